@@ -1,0 +1,47 @@
+// Normalisation of elliptic Fourier coefficients for size, rotation and
+// starting point, and the hand corrections of the starting point. Each works
+// on rows 1 ... N of a table in place; row 0 (the centre) is never changed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "formats/harmonic_table.h"
+
+namespace tellix {
+
+enum class NormalizeStatus {
+  Done,
+  OutOfMemory,  // the result table could not be allocated; the table is unchanged
+  ZeroSize,     // the outline has no size to divide by; the table is unchanged
+};
+
+// Turns the first-harmonic ellipse so that its major axis lies along +x with
+// length 1 and the starting point at one end of it: afterwards a1 = 1,
+// b1 = c1 = 0 and |d1| <= 1 up to rounding. A circular first harmonic
+// (orientation undefined) starts from phase 0.
+NormalizeStatus NormalizeByFirstHarmonic(HarmonicTable& table);
+
+// The chain point farthest from the centre (A0, C0): the first one met when
+// several are as far, with the fraction of the perimeter walked to reach it.
+struct LongestRadius {
+  double fraction;
+  int xm;
+  int ym;
+};
+LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0);
+
+// Moves the starting point to the longest radius, turns that radius onto +x
+// and makes its length the unit. A radius of length 0 gives ZeroSize.
+NormalizeStatus NormalizeByLongestRadius(HarmonicTable& table, const LongestRadius& radius);
+
+// Moves the starting point by degrees/360 of the parameter period (forward
+// for positive degrees), turns the new starting point onto +x and makes its
+// distance from the centre the unit. Turns accumulate.
+NormalizeStatus TurnStartingPoint(HarmonicTable& table, int degrees);
+
+// Negates every even harmonic: the starting point moves by half a period and
+// the outline turns by 180 degrees. Twice restores the table exactly.
+void TurnHalfRound(HarmonicTable& table);
+
+}  // namespace tellix

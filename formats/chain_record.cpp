@@ -1,0 +1,65 @@
+#include "formats/chain_record.h"
+
+#include <cctype>
+
+#include "formats/textio/line_end.h"
+#include "formats/textio/number_parse.h"
+
+namespace tellix {
+namespace {
+
+constexpr std::int16_t kTerminator = -1;
+
+// A code token as the readers keep it: atol's value in a 16-bit cell.
+std::int16_t CodeValue(const std::string& token) {
+  return static_cast<std::int16_t>(ParseAtol(token));
+}
+
+void SkipToTerminator(TextReader& reader) {
+  std::string token;
+  while (reader.ReadToken(token) && CodeValue(token) != kTerminator) {
+  }
+}
+
+std::string WritableName(const std::string& name) {
+  if (name.empty()) return "_";
+  std::string text = name;
+  for (char& c : text)
+    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
+  return text;
+}
+
+}  // namespace
+
+ChainReadResult ReadChainRecord(TextReader& reader, ChainRecord& record, int maxCodes) {
+  record.codes.clear();
+  for (auto& info : record.info) info.clear();
+  if (!reader.ReadToken(record.name)) return ChainReadResult::EndOfData;
+  for (auto& info : record.info)
+    if (!reader.ReadToken(info)) return ChainReadResult::MissingInfo;
+
+  const std::size_t room = maxCodes < 0 ? 0 : static_cast<std::size_t>(maxCodes);
+  std::string token;
+  while (reader.ReadToken(token)) {
+    const std::int16_t code = CodeValue(token);
+    if (code == kTerminator)
+      return record.codes.empty() ? ChainReadResult::EmptyChain : ChainReadResult::RecordRead;
+    record.codes.push_back(code);
+    if (record.codes.size() > room) {
+      SkipToTerminator(reader);
+      return ChainReadResult::TooLong;
+    }
+  }
+  return ChainReadResult::MissingTerminator;
+}
+
+void AppendChainRecord(std::ostream& stream, const ChainRecord& record) {
+  std::string line = WritableName(record.name);
+  for (const auto& info : record.info) (line += ' ') += info;
+  for (const std::int16_t code : record.codes) (line += ' ') += std::to_string(code);
+  line += " -1";
+  line += kLineEnd;
+  stream << line;
+}
+
+}  // namespace tellix

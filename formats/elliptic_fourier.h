@@ -1,0 +1,48 @@
+// Elliptic Fourier analysis of a closed chain (Kuhl and Giardina): the exact
+// coefficients of the piecewise-linear outline, and the outline point that a
+// table of coefficients gives at a phase angle.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "formats/harmonic_table.h"
+
+namespace tellix {
+
+// The walk along a chain from the origin, step by step: t, x and y after
+// step i, and the bounding box of those points (the displays use it).
+struct ChainGeometry {
+  struct Step {
+    double dt;
+    int dx;
+    int dy;
+  };
+  struct Point {
+    double t;  // arc length after the step, added in step order
+    int x;
+    int y;
+  };
+  std::vector<Step> steps;
+  std::vector<Point> points;
+  double perimeter = 0;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+// Fills rows 0 ... N of `table` (N = table.harmonics()) from the codes and
+// `geometry` with the walk. Returns false, leaving both untouched, when the
+// work arrays cannot be allocated or the chain has no step.
+bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
+                            ChainGeometry& geometry);
+
+struct OutlinePoint {
+  double x;
+  double y;
+};
+
+// The outline point at phase `phi` (radians, one turn over the outline):
+// the harmonics summed in ascending n, plus A0 and C0 when `withCentre`.
+OutlinePoint EvaluateEllipticFourier(const HarmonicTable& table, double phi, bool withCentre);
+
+}  // namespace tellix

@@ -1,0 +1,57 @@
+// Reads a text file the way the suite's readers are defined: as white-space
+// separated tokens, as lines ending in CR LF or LF, or as numbers the way
+// scanf "%lf" takes them, all from one position that can be saved and
+// restored. Works on any std::istream; open files in binary mode so that the
+// offsets are byte offsets.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace tellix {
+
+// The longest token a reader keeps; the rest of a longer token is skipped.
+inline constexpr std::size_t kMaxTokenLength = 255;
+
+class TextReader {
+ public:
+  // The stream must outlive the reader; reading starts where the stream is.
+  explicit TextReader(std::istream& stream);
+
+  // Skips white space and reads the next token. A token longer than
+  // kMaxTokenLength yields its first kMaxTokenLength characters and the rest
+  // is skipped, so the next read starts at the next token. False (and an
+  // empty token) when only white space is left.
+  bool ReadToken(std::string& token);
+
+  // Reads the rest of the current line without its CR LF or LF. False when
+  // nothing at all is left.
+  bool ReadLine(std::string& line);
+
+  // Reads a number as scanf "%lf" does: skips white space, takes the longest
+  // run of characters that can begin a number and converts it. Empty when no
+  // number could be read: at the end of the data, or when the characters
+  // taken do not form a whole number (they are consumed all the same, as
+  // scanf does).
+  std::optional<double> ScanDouble();
+
+  // The next character without taking it, or -1 at the end of the data.
+  int Peek();
+
+  // Offset of the next character from the start of the stream, and a way
+  // back to an offset returned earlier. Seek returns false when the stream
+  // cannot be positioned.
+  std::int64_t Offset() const { return offset_; }
+  bool Seek(std::int64_t offset);
+
+ private:
+  int Take();
+  void SkipWhiteSpace();
+
+  std::streambuf* buffer_;
+  std::int64_t offset_ = 0;
+};
+
+}  // namespace tellix

@@ -1,0 +1,102 @@
+#include "formats/textio/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "formats/textio/number_parse.h"
+
+namespace tellix {
+namespace {
+
+TEST(TextReader, TokensIgnoreLineStructure) {
+  std::istringstream stream("  one\ttwo\r\n\r\nthree\vfour\ffive");
+  TextReader reader(stream);
+  std::string token;
+  std::vector<std::string> tokens;
+  while (reader.ReadToken(token)) tokens.push_back(token);
+  EXPECT_EQ(tokens, (std::vector<std::string>{"one", "two", "three", "four", "five"}));
+  EXPECT_FALSE(reader.ReadToken(token));
+  EXPECT_EQ(token, "");
+}
+
+TEST(TextReader, LongTokenKeepsItsFirst255CharactersAndStaysAligned) {
+  std::istringstream stream(std::string(300, 'x') + " next");
+  TextReader reader(stream);
+  std::string token;
+  ASSERT_TRUE(reader.ReadToken(token));
+  EXPECT_EQ(token, std::string(kMaxTokenLength, 'x'));
+  ASSERT_TRUE(reader.ReadToken(token));
+  EXPECT_EQ(token, "next");
+}
+
+TEST(TextReader, LinesEndInCrLfOrLf) {
+  std::istringstream stream("first\r\nsecond\n\nlast");
+  TextReader reader(stream);
+  std::string line;
+  std::vector<std::string> lines;
+  while (reader.ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "", "last"}));
+}
+
+TEST(TextReader, OffsetsLeadBackToAToken) {
+  std::istringstream stream("ab\r\ncd ef", std::ios::binary | std::ios::in);
+  TextReader reader(stream);
+  std::string token;
+  reader.ReadToken(token);
+  const auto mark = reader.Offset();
+  reader.ReadToken(token);
+  reader.ReadToken(token);
+  EXPECT_EQ(reader.Offset(), 9);
+  ASSERT_TRUE(reader.Seek(mark));
+  reader.ReadToken(token);
+  EXPECT_EQ(token, "cd");
+}
+
+// scanf "%lf" reads numbers straight from the text: two numbers printed
+// without a blank between them still read as two.
+TEST(TextReader, ScanDoubleReadsLikeScanf) {
+  std::istringstream stream(" 1.5e+00-2.0e-100\n+.5 7. INF 1e x");
+  TextReader reader(stream);
+  EXPECT_EQ(reader.ScanDouble(), 1.5);
+  EXPECT_EQ(reader.ScanDouble(), -2.0e-100);
+  EXPECT_EQ(reader.ScanDouble(), 0.5);
+  EXPECT_EQ(reader.ScanDouble(), 7.0);
+  EXPECT_EQ(reader.ScanDouble(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(reader.ScanDouble(), std::nullopt);  // "1e" is not a whole number
+  EXPECT_EQ(reader.ScanDouble(), std::nullopt);  // "x"
+}
+
+TEST(ParseAtol, TakesLeadingSignAndDigits) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"7", 7},      {"-1", -1},        {"+12abc", 12}, {"  42", 42},          {"abc", 0},
+      {"", 0},       {"-", 0},          {"1.9", 1},     {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1}, {"007", 7},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseAtol(text), expected);
+  }
+}
+
+TEST(ParseStrtod, TakesTheLongestNumberPrefix) {
+  const struct {
+    const char* text;
+    double value;
+    std::size_t consumed;
+  } cases[] = {
+      {"1.25E-02", 0.0125, 8}, {"-3", -3, 2}, {"2.5xyz", 2.5, 3}, {"abc", 0, 0},
+      {"1e", 1, 1},            {"+.5", 0.5, 3}, {"1e999", HUGE_VAL, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::size_t consumed = 99;
+    EXPECT_EQ(ParseStrtod(c.text, &consumed), c.value);
+    EXPECT_EQ(consumed, c.consumed);
+  }
+}
+
+}  // namespace
+}  // namespace tellix
