@@ -1,0 +1,64 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+
+namespace tellix {
+
+std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
+                                          std::span<const OptionSpec> specs, std::string& error) {
+  Arguments parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 2 || arg[0] != '-') {
+      parsed.positional_.push_back(arg);
+      continue;
+    }
+    const auto equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const OptionSpec* spec = nullptr;
+    for (const auto& s : specs)
+      if (s.name == name) spec = &s;
+    if (!spec) {
+      error = "unknown option " + name;
+      return std::nullopt;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!spec->takesValue) {
+        error = name + " takes no value";
+        return std::nullopt;
+      }
+      value = arg.substr(equals + 1);
+    } else if (spec->takesValue) {
+      if (i + 1 >= args.size()) {
+        error = name + " needs a value";
+        return std::nullopt;
+      }
+      value = args[++i];
+    }
+    parsed.options_[name] = value;
+  }
+  return parsed;
+}
+
+std::optional<std::string> Arguments::Value(const std::string& name) const {
+  const auto it = options_.find(name);
+  if (it == options_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<int> Arguments::IntValue(const std::string& name, int fallback, int low, int high,
+                                       std::string& error) const {
+  const auto text = Value(name);
+  if (!text) return fallback;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (ec != std::errc() || end != text->data() + text->size() || value < low || value > high) {
+    error = name + " must be a whole number from " + std::to_string(low) + " to " +
+            std::to_string(high) + ", not \"" + *text + "\"";
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace tellix

@@ -1,0 +1,38 @@
+// The command line of one subcommand: positional arguments and options,
+// given as "--name value", "--name=value" or, for short names, "-o value".
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tellix {
+
+struct OptionSpec {
+  std::string name;  // "-o", "--harmonics"
+  bool takesValue;
+};
+
+class Arguments {
+ public:
+  // Empty, with `error` set, for an unknown option or a missing value.
+  static std::optional<Arguments> Parse(std::span<const std::string> args,
+                                        std::span<const OptionSpec> specs, std::string& error);
+
+  const std::vector<std::string>& positional() const { return positional_; }
+  bool Has(const std::string& name) const { return options_.count(name) != 0; }
+  std::optional<std::string> Value(const std::string& name) const;
+
+  // The option's value as an integer in [low, high], `fallback` when it is
+  // absent; empty, with `error` set, when it is no such integer.
+  std::optional<int> IntValue(const std::string& name, int fallback, int low, int high,
+                              std::string& error) const;
+
+ private:
+  std::vector<std::string> positional_;
+  std::map<std::string, std::string> options_;
+};
+
+}  // namespace tellix

@@ -1,0 +1,148 @@
+#include "cli/efa_command.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/arguments.h"
+#include "cli/progress.h"
+#include "converter/object_normalization.h"
+#include "formats/chain_messages.h"
+#include "formats/chain_record.h"
+#include "formats/elliptic_fourier.h"
+#include "formats/nef_file.h"
+#include "formats/textio/replacing_file.h"
+#include "formats/textio/same_file.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius] [--half-turn]\n"
+    "                  [--max-codes K] [--keep-going]\n";
+constexpr int kDefaultHarmonics = 20;
+constexpr int kMaxHarmonics = 99;  // the most the analysis accepts
+
+const OptionSpec kOptions[] = {
+    {"-o", true},         {"--harmonics", true},  {"--method", true},
+    {"--half-turn", false}, {"--max-codes", true}, {"--keep-going", false},
+};
+
+struct EfaOptions {
+  std::filesystem::path input, output;
+  int harmonics = kDefaultHarmonics;
+  NormMethod method = NormMethod::FirstHarmonic;
+  bool halfTurn = false;
+  int maxCodes = kMaxChainCodes;
+  bool keepGoing = false;
+};
+
+std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (!parsed) return std::nullopt;
+  if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
+    error = "one chain code file and -o OUT.nef are needed";
+    return std::nullopt;
+  }
+  EfaOptions options;
+  options.input = parsed->positional().front();
+  options.output = *parsed->Value("-o");
+  const auto harmonics = parsed->IntValue("--harmonics", kDefaultHarmonics, 1, kMaxHarmonics, error);
+  const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
+  if (!harmonics || !maxCodes) return std::nullopt;
+  options.harmonics = *harmonics;
+  options.maxCodes = *maxCodes;
+  const std::string method = parsed->Value("--method").value_or("first");
+  if (method != "first" && method != "radius") {
+    error = "--method must be first or radius, not \"" + method + "\"";
+    return std::nullopt;
+  }
+  options.method = method == "first" ? NormMethod::FirstHarmonic : NormMethod::LongestRadius;
+  options.halfTurn = parsed->Has("--half-turn");
+  options.keepGoing = parsed->Has("--keep-going");
+  return options;
+}
+
+// The message for a record that cannot be converted, or empty when it was.
+std::string ConvertRecord(const ChainRecord& record, const EfaOptions& options,
+                          HarmonicTable& table) {
+  ChainGeometry geometry;
+  if (!ComputeEllipticFourier(record.codes, table, geometry)) return kInsufficientMemoryText;
+  const NormalizeStatus status = NormalizeObject(record.codes, options.method, table);
+  if (status != NormalizeStatus::Done)
+    return NormalizeFailureText(status, options.method, record.name);
+  if (options.halfTurn) TurnHalfRound(table);
+  return {};
+}
+
+std::string ReadFailureText(ChainReadResult result, const ChainRecord& record) {
+  return result == ChainReadResult::EmptyChain ? EmptyChainText(record.name) : kChainTooLongText;
+}
+
+}  // namespace
+
+int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    err << "tellix efa: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string inputName = options->input.string(), outputName = options->output.string();
+  std::ifstream input(options->input, std::ios::binary);
+  if (!input) {
+    err << "tellix efa: " << inputName << ": Can't open CHC file! Please retry.\n";
+    return 1;
+  }
+  if (SameFile(options->input, options->output)) {
+    err << "tellix efa: " << outputName << " is the chain code file itself; it is left as it is\n";
+    return 1;
+  }
+  ReplacingFile nef(options->output);
+  if (!nef.ok()) {
+    err << "tellix efa: " << outputName << ": Can't open NEF file! Please retry.\n";
+    return 1;
+  }
+  WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
+
+  TextReader reader(input);
+  HarmonicTable table(options->harmonics);
+  ChainRecord record;
+  Progress progress("tellix efa");
+  long long recordNo = 0, written = 0, skipped = 0;
+  bool failed = false;
+  for (ChainReadResult result; !failed;) {
+    result = ReadChainRecord(reader, record, options->maxCodes);
+    if (result == ChainReadResult::EndOfData) break;
+    ++recordNo;
+    const std::string problem = result == ChainReadResult::RecordRead
+                                    ? ConvertRecord(record, *options, table)
+                                    : ReadFailureText(result, record);
+    if (problem.empty()) {
+      if (WriteNefRecord(nef.stream(), record.name, table))
+        err << "tellix efa: record " << recordNo << ": the name " << record.name
+            << " is written with \"_\" for its leading \"#\"\n";
+      progress.Show(++written, "objects");
+      continue;
+    }
+    err << "tellix efa: " << inputName << ": record " << recordNo << " (" << record.name
+        << "): " << problem << "\n";
+    ++skipped;
+    const bool readerCanGoOn =
+        result == ChainReadResult::RecordRead || result == ChainReadResult::TooLong ||
+        result == ChainReadResult::EmptyChain;
+    failed = !(options->keepGoing && readerCanGoOn);
+  }
+  if (!nef.Commit(&error)) {
+    err << "tellix efa: " << outputName << ": " << error << "\n";
+    return 1;
+  }
+  out << "tellix efa: " << written << " objects of " << inputName << " -> " << outputName << " ("
+      << options->harmonics << " harmonics, "
+      << (options->method == NormMethod::FirstHarmonic ? "first harmonic" : "longest radius")
+      << (options->halfTurn ? ", half turn" : "") << ")";
+  if (skipped) out << ", " << skipped << " skipped";
+  out << "\n";
+  return skipped ? 1 : 0;
+}
+
+}  // namespace tellix

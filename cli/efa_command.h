@@ -1,0 +1,19 @@
+// tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius]
+//            [--half-turn] [--max-codes K] [--keep-going]
+//
+// Converts a whole chain code file as a converter job that saves every
+// object would, and writes the same .nef file.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace tellix {
+
+// Runs the command on its arguments (without "efa"): the summary goes to
+// `out`, messages to `err`. Returns the exit status: 0 done, 1 a record or
+// file failed, 2 a usage error.
+int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace tellix

@@ -1,0 +1,166 @@
+#include "cli/efa_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "formats/chain_record.h"
+#include "formats/nef_file.h"
+#include "formats/test_chains.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EfaCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tellix_efa_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path WriteChains(const std::vector<ChainRecord>& records) {
+    const fs::path path = dir_ / "in.chc";
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& record : records) AppendChainRecord(out, record);
+    return path;
+  }
+
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return RunEfa(args, out_, err_);
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // The records of a .nef file as both NEF readers see them.
+  static std::vector<NefRecord> Records(const fs::path& path, NefHeader* header = nullptr) {
+    std::ifstream in(path, std::ios::binary);
+    TextReader reader(in);
+    const NefHeader h = ReadNefHeader(reader);
+    if (header) *header = h;
+    std::vector<NefRecord> records;
+    NefRecord record;
+    while (ReadNefRecord(reader, h.harmonics.value_or(0), NefNumberRule::ScanLf, record) ==
+           NefReadResult::RecordRead)
+      records.push_back(record);
+    return records;
+  }
+
+  static ChainRecord Object(const std::string& name, std::vector<std::int16_t> codes) {
+    return {name, {"1", "2", "0.000000E+00", "30"}, std::move(codes)};
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(EfaCommand, ConvertsEveryObject) {
+  const fs::path in = WriteChains({Object("leaf_1", test_chains::kBlob),
+                                   Object("leaf_2", test_chains::kRectangle)});
+  const fs::path nef = dir_ / "out.nef";
+  ASSERT_EQ(Run({in.string(), "-o", nef.string(), "--harmonics", "5"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix efa: 2 objects of " + in.string() + " -> " + nef.string() +
+                            " (5 harmonics, first harmonic)\n");
+  NefHeader header;
+  const auto records = Records(nef, &header);
+  EXPECT_EQ(header.constantFlags, (std::array<int, 4>{1, 1, 1, 0}));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].name, "leaf_2");
+  EXPECT_EQ(records[1].values[0], 1.0);
+  EXPECT_NEAR(records[1].values[3], std::sqrt(2.0) - 1, 1e-7);
+  const std::string text = Read(nef);
+  EXPECT_EQ(text.substr(0, 34), "#CONST 1 1 1 0\r\n#HARMO 5\r\nleaf_1\r\n");
+}
+
+TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
+  const fs::path in = WriteChains({Object("blob", test_chains::kBlob)});
+  const fs::path plain = dir_ / "plain.nef", turned = dir_ / "turned.nef", radius = dir_ / "r.nef";
+  ASSERT_EQ(Run({in.string(), "-o", plain.string()}), 0);
+  ASSERT_EQ(Run({in.string(), "-o", turned.string(), "--half-turn"}), 0);
+  ASSERT_EQ(Run({in.string(), "-o", radius.string(), "--method", "radius"}), 0);
+  const auto a = Records(plain)[0].values, b = Records(turned)[0].values;
+  ASSERT_EQ(a.size(), 80u);
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(b[i], (i / 4) % 2 ? -a[i] : a[i]) << i;
+  NefHeader header;
+  Records(radius, &header);
+  EXPECT_EQ(header.constantFlags, (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
+  const fs::path in = WriteChains({Object("first", test_chains::kRectangle),
+                                   Object("long", std::vector<std::int16_t>(10000, 0)),
+                                   Object("empty", {}), Object("last", test_chains::kBlob)});
+  const fs::path nef = dir_ / "out.nef";
+  EXPECT_EQ(Run({in.string(), "-o", nef.string()}), 1);
+  EXPECT_EQ(err_.str(), "tellix efa: " + in.string() + ": record 2 (long): ChainCode is too long!\n");
+  ASSERT_EQ(Records(nef).size(), 1u);
+
+  EXPECT_EQ(Run({in.string(), "-o", nef.string(), "--keep-going"}), 1);
+  EXPECT_NE(err_.str().find("record 3 (empty): ChainCode of empty is empty!"), std::string::npos);
+  const auto records = Records(nef);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].name, "last");
+  EXPECT_NE(out_.str().find("2 objects"), std::string::npos);
+  EXPECT_NE(out_.str().find("2 skipped"), std::string::npos);
+
+  EXPECT_EQ(Run({in.string(), "-o", nef.string(), "--keep-going", "--max-codes", "10000"}), 1);
+  EXPECT_EQ(Records(nef).size(), 3u);
+}
+
+TEST_F(EfaCommand, RefusesToReplaceTheInput) {
+  const fs::path in = WriteChains({Object("first", test_chains::kRectangle)});
+  const std::string before = Read(in);
+  fs::create_symlink(in, dir_ / "link.nef");
+  for (const fs::path& out : {in, dir_ / "link.nef", dir_ / "." / "in.chc"}) {
+    SCOPED_TRACE(out);
+    EXPECT_EQ(Run({in.string(), "-o", out.string()}), 1);
+    EXPECT_NE(err_.str().find("is the chain code file itself"), std::string::npos);
+    EXPECT_EQ(Read(in), before);
+  }
+}
+
+TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
+  const fs::path in = WriteChains({});
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {{in.string(), "-o", (dir_ / "x.nef").string(), "--harmonics", "0"}, 2,
+       "--harmonics must be a whole number from 1 to 99"},
+      {{in.string(), "-o", (dir_ / "x.nef").string(), "--method", "best"}, 2, "--method must be"},
+      {{in.string()}, 2, "-o OUT.nef are needed"},
+      {{in.string(), "-o", "x", "--bogus"}, 2, "unknown option --bogus"},
+      {{(dir_ / "missing.chc").string(), "-o", (dir_ / "x.nef").string()}, 1,
+       "Can't open CHC file! Please retry."},
+      {{in.string(), "-o", (dir_ / "no" / "x.nef").string()}, 1,
+       "Can't open NEF file! Please retry."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(Run(c.args), c.status);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "x.nef"));
+}
+
+TEST_F(EfaCommand, EmptyChainFileGivesTheHeaderOnly) {
+  const fs::path in = WriteChains({});
+  const fs::path nef = dir_ / "out.nef";
+  ASSERT_EQ(Run({in.string(), "-o", nef.string(), "--method", "radius", "--harmonics", "7"}), 0);
+  EXPECT_EQ(Read(nef), "#CONST 0 0 0 0\r\n#HARMO 7\r\n");
+}
+
+}  // namespace
+}  // namespace tellix

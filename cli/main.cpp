@@ -1,0 +1,36 @@
+// tellix: the suite's batch front end, one subcommand per pipeline step.
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/efa_command.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(std::span<const std::string>, std::ostream&, std::ostream&);
+};
+
+const Command kCommands[] = {
+    {"efa", tellix::RunEfa},
+};
+
+int Usage() {
+  std::cerr << "usage: tellix COMMAND ARGUMENTS...\ncommands:";
+  for (const auto& command : kCommands) std::cerr << " " << command.name;
+  std::cerr << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  for (const auto& command : kCommands)
+    if (std::strcmp(argv[1], command.name) == 0) return command.run(args, std::cout, std::cerr);
+  std::cerr << "tellix: unknown command " << argv[1] << "\n";
+  return Usage();
+}

@@ -1,0 +1,28 @@
+// A progress line on the terminal for long batches: "tellix efa: 1200
+// objects", rewritten in place. Silent when the error stream is not a
+// terminal, so that logs and tests see only the summary.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace tellix {
+
+class Progress {
+ public:
+  explicit Progress(std::string label, std::FILE* terminal = stderr);
+  ~Progress();  // clears the line
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  // Shows `done` followed by `unit`, at most every kEvery steps.
+  void Show(long long done, const char* unit);
+
+ private:
+  static constexpr long long kEvery = 50;
+  std::string label_;
+  std::FILE* terminal_;  // nullptr when not a terminal
+  bool shown_ = false;
+};
+
+}  // namespace tellix

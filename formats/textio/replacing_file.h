@@ -1,0 +1,37 @@
+// An output file that appears under its name only when it is complete: the
+// text goes to a private temporary file in the same folder, which Commit
+// renames into place. Until then an existing file of that name is untouched,
+// and a writer that fails or is killed leaves no half-written file there.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace tellix {
+
+class ReplacingFile {
+ public:
+  // Creates the temporary file; check ok() before writing.
+  explicit ReplacingFile(const std::filesystem::path& path);
+  // Removes the temporary file unless it was committed.
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  bool ok() const { return stream_.is_open() && stream_.good(); }
+  // Binary mode: what is written is what the file holds.
+  std::ostream& stream() { return stream_; }
+
+  // Flushes and renames the temporary file into place, with the permissions
+  // a newly created file would get. False (and an error text) on failure.
+  bool Commit(std::string* error = nullptr);
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path temporary_;
+  std::ofstream stream_;
+  bool committed_ = false;
+};
+
+}  // namespace tellix
