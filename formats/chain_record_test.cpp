@@ -107,5 +107,33 @@ TEST(ReadChainRecord, HonoursARaisedCodeLimit) {
   EXPECT_EQ(record.codes.size(), 10000u);
 }
 
+// A file cut anywhere reads as the whole records before the cut, then a
+// report of the cut: never a record made of what was left.
+TEST(ReadChainRecord, FileCutAnywhere) {
+  const std::string first = RecordText("leaf_1", 5), second = RecordText("leaf_2", 12);
+  const std::string file = first + second;
+  for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    std::istringstream in(file.substr(0, cut));
+    TextReader reader(in);
+    ChainRecord record;
+    const std::size_t whole = cut >= file.size() - 2 ? 2 : cut >= first.size() - 2 ? 1 : 0;
+    for (std::size_t i = 0; i < whole; ++i) {
+      ASSERT_EQ(ReadChainRecord(reader, record), ChainReadResult::RecordRead);
+      EXPECT_EQ(record.name, i == 0 ? "leaf_1" : "leaf_2");
+      EXPECT_EQ(record.codes, Codes(i == 0 ? 5 : 12));
+    }
+    const ChainReadResult rest = ReadChainRecord(reader, record);
+    const bool atBoundary = cut == 0 || cut >= file.size() - 2 ||
+                            (cut >= first.size() - 2 && cut <= first.size());
+    if (atBoundary) {
+      EXPECT_EQ(rest, ChainReadResult::EndOfData);
+    } else {
+      EXPECT_TRUE(rest == ChainReadResult::MissingInfo ||
+                  rest == ChainReadResult::MissingTerminator);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tellix

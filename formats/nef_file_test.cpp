@@ -129,5 +129,32 @@ TEST(ReadNef, HeaderOnlyFileHasNoRecord) {
   EXPECT_EQ(ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record), NefReadResult::EndOfData);
 }
 
+// A file cut anywhere gives the whole records before the cut and then the
+// end of the data or a record cut short; nothing is read past the data.
+TEST(ReadNef, FileCutAnywhere) {
+  const std::string file = SampleFile();
+  const std::size_t firstRecordEnd = file.find("leaf_A_2");
+  for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+    for (const NefNumberRule rule : {NefNumberRule::Strtod, NefNumberRule::ScanLf}) {
+      SCOPED_TRACE(cut);
+      std::istringstream in(file.substr(0, cut));
+      TextReader reader(in);
+      ReadNefHeader(reader);
+      NefRecord record;
+      int records = 0;
+      NefReadResult result;
+      while ((result = ReadNefRecord(reader, 2, rule, record)) == NefReadResult::RecordRead)
+        ++records;
+      EXPECT_LE(records, 2);
+      if (cut >= firstRecordEnd) {
+        EXPECT_GE(records, 1);
+      }
+      if (cut == file.size()) {
+        EXPECT_EQ(result, NefReadResult::EndOfData);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tellix
