@@ -1,0 +1,44 @@
+#include "ui/start_program.h"
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace tellix {
+namespace {
+
+bool WaitForFile(const QString& path) {
+  for (int i = 0; i < 500; ++i) {
+    if (QFileInfo::exists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(StartProgramTest, PassesAnArgumentWithSpacesAndShellCharactersUnchanged) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // Through a shell this would touch "a" and "b" and expand $HOME; the
+  // program runs in `dir`, so a stray file shows up in the listing below.
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const QString name = QStringLiteral("a b;c $HOME 'q' \"d\" *.txt");
+  const bool started = StartProgram(QStringLiteral("/usr/bin/touch"), {dir.filePath(name)});
+  const bool created = started && WaitForFile(dir.filePath(name));
+  QDir::setCurrent(previous);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{name});
+}
+
+TEST(StartProgramTest, FailsForAMissingProgram) {
+  EXPECT_FALSE(StartProgram(QStringLiteral("/nonexistent/tellix-missing"), {}));
+  EXPECT_FALSE(StartProgram(QStringLiteral("tellix-missing-program-name"), {}));
+}
+
+}  // namespace
+}  // namespace tellix
