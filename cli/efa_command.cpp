@@ -23,7 +23,7 @@ constexpr int kDefaultHarmonics = 20;
 constexpr int kMaxHarmonics = 99;  // the most the analysis accepts
 
 const OptionSpec kOptions[] = {
-    {"-o", true},         {"--harmonics", true},  {"--method", true},
+    {"-o", true},           {"--harmonics", true}, {"--method", true},
     {"--half-turn", false}, {"--max-codes", true}, {"--keep-going", false},
 };
 
@@ -46,7 +46,8 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   EfaOptions options;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
-  const auto harmonics = parsed->IntValue("--harmonics", kDefaultHarmonics, 1, kMaxHarmonics, error);
+  const auto harmonics =
+      parsed->IntValue("--harmonics", kDefaultHarmonics, 1, kMaxHarmonics, error);
   const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
   if (!harmonics || !maxCodes) return std::nullopt;
   options.harmonics = *harmonics;
@@ -127,9 +128,9 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix efa: " << inputName << ": record " << recordNo << " (" << record.name
         << "): " << problem << "\n";
     ++skipped;
-    const bool readerCanGoOn =
-        result == ChainReadResult::RecordRead || result == ChainReadResult::TooLong ||
-        result == ChainReadResult::EmptyChain;
+    const bool readerCanGoOn = result == ChainReadResult::RecordRead ||
+                               result == ChainReadResult::TooLong ||
+                               result == ChainReadResult::EmptyChain;
     failed = !(options->keepGoing && readerCanGoOn);
   }
   if (!nef.Commit(&error)) {

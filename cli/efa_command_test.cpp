@@ -66,8 +66,8 @@ class EfaCommand : public ::testing::Test {
 };
 
 TEST_F(EfaCommand, ConvertsEveryObject) {
-  const fs::path in = WriteChains({Object("leaf_1", test_chains::kBlob),
-                                   Object("leaf_2", test_chains::kRectangle)});
+  const fs::path in = WriteChains(
+      {Object("leaf_1", test_chains::kBlob), Object("leaf_2", test_chains::kRectangle)});
   const fs::path nef = dir_ / "out.nef";
   ASSERT_EQ(Run({in.string(), "-o", nef.string(), "--harmonics", "5"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "tellix efa: 2 objects of " + in.string() + " -> " + nef.string() +
@@ -103,7 +103,8 @@ TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
                                    Object("empty", {}), Object("last", test_chains::kBlob)});
   const fs::path nef = dir_ / "out.nef";
   EXPECT_EQ(Run({in.string(), "-o", nef.string()}), 1);
-  EXPECT_EQ(err_.str(), "tellix efa: " + in.string() + ": record 2 (long): ChainCode is too long!\n");
+  EXPECT_EQ(err_.str(),
+            "tellix efa: " + in.string() + ": record 2 (long): ChainCode is too long!\n");
   ASSERT_EQ(Records(nef).size(), 1u);
 
   EXPECT_EQ(Run({in.string(), "-o", nef.string(), "--keep-going"}), 1);
@@ -137,14 +138,17 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
     int status;
     const char* message;
   } cases[] = {
-      {{in.string(), "-o", (dir_ / "x.nef").string(), "--harmonics", "0"}, 2,
+      {{in.string(), "-o", (dir_ / "x.nef").string(), "--harmonics", "0"},
+       2,
        "--harmonics must be a whole number from 1 to 99"},
       {{in.string(), "-o", (dir_ / "x.nef").string(), "--method", "best"}, 2, "--method must be"},
       {{in.string()}, 2, "-o OUT.nef are needed"},
       {{in.string(), "-o", "x", "--bogus"}, 2, "unknown option --bogus"},
-      {{(dir_ / "missing.chc").string(), "-o", (dir_ / "x.nef").string()}, 1,
+      {{(dir_ / "missing.chc").string(), "-o", (dir_ / "x.nef").string()},
+       1,
        "Can't open CHC file! Please retry."},
-      {{in.string(), "-o", (dir_ / "no" / "x.nef").string()}, 1,
+      {{in.string(), "-o", (dir_ / "no" / "x.nef").string()},
+       1,
        "Can't open NEF file! Please retry."},
   };
   for (const auto& c : cases) {

@@ -52,7 +52,8 @@ NormalizeStatus NormalizeByFirstHarmonic(HarmonicTable& table) {
   const auto [a, b, c, d] = table[1];
   const double numerator = 2 * (a * b + c * d);
   const double denominator = a * a + c * c - b * b - d * d;
-  double theta = (numerator == 0 && denominator == 0) ? 0 : 0.5 * std::atan(numerator / denominator);
+  double theta =
+      (numerator == 0 && denominator == 0) ? 0 : 0.5 * std::atan(numerator / denominator);
   for (int attempt = 0; attempt < kMaxPhaseTries; ++attempt) {
     const double x = a * std::cos(theta) + b * std::sin(theta);
     const double y = c * std::cos(theta) + d * std::sin(theta);

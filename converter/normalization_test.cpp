@@ -74,7 +74,8 @@ TEST(NormalizeByFirstHarmonic, IsInvariantUnderStartRotationAndScale) {
       {"quarter turn", test_chains::QuarterTurned(kBlob)},
       {"half turn", test_chains::QuarterTurned(test_chains::QuarterTurned(kBlob))},
       {"three times as large", test_chains::Scaled(kBlob, 3)},
-      {"all at once", test_chains::Scaled(test_chains::QuarterTurned(test_chains::Shifted(kBlob, 50)), 2)},
+      {"all at once",
+       test_chains::Scaled(test_chains::QuarterTurned(test_chains::Shifted(kBlob, 50)), 2)},
   };
   for (const auto& variant : variants) {
     SCOPED_TRACE(variant.name);

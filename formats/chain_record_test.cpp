@@ -73,7 +73,8 @@ TEST(ReadChainRecord, ReportsEachKindOfDamage) {
       {"a 1 2 3 4", ChainReadResult::MissingTerminator},
       {"a 1 2 3 4 0 2 4", ChainReadResult::MissingTerminator},
       {"a 1 2 3 4 -1", ChainReadResult::EmptyChain},
-      {"a x y z w 0 -1", ChainReadResult::RecordRead},  // information tokens are not read as numbers
+      {"a x y z w 0 -1",
+       ChainReadResult::RecordRead},  // information tokens are not read as numbers
       {"a 1 2 3 4 0 65535", ChainReadResult::RecordRead},  // 65535 is -1 in a 16-bit cell
   };
   for (const auto& [text, expected] : cases) {
@@ -86,8 +87,7 @@ TEST(ReadChainRecord, ReportsEachKindOfDamage) {
 }
 
 TEST(ReadChainRecord, AfterARefusedRecordTheNextOneReads) {
-  std::istringstream in(RecordText("long", 10000) + "empty 1 2 3 4 -1\r\n" +
-                        RecordText("next", 3));
+  std::istringstream in(RecordText("long", 10000) + "empty 1 2 3 4 -1\r\n" + RecordText("next", 3));
   TextReader reader(in);
   ChainRecord record;
   ASSERT_EQ(ReadChainRecord(reader, record), ChainReadResult::TooLong);
@@ -124,8 +124,8 @@ TEST(ReadChainRecord, FileCutAnywhere) {
       EXPECT_EQ(record.codes, Codes(i == 0 ? 5 : 12));
     }
     const ChainReadResult rest = ReadChainRecord(reader, record);
-    const bool atBoundary = cut == 0 || cut >= file.size() - 2 ||
-                            (cut >= first.size() - 2 && cut <= first.size());
+    const bool atBoundary =
+        cut == 0 || cut >= file.size() - 2 || (cut >= first.size() - 2 && cut <= first.size());
     if (atBoundary) {
       EXPECT_EQ(rest, ChainReadResult::EndOfData);
     } else {

@@ -5,7 +5,9 @@
 namespace tellix {
 namespace {
 
-int Sign(long long v) { return (v > 0) - (v < 0); }
+int Sign(long long v) {
+  return (v > 0) - (v < 0);
+}
 
 }  // namespace
 

@@ -87,7 +87,8 @@ TEST(EvaluateEllipticFourier, ApproachesTheChainAsHarmonicsGrow) {
     const HarmonicTable table = Analyse(kBlob, harmonics, &geometry);
     double error = 0;
     for (const auto& p : geometry.points) {
-      const OutlinePoint q = EvaluateEllipticFourier(table, kFullTurn * p.t / geometry.perimeter, true);
+      const OutlinePoint q =
+          EvaluateEllipticFourier(table, kFullTurn * p.t / geometry.perimeter, true);
       error = std::max(error, std::hypot(q.x - p.x, q.y - p.y));
     }
     SCOPED_TRACE(harmonics);

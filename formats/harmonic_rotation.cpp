@@ -14,8 +14,8 @@ void RotateHarmonics(const HarmonicTable& table, double theta, double psi, doubl
     const double R = -sinPsi * a + cosPsi * c;
     const double S = -sinPsi * b + cosPsi * d;
     const double cosN = std::cos(n * theta), sinN = std::sin(n * theta);
-    result[n] = {(P * cosN + Q * sinN) / E, (-P * sinN + Q * cosN) / E,
-                 (R * cosN + S * sinN) / E, (-R * sinN + S * cosN) / E};
+    result[n] = {(P * cosN + Q * sinN) / E, (-P * sinN + Q * cosN) / E, (R * cosN + S * sinN) / E,
+                 (-R * sinN + S * cosN) / E};
   }
 }
 

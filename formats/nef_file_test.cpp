@@ -37,7 +37,7 @@ TEST(WriteNef, WritesHeaderAndRecordLines) {
             "leaf_A_1\r\n"
             "  1.0000000e+00  2.5000000e-17 -3.1000000e-16  4.1421356e-01\r\n"
             // -1e-100 fills all 15 columns and gets a blank before it
-             " -1.2345679e-02  5.0000000e-01 -1.0000000e-100 1.0000000e+100\r\n");
+            " -1.2345679e-02  5.0000000e-01 -1.0000000e-100 1.0000000e+100\r\n");
 }
 
 TEST(WriteNef, NeverWritesANameLineThatLooksLikeAHeader) {

@@ -28,6 +28,7 @@ class Random {
     state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
     return static_cast<double>(state_ >> 11) / 9007199254740992.0;
   }
+
  private:
   std::uint64_t state_ = 20061225;
 };

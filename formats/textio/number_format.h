@@ -11,10 +11,10 @@ namespace tellix {
 // does, with a chosen minimum number of exponent digits (printf uses two;
 // the result grids and the contour file want three).
 struct ExponentForm {
-  int width = 0;          // right-aligned in at least this many characters
-  int precision = 6;      // digits after the decimal point
-  bool upperCase = false; // "E" instead of "e"
-  int exponentDigits = 2; // minimum exponent digits, zero-padded
+  int width = 0;           // right-aligned in at least this many characters
+  int precision = 6;       // digits after the decimal point
+  bool upperCase = false;  // "E" instead of "e"
+  int exponentDigits = 2;  // minimum exponent digits, zero-padded
 };
 
 // Formats `value` as printf would with the given form, rounded correctly from

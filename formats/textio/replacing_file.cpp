@@ -21,9 +21,9 @@ mode_t NewFileMode() {
 }  // namespace
 
 ReplacingFile::ReplacingFile(const std::filesystem::path& path) : path_(path) {
-  std::string pattern = (path.has_parent_path() ? path.parent_path() / "" : std::filesystem::path())
-                            .string() +
-                        "." + path.filename().string() + ".XXXXXX";
+  std::string pattern =
+      (path.has_parent_path() ? path.parent_path() / "" : std::filesystem::path()).string() + "." +
+      path.filename().string() + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());

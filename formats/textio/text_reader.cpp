@@ -13,9 +13,13 @@ bool IsWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}
 
-int Lower(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+int Lower(int c) {
+  return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
 
 }  // namespace
 
@@ -24,7 +28,9 @@ TextReader::TextReader(std::istream& stream) : buffer_(stream.rdbuf()) {
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
 }
 
-int TextReader::Peek() { return buffer_->sgetc(); }
+int TextReader::Peek() {
+  return buffer_->sgetc();
+}
 
 int TextReader::Take() {
   const int c = buffer_->sbumpc();

@@ -71,9 +71,17 @@ TEST(TextReader, ScanDoubleReadsLikeScanf) {
 
 TEST(ParseAtol, TakesLeadingSignAndDigits) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"7", 7},      {"-1", -1},        {"+12abc", 12}, {"  42", 42},          {"abc", 0},
-      {"", 0},       {"-", 0},          {"1.9", 1},     {"99999999999", 2147483647},
-      {"-99999999999", -2147483647 - 1}, {"007", 7},
+      {"7", 7},
+      {"-1", -1},
+      {"+12abc", 12},
+      {"  42", 42},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {"1.9", 1},
+      {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
+      {"007", 7},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
@@ -87,8 +95,9 @@ TEST(ParseStrtod, TakesTheLongestNumberPrefix) {
     double value;
     std::size_t consumed;
   } cases[] = {
-      {"1.25E-02", 0.0125, 8}, {"-3", -3, 2}, {"2.5xyz", 2.5, 3}, {"abc", 0, 0},
-      {"1e", 1, 1},            {"+.5", 0.5, 3}, {"1e999", HUGE_VAL, 5},
+      {"1.25E-02", 0.0125, 8}, {"-3", -3, 2}, {"2.5xyz", 2.5, 3},
+      {"abc", 0, 0},           {"1e", 1, 1},  {"+.5", 0.5, 3},
+      {"1e999", HUGE_VAL, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
