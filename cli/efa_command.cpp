@@ -79,6 +79,46 @@ std::string ReadFailureText(ChainReadResult result, const ChainRecord& record) {
   return result == ChainReadResult::EmptyChain ? EmptyChainText(record.name) : kChainTooLongText;
 }
 
+// Whether the reader stands at the next record after this result.
+bool ReaderCanGoOn(ChainReadResult result) {
+  return result == ChainReadResult::RecordRead || result == ChainReadResult::TooLong ||
+         result == ChainReadResult::EmptyChain;
+}
+
+struct ConversionCounts {
+  long long written = 0;
+  long long skipped = 0;
+};
+
+// Converts the records one by one into `nef`, reporting each that fails.
+ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
+                                std::ostream& err) {
+  TextReader reader(input);
+  HarmonicTable table(options.harmonics);
+  ChainRecord record;
+  Progress progress("tellix efa");
+  ConversionCounts counts;
+  for (long long recordNo = 1;; ++recordNo) {
+    const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
+    if (result == ChainReadResult::EndOfData) break;
+    const std::string problem = result == ChainReadResult::RecordRead
+                                    ? ConvertRecord(record, options, table)
+                                    : ReadFailureText(result, record);
+    if (problem.empty()) {
+      if (WriteNefRecord(nef, record.name, table))
+        err << "tellix efa: record " << recordNo << ": the name " << record.name
+            << " is written with \"_\" for its leading \"#\"\n";
+      progress.Show(++counts.written, "objects");
+      continue;
+    }
+    err << "tellix efa: " << options.input.string() << ": record " << recordNo << " ("
+        << record.name << "): " << problem << "\n";
+    ++counts.skipped;
+    if (!options.keepGoing || !ReaderCanGoOn(result)) break;
+  }
+  return counts;
+}
+
 }  // namespace
 
 int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -105,45 +145,18 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
-  TextReader reader(input);
-  HarmonicTable table(options->harmonics);
-  ChainRecord record;
-  Progress progress("tellix efa");
-  long long recordNo = 0, written = 0, skipped = 0;
-  bool failed = false;
-  for (ChainReadResult result; !failed;) {
-    result = ReadChainRecord(reader, record, options->maxCodes);
-    if (result == ChainReadResult::EndOfData) break;
-    ++recordNo;
-    const std::string problem = result == ChainReadResult::RecordRead
-                                    ? ConvertRecord(record, *options, table)
-                                    : ReadFailureText(result, record);
-    if (problem.empty()) {
-      if (WriteNefRecord(nef.stream(), record.name, table))
-        err << "tellix efa: record " << recordNo << ": the name " << record.name
-            << " is written with \"_\" for its leading \"#\"\n";
-      progress.Show(++written, "objects");
-      continue;
-    }
-    err << "tellix efa: " << inputName << ": record " << recordNo << " (" << record.name
-        << "): " << problem << "\n";
-    ++skipped;
-    const bool readerCanGoOn = result == ChainReadResult::RecordRead ||
-                               result == ChainReadResult::TooLong ||
-                               result == ChainReadResult::EmptyChain;
-    failed = !(options->keepGoing && readerCanGoOn);
-  }
+  const ConversionCounts counts = ConvertObjects(input, *options, nef.stream(), err);
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;
   }
-  out << "tellix efa: " << written << " objects of " << inputName << " -> " << outputName << " ("
-      << options->harmonics << " harmonics, "
+  out << "tellix efa: " << counts.written << " objects of " << inputName << " -> " << outputName
+      << " (" << options->harmonics << " harmonics, "
       << (options->method == NormMethod::FirstHarmonic ? "first harmonic" : "longest radius")
       << (options->halfTurn ? ", half turn" : "") << ")";
-  if (skipped) out << ", " << skipped << " skipped";
+  if (counts.skipped) out << ", " << counts.skipped << " skipped";
   out << "\n";
-  return skipped ? 1 : 0;
+  return counts.skipped ? 1 : 0;
 }
 
 }  // namespace tellix

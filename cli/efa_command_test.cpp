@@ -159,6 +159,15 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
   EXPECT_FALSE(fs::exists(dir_ / "x.nef"));
 }
 
+TEST_F(EfaCommand, SaysSoWhenANameCannotBeWrittenAsItIs) {
+  const fs::path in = WriteChains({Object("#7", test_chains::kRectangle)});
+  const fs::path nef = dir_ / "out.nef";
+  ASSERT_EQ(Run({in.string(), "-o", nef.string()}), 0);
+  EXPECT_EQ(err_.str(),
+            "tellix efa: record 1: the name #7 is written with \"_\" for its leading \"#\"\n");
+  EXPECT_EQ(Records(nef).at(0).name, "_7");
+}
+
 TEST_F(EfaCommand, EmptyChainFileGivesTheHeaderOnly) {
   const fs::path in = WriteChains({});
   const fs::path nef = dir_ / "out.nef";
