@@ -5,7 +5,7 @@
 namespace tellix {
 
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
-                                          std::span<const OptionSpec> specs, std::string& error) {
+                                          std::span<const OptionSpec> options, std::string& error) {
   Arguments parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -15,21 +15,21 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     }
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const auto& s : specs)
-      if (s.name == name) spec = &s;
-    if (!spec) {
+    const OptionSpec* option = nullptr;
+    for (const auto& s : options)
+      if (s.name == name) option = &s;
+    if (!option) {
       error = "unknown option " + name;
       return std::nullopt;
     }
     std::string value;
     if (equals != std::string::npos) {
-      if (!spec->takesValue) {
+      if (!option->takesValue) {
         error = name + " takes no value";
         return std::nullopt;
       }
       value = arg.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (option->takesValue) {
       if (i + 1 >= args.size()) {
         error = name + " needs a value";
         return std::nullopt;

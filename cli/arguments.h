@@ -19,7 +19,7 @@ class Arguments {
  public:
   // Empty, with `error` set, for an unknown option or a missing value.
   static std::optional<Arguments> Parse(std::span<const std::string> args,
-                                        std::span<const OptionSpec> specs, std::string& error);
+                                        std::span<const OptionSpec> options, std::string& error);
 
   const std::vector<std::string>& positional() const { return positional_; }
   bool Has(const std::string& name) const { return options_.count(name) != 0; }
