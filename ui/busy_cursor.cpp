@@ -5,12 +5,12 @@
 
 namespace tellix {
 
-BusyCursor::BusyCursor() : active(qGuiApp != nullptr) {
-  if (active) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+BusyCursor::BusyCursor() : active_(qGuiApp != nullptr) {
+  if (active_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 BusyCursor::~BusyCursor() {
-  if (active) QGuiApplication::restoreOverrideCursor();
+  if (active_) QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace tellix

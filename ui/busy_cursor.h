@@ -14,7 +14,7 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 
  private:
-  bool active;
+  bool active_;
 };
 
 }  // namespace tellix

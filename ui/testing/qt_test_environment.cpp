@@ -19,13 +19,13 @@ class QtApplicationEnvironment : public testing::Environment {
     static int argc = 1;
     static char name[] = "tellix_test";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
     UseCNumericLocale();
   }
-  void TearDown() override { app.reset(); }
+  void TearDown() override { app_.reset(); }
 
  private:
-  std::unique_ptr<QApplication> app;
+  std::unique_ptr<QApplication> app_;
 };
 
 [[maybe_unused]] testing::Environment* const kEnvironment =

@@ -37,54 +37,54 @@ MessageAnswer FirstButton(MessageButtons buttons) {
 }  // namespace
 
 void ScriptedDialogs::QueueMessageAnswer(MessageAnswer answer) {
-  messageAnswers.push_back(answer);
+  messageAnswers_.push_back(answer);
 }
 
 void ScriptedDialogs::SetDefaultMessageAnswer(std::optional<MessageAnswer> answer) {
-  defaultMessageAnswer = answer;
+  defaultMessageAnswer_ = answer;
 }
 
 void ScriptedDialogs::QueueOpenFileName(std::optional<QString> name) {
-  openNames.push_back(std::move(name));
+  openNames_.push_back(std::move(name));
 }
 
 void ScriptedDialogs::QueueOpenFileNames(std::optional<QStringList> names) {
-  openNameLists.push_back(std::move(names));
+  openNameLists_.push_back(std::move(names));
 }
 
 void ScriptedDialogs::QueueSaveFileName(std::optional<QString> name) {
-  saveNames.push_back(std::move(name));
+  saveNames_.push_back(std::move(name));
 }
 
 void ScriptedDialogs::QueueColor(std::optional<QColor> color) {
-  colors.push_back(color);
+  colors_.push_back(color);
 }
 
 void ScriptedDialogs::QueueFont(std::optional<QFont> font) {
-  fonts.push_back(std::move(font));
+  fonts_.push_back(std::move(font));
 }
 
 void ScriptedDialogs::QueuePrinter(bool accept, const QString& pdfFile) {
-  printers.push_back({accept, pdfFile});
+  printers_.push_back({accept, pdfFile});
 }
 
 void ScriptedDialogs::OnMessage(std::function<void(const ShownMessage&)> hook) {
-  messageHook = std::move(hook);
+  messageHook_ = std::move(hook);
 }
 
 bool ScriptedDialogs::AllAnswersUsed() const {
-  return messageAnswers.empty() && openNames.empty() && openNameLists.empty() &&
-         saveNames.empty() && colors.empty() && fonts.empty() && printers.empty();
+  return messageAnswers_.empty() && openNames_.empty() && openNameLists_.empty() &&
+         saveNames_.empty() && colors_.empty() && fonts_.empty() && printers_.empty();
 }
 
 MessageAnswer ScriptedDialogs::ShowMessage(QWidget*, const QString& text, const QString& caption,
                                            MessageIcon icon, MessageButtons buttons) {
-  shownMessages.push_back({text, caption, icon, buttons});
+  shownMessages_.push_back({text, caption, icon, buttons});
   // A copy: the hook may show another message, which grows the record.
-  const ShownMessage shown = shownMessages.back();
-  if (messageHook) messageHook(shown);
+  const ShownMessage shown = shownMessages_.back();
+  if (messageHook_) messageHook_(shown);
   const MessageAnswer answer =
-      Next(messageAnswers, defaultMessageAnswer.value_or(FirstButton(buttons)));
+      Next(messageAnswers_, defaultMessageAnswer_.value_or(FirstButton(buttons)));
   if (!Offers(buttons, answer)) {
     ADD_FAILURE() << "scripted answer " << testing::PrintToString(answer)
                   << " is not a button of message " << testing::PrintToString(shown);
@@ -93,34 +93,34 @@ MessageAnswer ScriptedDialogs::ShowMessage(QWidget*, const QString& text, const 
 }
 
 std::optional<QString> ScriptedDialogs::OpenFileName(QWidget*, const FileDialogOptions& options) {
-  shownFileDialogs.push_back({FileDialogKind::Open, options});
-  return Next(openNames);
+  shownFileDialogs_.push_back({FileDialogKind::Open, options});
+  return Next(openNames_);
 }
 
 std::optional<QStringList> ScriptedDialogs::OpenFileNames(QWidget*,
                                                           const FileDialogOptions& options) {
-  shownFileDialogs.push_back({FileDialogKind::OpenMany, options});
-  return Next(openNameLists);
+  shownFileDialogs_.push_back({FileDialogKind::OpenMany, options});
+  return Next(openNameLists_);
 }
 
 std::optional<QString> ScriptedDialogs::SaveFileName(QWidget*, const FileDialogOptions& options) {
-  shownFileDialogs.push_back({FileDialogKind::Save, options});
-  return Next(saveNames);
+  shownFileDialogs_.push_back({FileDialogKind::Save, options});
+  return Next(saveNames_);
 }
 
 std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QColor& initial) {
-  shownColors.push_back(initial);
-  return Next(colors);
+  shownColors_.push_back(initial);
+  return Next(colors_);
 }
 
 std::optional<QFont> ScriptedDialogs::ChooseFont(QWidget*, const QFont& initial) {
-  shownFonts.push_back(initial);
-  return Next(fonts);
+  shownFonts_.push_back(initial);
+  return Next(fonts_);
 }
 
 bool ScriptedDialogs::ChoosePrinter(QWidget*, QPrinter& printer) {
-  ++shownPrintDialogs;
-  const PrinterAnswer answer = Next(printers, PrinterAnswer{false, {}});
+  ++shownPrintDialogs_;
+  const PrinterAnswer answer = Next(printers_, PrinterAnswer{false, {}});
   if (answer.accept && !answer.pdfFile.isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(answer.pdfFile);

@@ -57,11 +57,11 @@ class ScriptedDialogs : public Dialogs {
   void OnMessage(std::function<void(const ShownMessage&)> hook);
 
   // What was shown, in order.
-  const std::vector<ShownMessage>& messages() const { return shownMessages; }
-  const std::vector<ShownFileDialog>& fileDialogs() const { return shownFileDialogs; }
-  const std::vector<QColor>& colorDialogs() const { return shownColors; }  // initial colours
-  const std::vector<QFont>& fontDialogs() const { return shownFonts; }     // initial fonts
-  int printDialogs() const { return shownPrintDialogs; }
+  const std::vector<ShownMessage>& messages() const { return shownMessages_; }
+  const std::vector<ShownFileDialog>& fileDialogs() const { return shownFileDialogs_; }
+  const std::vector<QColor>& colorDialogs() const { return shownColors_; }  // initial colours
+  const std::vector<QFont>& fontDialogs() const { return shownFonts_; }     // initial fonts_
+  int printDialogs() const { return shownPrintDialogs_; }
 
   // True when every queued answer has been given.
   bool AllAnswersUsed() const;
@@ -82,21 +82,21 @@ class ScriptedDialogs : public Dialogs {
     QString pdfFile;
   };
 
-  std::deque<MessageAnswer> messageAnswers;
-  std::optional<MessageAnswer> defaultMessageAnswer;
-  std::deque<std::optional<QString>> openNames;
-  std::deque<std::optional<QStringList>> openNameLists;
-  std::deque<std::optional<QString>> saveNames;
-  std::deque<std::optional<QColor>> colors;
-  std::deque<std::optional<QFont>> fonts;
-  std::deque<PrinterAnswer> printers;
-  std::function<void(const ShownMessage&)> messageHook;
+  std::deque<MessageAnswer> messageAnswers_;
+  std::optional<MessageAnswer> defaultMessageAnswer_;
+  std::deque<std::optional<QString>> openNames_;
+  std::deque<std::optional<QStringList>> openNameLists_;
+  std::deque<std::optional<QString>> saveNames_;
+  std::deque<std::optional<QColor>> colors_;
+  std::deque<std::optional<QFont>> fonts_;
+  std::deque<PrinterAnswer> printers_;
+  std::function<void(const ShownMessage&)> messageHook_;
 
-  std::vector<ShownMessage> shownMessages;
-  std::vector<ShownFileDialog> shownFileDialogs;
-  std::vector<QColor> shownColors;
-  std::vector<QFont> shownFonts;
-  int shownPrintDialogs = 0;
+  std::vector<ShownMessage> shownMessages_;
+  std::vector<ShownFileDialog> shownFileDialogs_;
+  std::vector<QColor> shownColors_;
+  std::vector<QFont> shownFonts_;
+  int shownPrintDialogs_ = 0;
 };
 
 // Readable GoogleTest failure output.
