@@ -60,7 +60,7 @@ class ScriptedDialogs : public Dialogs {
   const std::vector<ShownMessage>& messages() const { return shownMessages_; }
   const std::vector<ShownFileDialog>& fileDialogs() const { return shownFileDialogs_; }
   const std::vector<QColor>& colorDialogs() const { return shownColors_; }  // initial colours
-  const std::vector<QFont>& fontDialogs() const { return shownFonts_; }     // initial fonts_
+  const std::vector<QFont>& fontDialogs() const { return shownFonts_; }     // initial fonts
   int printDialogs() const { return shownPrintDialogs_; }
 
   // True when every queued answer has been given.
