@@ -1,7 +1,6 @@
 #include "formats/chain_record.h"
 
-#include <cctype>
-
+#include "formats/textio/char_class.h"
 #include "formats/textio/line_end.h"
 #include "formats/textio/number_parse.h"
 
@@ -25,7 +24,7 @@ std::string WritableName(const std::string& name) {
   if (name.empty()) return "_";
   std::string text = name;
   for (char& c : text)
-    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
+    if (IsWhiteSpace(c)) c = '_';
   return text;
 }
 

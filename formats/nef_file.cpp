@@ -1,5 +1,7 @@
 #include "formats/nef_file.h"
 
+#include <sstream>
+
 #include "formats/textio/line_end.h"
 #include "formats/textio/number_parse.h"
 
@@ -15,23 +17,17 @@ std::string NefValue(double value) {
   return text;
 }
 
-// The white-space separated words of a line after its first `skip` characters.
-std::vector<std::string> WordsAfter(const std::string& line, std::size_t skip) {
-  std::vector<std::string> words;
-  std::size_t i = skip;
-  while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    std::size_t end = i;
-    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-    if (end > i) words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return words;
+// The integer value of the next token; 0 when there is none.
+int ReadInteger(TextReader& reader) {
+  std::string token;
+  reader.ReadToken(token);
+  return ParseAtol(token);
 }
 
-std::array<int, 4> Flags(const std::vector<std::string>& words) {
+// The four constant flags of "#CONST".
+std::array<int, 4> ReadFlags(TextReader& reader) {
   std::array<int, 4> flags{};
-  for (std::size_t i = 0; i < flags.size() && i < words.size(); ++i) flags[i] = ParseAtol(words[i]);
+  for (int& flag : flags) flag = ReadInteger(reader);
   return flags;
 }
 
@@ -75,11 +71,10 @@ NefHeader ReadNefHeader(TextReader& reader) {
   while (reader.Peek() == '#' && reader.ReadLine(line)) {
     ++header.headerLines;
     const std::string_view tag = std::string_view(line).substr(0, kConstTag.size());
-    if (tag == kConstTag) header.constantFlags = Flags(WordsAfter(line, kConstTag.size()));
-    if (tag == kHarmoTag) {
-      const auto words = WordsAfter(line, kHarmoTag.size());
-      header.harmonics = words.empty() ? 0 : ParseAtol(words.front());
-    }
+    std::istringstream rest(line.substr(tag.size()));
+    TextReader words(rest);
+    if (tag == kConstTag) header.constantFlags = ReadFlags(words);
+    if (tag == kHarmoTag) header.harmonics = ReadInteger(words);
   }
   return header;
 }
@@ -89,17 +84,14 @@ NefHeader ReadNefHeaderByTokens(TextReader& reader) {
   std::string token;
   std::int64_t start = reader.Offset();
   if (reader.ReadToken(token) && token == kConstTag) {
-    std::vector<std::string> words(4);
-    for (auto& word : words) reader.ReadToken(word);
-    header.constantFlags = Flags(words);
+    header.constantFlags = ReadFlags(reader);
     ++header.headerLines;
   } else {
     reader.Seek(start);
   }
   start = reader.Offset();
   if (reader.ReadToken(token) && token == kHarmoTag) {
-    reader.ReadToken(token);
-    header.harmonics = ParseAtol(token);
+    header.harmonics = ReadInteger(reader);
     ++header.headerLines;
   } else {
     reader.Seek(start);

@@ -2,9 +2,10 @@
 
 #include <locale.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <limits>
+
+#include "formats/textio/char_class.h"
 
 namespace tellix {
 namespace {
@@ -14,17 +15,13 @@ locale_t CLocale() {
   return locale;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::int32_t ParseAtol(const std::string& text) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < text.size() && IsWhiteSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::int64_t value = 0;

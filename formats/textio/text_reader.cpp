@@ -1,21 +1,12 @@
 #include "formats/textio/text_reader.h"
 
-#include <cctype>
-
+#include "formats/textio/char_class.h"
 #include "formats/textio/number_parse.h"
 
 namespace tellix {
 namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
-
-bool IsWhiteSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(int c) {
-  return c >= '0' && c <= '9';
-}
 
 int Lower(int c) {
   return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
