@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/progress.h"
+#include "converter/harmonic_limits.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius] [--half-turn]\n"
     "                  [--max-codes K] [--keep-going]\n";
-constexpr int kDefaultHarmonics = 20;
-constexpr int kMaxHarmonics = 99;  // the most the analysis accepts
 
 const OptionSpec kOptions[] = {
     {"-o", true},           {"--harmonics", true}, {"--method", true},
@@ -29,7 +28,7 @@ const OptionSpec kOptions[] = {
 
 struct EfaOptions {
   std::filesystem::path input, output;
-  int harmonics = kDefaultHarmonics;
+  int harmonics = kDefaultMaxHarmonic;
   NormMethod method = NormMethod::FirstHarmonic;
   bool halfTurn = false;
   int maxCodes = kMaxChainCodes;
@@ -46,8 +45,8 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   EfaOptions options;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
-  const auto harmonics =
-      parsed->IntValue("--harmonics", kDefaultHarmonics, 1, kMaxHarmonics, error);
+  const auto harmonics = parsed->IntValue("--harmonics", kDefaultMaxHarmonic, kLowestMaxHarmonic,
+                                          kHighestMaxHarmonic, error);
   const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
   if (!harmonics || !maxCodes) return std::nullopt;
   options.harmonics = *harmonics;
