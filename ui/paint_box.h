@@ -1,0 +1,33 @@
+// A drawing surface that keeps what was drawn: handlers draw into its
+// off-screen picture and the widget paints from it, so a covered and restored
+// window shows the same drawing. The picture follows the widget's size; on a
+// resize the old drawing stays at the top-left and new area is black.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tellix {
+
+class PaintBox : public QWidget {
+ public:
+  explicit PaintBox(QWidget* parent = nullptr);
+
+  // The picture to draw into, of the widget's current size; call update()
+  // or RepaintNow() afterwards.
+  QImage& picture();
+
+  void Fill(const QColor& color);
+
+  // Paints the picture on the screen before returning, for animations that
+  // must show every step while the handler is still running.
+  void RepaintNow();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace tellix
