@@ -1,0 +1,35 @@
+#include "viewers/nef_viewer.h"
+
+#include <new>
+
+#include "viewers/nef_reconstruction.h"
+
+namespace tellix {
+
+ViewerNames NefViewer::names() const {
+  return {"Orbisk", "Normalized Elliptic Fourier file(s)|*.nef|All file(s)|*.*"};
+}
+
+void NefViewer::ReadHeader(TextReader& reader) {
+  harmoCount_ = ReadNefHeaderByTokens(reader).harmonics.value_or(kDefaultNefHarmonics);
+}
+
+ViewerRecord NefViewer::ReadRecord(TextReader& reader) {
+  NefRecord record;
+  try {
+    record.values.reserve(4 * static_cast<std::size_t>(harmoCount_ < 0 ? 0 : harmoCount_));
+  } catch (const std::bad_alloc&) {
+    return ViewerRecord::NotRead(kMemoryAllocationMessage);
+  }
+  switch (ReadNefRecord(reader, harmoCount_, NefNumberRule::Strtod, record)) {
+    case NefReadResult::RecordRead:
+      return ViewerRecord::Shown(std::move(record.name), ReconstructNef(record.values));
+    case NefReadResult::CutShort:
+      return ViewerRecord::Refused(std::move(record.name), kMissingCoefficientsMessage);
+    case NefReadResult::EndOfData:
+      break;
+  }
+  return ViewerRecord::NotRead(kEndOfDataMessage);
+}
+
+}  // namespace tellix

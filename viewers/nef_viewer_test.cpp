@@ -1,0 +1,111 @@
+#include "viewers/nef_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "viewers/nef_reconstruction.h"
+#include "viewers/viewer_test_files.h"
+
+namespace tellix {
+namespace {
+
+using viewer_test_files::NefHeaderText;
+using viewer_test_files::NefText;
+using Outcome = ViewerRecord::Outcome;
+
+TEST(ReconstructNef, SumsTheHarmonicsAtEachDegree) {
+  // a1 = 1, d1 = 0.5: an ellipse with its major axis along x, from its
+  // rightmost point counter-clockwise.
+  const double ellipse[] = {1, 0, 0, 0.5};
+  const std::vector<OutlinePoint> points = ReconstructNef(ellipse);
+  ASSERT_EQ(points.size(), 360u);
+  EXPECT_EQ(points[0].x, 1);
+  EXPECT_EQ(points[0].y, 0);
+  EXPECT_NEAR(points[90].x, 0, 1e-12);
+  EXPECT_NEAR(points[90].y, 0.5, 1e-12);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_NEAR(points[i].x * points[i].x + 4 * points[i].y * points[i].y, 1, 1e-12) << i;
+    if (i > 0 && i < 180) {
+      EXPECT_GT(points[i].y, 0) << i;
+    }
+  }
+
+  // The second harmonic turns twice as fast: at 45 degrees its sine is 1.
+  const double second[] = {0, 0, 0, 0, 0, 0.25, 0, 0};
+  EXPECT_NEAR(ReconstructNef(second)[45].x, 0.25, 1e-12);
+
+  for (const OutlinePoint& p : ReconstructNef({})) {
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 0);
+  }
+}
+
+class NefViewerRead : public testing::Test {
+ protected:
+  void Load(const std::string& text) {
+    in_.str(text);
+    reader_ = std::make_unique<TextReader>(in_);
+    viewer_.ReadHeader(*reader_);
+  }
+  ViewerRecord Read() { return viewer_.ReadRecord(*reader_); }
+
+  std::istringstream in_;
+  std::unique_ptr<TextReader> reader_;
+  NefViewer viewer_;
+};
+
+TEST_F(NefViewerRead, TakesTheHarmonicsFromTheHeaderOr20) {
+  const struct {
+    const char* file;
+    std::string header;
+    int harmonics;
+  } cases[] = {
+      {"both headers", NefHeaderText(3), 3},
+      {"no header", "", 20},
+      {"#CONST without #HARMO", "#CONST 1 1 1 0\r\n", 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Load(c.header + NefText("r1", c.harmonics) + NefText("r2", c.harmonics));
+    EXPECT_EQ(viewer_.harmoCount(), c.harmonics);
+    for (const char* name : {"r1", "r2"}) {
+      const ViewerRecord record = Read();
+      EXPECT_EQ(record.outcome, Outcome::Shown);
+      EXPECT_EQ(record.name, name);
+      ASSERT_EQ(record.points.size(), 360u);
+      EXPECT_NEAR(record.points[0].x, 1.05, 1e-6);
+    }
+    EXPECT_EQ(Read().outcome, Outcome::NotRead);
+  }
+}
+
+TEST_F(NefViewerRead, NoHarmonicGivesOnlyTheOrigin) {
+  Load("#CONST 1 1 1 0\r\n#HARMO 0\r\nr1\r\nr2\r\n");
+  const ViewerRecord record = Read();
+  EXPECT_EQ(record.outcome, Outcome::Shown);
+  EXPECT_EQ(record.name, "r1");
+  ASSERT_EQ(record.points.size(), 360u);
+  EXPECT_EQ(record.points[359].x, 0);
+  EXPECT_EQ(Read().name, "r2");
+}
+
+TEST_F(NefViewerRead, ARecordCutShortIsRefusedThenEndOfData) {
+  const std::string second = NefText("r2", 4);
+  Load(NefHeaderText(4) + NefText("r1", 4) + second.substr(0, second.size() - 20));
+  EXPECT_EQ(Read().outcome, Outcome::Shown);
+  ViewerRecord record = Read();
+  EXPECT_EQ(record.outcome, Outcome::Refused);
+  EXPECT_EQ(record.name, "r2");
+  EXPECT_STREQ(record.message.text, "Cannot find all Fourier coefficients");
+  EXPECT_STREQ(record.message.caption, "Data Format Error");
+  EXPECT_FALSE(record.message.errorIcon);
+  record = Read();
+  EXPECT_EQ(record.outcome, Outcome::NotRead);
+  EXPECT_STREQ(record.message.text, "End of data!");
+  EXPECT_STREQ(record.message.caption, "Message");
+}
+
+}  // namespace
+}  // namespace tellix

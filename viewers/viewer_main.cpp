@@ -1,0 +1,19 @@
+#include "viewers/viewer_main.h"
+
+#include <QApplication>
+
+#include "ui/qt_number_locale.h"
+#include "viewers/main_form.h"
+
+namespace tellix {
+
+int RunViewer(int argc, char** argv, std::unique_ptr<ViewerProgram> program) {
+  QApplication app(argc, argv);
+  UseCNumericLocale();
+  QApplication::setApplicationDisplayName(QString::fromLatin1(program->names().programName));
+  TMainForm1 form(std::move(program));
+  form.show();
+  return app.exec();
+}
+
+}  // namespace tellix
