@@ -43,6 +43,15 @@ void SetLabel(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+// A line from `from` to `to`, both ends included; a single pixel when they
+// are the same, as for an outline with no extent.
+void DrawSegment(QPainter& painter, QPoint from, QPoint to) {
+  if (from == to)
+    painter.drawPoint(from);
+  else
+    painter.drawLine(from, to);
+}
+
 template <typename Control>
 Control* Named(Control* control, const char* name) {
   control->setObjectName(QString::fromLatin1(name));
@@ -189,13 +198,12 @@ void TMainForm1::ShowRecord() {
 void TMainForm1::PlotOutline(std::span<const OutlinePoint> points) {
   QImage& picture = pb1->picture();
   picture.fill(Qt::black);
-  std::vector<QPoint> pixels = PlotPixels(points, pb1->width());
+  const std::vector<QPoint> pixels = PlotPixels(points, pb1->width());
   {
     QPainter painter(&picture);
     painter.setPen(Pen(speed_ > kHighestSpeed ? kWhitePen : kRedPen));
-    std::vector<QPoint> closed = pixels;
-    closed.push_back(pixels.front());
-    painter.drawPolyline(closed.data(), static_cast<int>(closed.size()));
+    for (std::size_t i = 1; i < pixels.size(); ++i) DrawSegment(painter, pixels[i - 1], pixels[i]);
+    DrawSegment(painter, pixels.back(), pixels.front());
   }
   pb1->RepaintNow();
   if (speed_ <= kHighestSpeed) return;
@@ -204,7 +212,7 @@ void TMainForm1::PlotOutline(std::span<const OutlinePoint> points) {
   auto trace = [&](QPoint from, QPoint to) {
     QPainter painter(&pb1->picture());
     painter.setPen(Pen(kRedPen));
-    painter.drawLine(from, to);
+    DrawSegment(painter, from, to);
     painter.end();
     // Only the new segment: a whole-panel repaint per step would slow long chains.
     pb1->repaint(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
