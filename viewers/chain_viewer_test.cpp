@@ -11,6 +11,7 @@ namespace tellix {
 namespace {
 
 using viewer_test_files::ChainText;
+using Records = viewer_test_files::RecordsOf<ChainViewer>;
 using Outcome = ViewerRecord::Outcome;
 
 std::vector<std::int16_t> Codes(int count) {
@@ -32,47 +33,33 @@ TEST(ChainToPoints, GivesThePositionAfterEachStep) {
   EXPECT_EQ(ChainToPoints(eight)[0].y, -1);
 }
 
-class ChainViewerRead : public testing::Test {
- protected:
-  void Load(const std::string& text) {
-    in_.str(text);
-    reader_ = std::make_unique<TextReader>(in_);
-    viewer_.ReadHeader(*reader_);
-  }
-  ViewerRecord Read() { return viewer_.ReadRecord(*reader_); }
+void ExpectMessage(const ViewerRecord& record, const ViewerMessage& expected) {
+  EXPECT_STREQ(record.message.text, expected.text);
+  EXPECT_STREQ(record.message.caption, expected.caption);
+  EXPECT_EQ(record.message.errorIcon, expected.errorIcon);
+}
 
-  static void ExpectMessage(const ViewerRecord& record, const ViewerMessage& expected) {
-    EXPECT_STREQ(record.message.text, expected.text);
-    EXPECT_STREQ(record.message.caption, expected.caption);
-    EXPECT_EQ(record.message.errorIcon, expected.errorIcon);
-  }
-
-  std::istringstream in_;
-  std::unique_ptr<TextReader> reader_;
-  ChainViewer viewer_;
-};
-
-TEST_F(ChainViewerRead, ShowsEachRecordThenEndOfData) {
-  Load(ChainText("leaf_A_1", {0, 2, 4, 6}) + ChainText("leaf_A_2", Codes(kMaxChainCodes)) +
-       ChainText("empty", {}));
-  ViewerRecord record = Read();
+TEST(ChainViewer, ShowsEachRecordThenEndOfData) {
+  Records records(ChainText("leaf_A_1", {0, 2, 4, 6}) +
+                  ChainText("leaf_A_2", Codes(kMaxChainCodes)) + ChainText("empty", {}));
+  ViewerRecord record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::Shown);
   EXPECT_EQ(record.name, "leaf_A_1");
   EXPECT_EQ(record.points.size(), 4u);
-  record = Read();
+  record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::Shown);
   EXPECT_EQ(record.points.size(), static_cast<std::size_t>(kMaxChainCodes));
   // A chain with no code is shown with no point (the plot shows its centre).
-  record = Read();
+  record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::Shown);
   EXPECT_EQ(record.name, "empty");
   EXPECT_TRUE(record.points.empty());
-  record = Read();
+  record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::NotRead);
   ExpectMessage(record, {"End of data!", "Message", false});
 }
 
-TEST_F(ChainViewerRead, RefusesADamagedRecordWithItsMessageThenEndOfData) {
+TEST(ChainViewer, RefusesADamagedRecordWithItsMessageThenEndOfData) {
   const std::string whole = ChainText("b", {0, 2, 4, 6});  // "b 10 20 0.000000E+00 55 0 2 4 6 -1"
   const struct {
     const char* damage;
@@ -91,22 +78,22 @@ TEST_F(ChainViewerRead, RefusesADamagedRecordWithItsMessageThenEndOfData) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
-    Load(ChainText("a", {0, 2, 4, 6}) + c.text);
-    EXPECT_EQ(Read().outcome, Outcome::Shown);
-    ViewerRecord record = Read();
+    Records records(ChainText("a", {0, 2, 4, 6}) + c.text);
+    EXPECT_EQ(records.Read().outcome, Outcome::Shown);
+    ViewerRecord record = records.Read();
     EXPECT_EQ(record.outcome, Outcome::Refused);
     EXPECT_EQ(record.name, "b");
     ExpectMessage(record, c.message);
-    record = Read();
+    record = records.Read();
     EXPECT_EQ(record.outcome, Outcome::NotRead);
     ExpectMessage(record, {"End of data!", "Message", false});
   }
 }
 
-TEST_F(ChainViewerRead, AfterATooLongChainTheNextRecordFollows) {
-  Load(ChainText("long", Codes(kMaxChainCodes + 5)) + ChainText("next", {0, 2, 4, 6}));
-  EXPECT_EQ(Read().outcome, Outcome::Refused);
-  const ViewerRecord record = Read();
+TEST(ChainViewer, AfterATooLongChainTheNextRecordFollows) {
+  Records records(ChainText("long", Codes(kMaxChainCodes + 5)) + ChainText("next", {0, 2, 4, 6}));
+  EXPECT_EQ(records.Read().outcome, Outcome::Refused);
+  const ViewerRecord record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::Shown);
   EXPECT_EQ(record.name, "next");
   EXPECT_EQ(record.points.size(), 4u);

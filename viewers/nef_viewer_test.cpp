@@ -14,6 +14,7 @@ namespace {
 using viewer_test_files::NefHeaderText;
 using viewer_test_files::NefText;
 using Outcome = ViewerRecord::Outcome;
+using Records = viewer_test_files::RecordsOf<NefViewer>;
 
 TEST(ReconstructNef, SumsTheHarmonicsAtEachDegree) {
   // a1 = 1, d1 = 0.5: an ellipse with its major axis along x, from its
@@ -42,21 +43,7 @@ TEST(ReconstructNef, SumsTheHarmonicsAtEachDegree) {
   }
 }
 
-class NefViewerRead : public testing::Test {
- protected:
-  void Load(const std::string& text) {
-    in_.str(text);
-    reader_ = std::make_unique<TextReader>(in_);
-    viewer_.ReadHeader(*reader_);
-  }
-  ViewerRecord Read() { return viewer_.ReadRecord(*reader_); }
-
-  std::istringstream in_;
-  std::unique_ptr<TextReader> reader_;
-  NefViewer viewer_;
-};
-
-TEST_F(NefViewerRead, TakesTheHarmonicsFromTheHeaderOr20) {
+TEST(NefViewer, TakesTheHarmonicsFromTheHeaderOr20) {
   const struct {
     const char* file;
     std::string header;
@@ -68,40 +55,40 @@ TEST_F(NefViewerRead, TakesTheHarmonicsFromTheHeaderOr20) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    Load(c.header + NefText("r1", c.harmonics) + NefText("r2", c.harmonics));
-    EXPECT_EQ(viewer_.harmoCount(), c.harmonics);
+    Records records(c.header + NefText("r1", c.harmonics) + NefText("r2", c.harmonics));
+    EXPECT_EQ(records.viewer().harmoCount(), c.harmonics);
     for (const char* name : {"r1", "r2"}) {
-      const ViewerRecord record = Read();
+      const ViewerRecord record = records.Read();
       EXPECT_EQ(record.outcome, Outcome::Shown);
       EXPECT_EQ(record.name, name);
       ASSERT_EQ(record.points.size(), 360u);
       EXPECT_NEAR(record.points[0].x, 1.05, 1e-6);
     }
-    EXPECT_EQ(Read().outcome, Outcome::NotRead);
+    EXPECT_EQ(records.Read().outcome, Outcome::NotRead);
   }
 }
 
-TEST_F(NefViewerRead, NoHarmonicGivesOnlyTheOrigin) {
-  Load("#CONST 1 1 1 0\r\n#HARMO 0\r\nr1\r\nr2\r\n");
-  const ViewerRecord record = Read();
+TEST(NefViewer, NoHarmonicGivesOnlyTheOrigin) {
+  Records records("#CONST 1 1 1 0\r\n#HARMO 0\r\nr1\r\nr2\r\n");
+  const ViewerRecord record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::Shown);
   EXPECT_EQ(record.name, "r1");
   ASSERT_EQ(record.points.size(), 360u);
   EXPECT_EQ(record.points[359].x, 0);
-  EXPECT_EQ(Read().name, "r2");
+  EXPECT_EQ(records.Read().name, "r2");
 }
 
-TEST_F(NefViewerRead, ARecordCutShortIsRefusedThenEndOfData) {
+TEST(NefViewer, ARecordCutShortIsRefusedThenEndOfData) {
   const std::string second = NefText("r2", 4);
-  Load(NefHeaderText(4) + NefText("r1", 4) + second.substr(0, second.size() - 20));
-  EXPECT_EQ(Read().outcome, Outcome::Shown);
-  ViewerRecord record = Read();
+  Records records(NefHeaderText(4) + NefText("r1", 4) + second.substr(0, second.size() - 20));
+  EXPECT_EQ(records.Read().outcome, Outcome::Shown);
+  ViewerRecord record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::Refused);
   EXPECT_EQ(record.name, "r2");
   EXPECT_STREQ(record.message.text, "Cannot find all Fourier coefficients");
   EXPECT_STREQ(record.message.caption, "Data Format Error");
   EXPECT_FALSE(record.message.errorIcon);
-  record = Read();
+  record = records.Read();
   EXPECT_EQ(record.outcome, Outcome::NotRead);
   EXPECT_STREQ(record.message.text, "End of data!");
   EXPECT_STREQ(record.message.caption, "Message");

@@ -7,6 +7,7 @@
 
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
+#include "viewers/viewer_program.h"
 
 namespace tellix::viewer_test_files {
 
@@ -39,5 +40,22 @@ inline std::string NefHeaderText(int harmonics) {
   WriteNefHeader(out, true, harmonics);
   return out.str();
 }
+
+// A viewer over `text` as the frame drives it: the header step, then one
+// record after another.
+template <typename Viewer>
+class RecordsOf {
+ public:
+  explicit RecordsOf(const std::string& text) : in_(text), reader_(in_) {
+    viewer_.ReadHeader(reader_);
+  }
+  ViewerRecord Read() { return viewer_.ReadRecord(reader_); }
+  const Viewer& viewer() const { return viewer_; }
+
+ private:
+  std::istringstream in_;
+  TextReader reader_;
+  Viewer viewer_;
+};
 
 }  // namespace tellix::viewer_test_files
