@@ -84,7 +84,7 @@ class ViewerWindow : public testing::Test {
   std::pair<QString, QString> Sample() const {
     return {form_->lbSampleName->text(), form_->lbSampleNo->text()};
   }
-  static std::pair<QString, QString> Sample(const char* name, const char* number) {
+  static std::pair<QString, QString> Labels(const char* name, const char* number) {
     return {QString::fromLatin1(name), QString::fromLatin1(number)};
   }
   QImage Picture() const { return form_->pb1->picture(); }
@@ -132,7 +132,7 @@ TEST_F(ViewerWindow, EachProgramNamesItselfAndItsFiles) {
     Start(c.program());
     EXPECT_EQ(form_->windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(form_->centralWidget()->size(), QSize(410, 491));
-    EXPECT_EQ(Sample(), Sample("Name:", "Sample No."));
+    EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
     EXPECT_EQ(Picture().pixelColor(205, 205), ButtonFace());
     for (const char* name : {"pb1", "Panel1", "btnBack", "btnNext", "lbSampleNo", "lbSampleName"})
       EXPECT_NE(form_->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
@@ -140,7 +140,7 @@ TEST_F(ViewerWindow, EachProgramNamesItselfAndItsFiles) {
     // Without a file Next and Back do nothing.
     Next();
     Back();
-    EXPECT_EQ(Sample(), Sample("Name:", "Sample No."));
+    EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
 
     form_->About2->trigger();
     Open(std::nullopt);
@@ -159,19 +159,19 @@ TEST_F(ViewerWindow, NextAndBackWalkTheRecordsOnEitherLineEnd) {
     for (const char* name : {"r1", "r2", "r3", "r4"}) text += ChainText(name, kSquare);
     if (!crlf) std::erase(text, '\r');
     Open(Write("walk.chc", text));
-    EXPECT_EQ(Sample(), Sample("Name:", "Sample No."));  // Open shows nothing yet
+    EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));  // Open shows nothing yet
 
     Next();
     Next();
     Next();
-    EXPECT_EQ(Sample(), Sample("Name: r3", "Sample No.3"));
+    EXPECT_EQ(Sample(), Labels("Name: r3", "Sample No.3"));
     Back();
-    EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+    EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
     Back();
     Back();  // on record 1: nothing
-    EXPECT_EQ(Sample(), Sample("Name: r1", "Sample No.1"));
+    EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
     Next();
-    EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+    EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
   }
   EXPECT_TRUE(dialogs_->messages().empty());
 }
@@ -187,10 +187,10 @@ TEST_F(ViewerWindow, NextPastTheLastRecordSaysEndOfDataAndKeepsTheRecord) {
   Next();
   Next();
   EXPECT_EQ(dialogs_->messages(), (std::vector<Message>{EndOfData(), EndOfData()}));
-  EXPECT_EQ(Sample(), Sample("Name: r3", "Sample No.3"));
+  EXPECT_EQ(Sample(), Labels("Name: r3", "Sample No.3"));
   EXPECT_EQ(Picture(), shown);
   Back();
-  EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+  EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
 }
 
 TEST_F(ViewerWindow, OpenResetsTheWindowAndCancelKeepsIt) {
@@ -200,19 +200,19 @@ TEST_F(ViewerWindow, OpenResetsTheWindowAndCancelKeepsIt) {
   const QImage shown = Picture();
 
   Open(std::nullopt);
-  EXPECT_EQ(Sample(), Sample("Name: r1", "Sample No.1"));
+  EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
   EXPECT_EQ(Picture(), shown);
   Next();
-  EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+  EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
 
   Open(Write("b.chc", ChainText("other", kSquare)));
-  EXPECT_EQ(Sample(), Sample("Name:", "Sample No."));
+  EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
   EXPECT_EQ(Drawn(Picture(), kBlack), Picture().rect());
   EXPECT_EQ(Picture().pixelColor(205, 205), ButtonFace());
   Next();
-  EXPECT_EQ(Sample(), Sample("Name: other", "Sample No.1"));
+  EXPECT_EQ(Sample(), Labels("Name: other", "Sample No.1"));
   Back();  // the old file's record starts are gone
-  EXPECT_EQ(Sample(), Sample("Name: other", "Sample No.1"));
+  EXPECT_EQ(Sample(), Labels("Name: other", "Sample No.1"));
   EXPECT_TRUE(dialogs_->messages().empty());
 }
 
@@ -225,9 +225,9 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   EXPECT_EQ(
       dialogs_->messages(),
       (std::vector<Message>{{"Can't open " + missing + "!", "File Error", MessageIcon::Error}}));
-  EXPECT_EQ(Sample(), Sample("Name: r1", "Sample No.1"));
+  EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
   Next();
-  EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+  EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
 }
 
 TEST_F(ViewerWindow, CloseEmptiesTheWindowAndExitClosesIt) {
@@ -235,10 +235,10 @@ TEST_F(ViewerWindow, CloseEmptiesTheWindowAndExitClosesIt) {
   Open(WriteChains("a.chc", 2));
   Next();
   form_->Close1->trigger();
-  EXPECT_EQ(Sample(), Sample("Name:", "Sample No."));
+  EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
   EXPECT_EQ(Picture().pixelColor(205, 205), ButtonFace());
   Next();
-  EXPECT_EQ(Sample(), Sample("Name:", "Sample No."));
+  EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
   form_->Exit1->trigger();
   EXPECT_FALSE(form_->isVisible());
 }
@@ -279,14 +279,14 @@ TEST_F(ViewerWindow, ARecordCutShortGivesItsOneMessageThenEndOfData) {
     Next();
     const QImage first = Picture();
     Next();
-    EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+    EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
     EXPECT_EQ(Picture(), first);  // nothing drawn
     EXPECT_EQ(dialogs_->messages(), std::vector<Message>{c.message});
     Next();
     EXPECT_EQ(dialogs_->messages(), (std::vector<Message>{c.message, EndOfData()}));
-    EXPECT_EQ(Sample(), Sample("Name: r2", "Sample No.2"));
+    EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
     Back();
-    EXPECT_EQ(Sample(), Sample("Name: r1", "Sample No.1"));
+    EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
   }
 }
 
