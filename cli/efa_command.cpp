@@ -6,10 +6,10 @@
 #include "cli/arguments.h"
 #include "cli/progress.h"
 #include "converter/harmonic_limits.h"
+#include "converter/job_messages.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
-#include "formats/elliptic_fourier.h"
 #include "formats/nef_file.h"
 #include "formats/textio/replacing_file.h"
 #include "formats/textio/same_file.h"
@@ -65,12 +65,10 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
 // The message for a record that cannot be converted, or empty when it was.
 std::string ConvertRecord(const ChainRecord& record, const EfaOptions& options,
                           HarmonicTable& table) {
-  ChainGeometry geometry;
-  if (!ComputeEllipticFourier(record.codes, table, geometry)) return kInsufficientMemoryText;
-  const NormalizeStatus status = NormalizeObject(record.codes, options.method, table);
+  const NormalizeStatus status =
+      ConvertObject(record.codes, options.method, options.halfTurn, table);
   if (status != NormalizeStatus::Done)
     return NormalizeFailureText(status, options.method, record.name);
-  if (options.halfTurn) TurnHalfRound(table);
   return {};
 }
 
@@ -130,7 +128,7 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input) {
-    err << "tellix efa: " << inputName << ": Can't open CHC file! Please retry.\n";
+    err << "tellix efa: " << inputName << ": " << kCantOpenChcText << "\n";
     return 1;
   }
   if (SameFile(options->input, options->output)) {
@@ -139,7 +137,7 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   ReplacingFile nef(options->output);
   if (!nef.ok()) {
-    err << "tellix efa: " << outputName << ": Can't open NEF file! Please retry.\n";
+    err << "tellix efa: " << outputName << ": " << kCantOpenNefText << "\n";
     return 1;
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);

@@ -8,6 +8,16 @@ NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, NormMethod 
   return NormalizeByLongestRadius(table, FindLongestRadius(codes, table.A0(), table.C0()));
 }
 
+NormalizeStatus ConvertObject(std::span<const std::int16_t> codes, NormMethod method, bool halfTurn,
+                              HarmonicTable& table, const RawCoefficientsView& showRaw) {
+  ChainGeometry geometry;
+  if (!ComputeEllipticFourier(codes, table, geometry)) return NormalizeStatus::OutOfMemory;
+  if (showRaw) showRaw(geometry, table);
+  const NormalizeStatus status = NormalizeObject(codes, method, table);
+  if (status == NormalizeStatus::Done && halfTurn) TurnHalfRound(table);
+  return status;
+}
+
 std::string NormalizeFailureText(NormalizeStatus status, NormMethod method,
                                  const std::string& name) {
   if (status == NormalizeStatus::OutOfMemory) return kInsufficientMemoryText;

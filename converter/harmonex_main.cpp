@@ -1,0 +1,23 @@
+// harmonex [file.chc]: converts a chain code file into normalised elliptic
+// Fourier descriptors, object by object, under the user's eye.
+#include <QApplication>
+
+#include "converter/main_form.h"
+#include "converter/program_icon.h"
+#include "converter/program_identity.h"
+#include "ui/qt_number_locale.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  tellix::UseCNumericLocale();
+  QApplication::setApplicationName(tellix::kApplicationTitle);
+  QApplication::setWindowIcon(tellix::HarmonexIcon());
+
+  const QStringList arguments = QApplication::arguments();
+  tellix::TMainForm form(arguments.size() > 1 ? arguments[1] : QString());
+  // Cancel in the start-up dialog ends the program before it shows a window.
+  if (form.exitCode()) return *form.exitCode();
+  QObject::connect(&form, &tellix::TMainForm::programEnded, &app, &QCoreApplication::exit);
+  form.show();
+  return QApplication::exec();
+}

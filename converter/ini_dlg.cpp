@@ -1,0 +1,120 @@
+#include "converter/ini_dlg.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "converter/harmonic_limits.h"
+#include "ui/app_dialogs.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kCaption = "Harmonex Initialize Dialog";
+constexpr const char* kChcFilter = "CHainCode(CHC) File(s)|*.chc|All File(s)|*.*";
+constexpr const char* kNefFilter = "Normalized Elliptic Fourier(NEF) File(s)|*.nef|All File(s)|*.*";
+
+// The name with its extension (from the last "." of the file name on)
+// replaced by ".nef", or ".nef" appended when it has none. Empty stays empty.
+QString WithNefExtension(const QString& name) {
+  if (name.isEmpty()) return name;
+  const qsizetype dot = name.lastIndexOf('.');
+  const bool hasExtension = dot > name.lastIndexOf('/');
+  return (hasExtension ? name.left(dot) : name) + ".nef";
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
+  if (name) widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* text, const QRect& geometry) {
+  return Place(new QLabel(text, parent), nullptr, geometry);
+}
+
+}  // namespace
+
+TIniDlg::TIniDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      edChcFile(new QLineEdit(this)),
+      sbChcOpen(new QToolButton(this)),
+      edNefFile(new QLineEdit(this)),
+      sbNefOpen(new QToolButton(this)),
+      seMaxHarm(new QSpinBox(this)),
+      rgNormMethod(new QGroupBox("Normalization Method", this)),
+      OKBtn(new QPushButton("OK", this)),
+      CancelBtn(new QPushButton("Cancel", this)),
+      methodItems_(new QButtonGroup(this)) {
+  setWindowTitle(kCaption);
+  setFixedSize(321, 229);
+
+  auto* frame = Place(new QFrame(this), "Bevel1", QRect(8, 8, 305, 181));
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame->lower();
+
+  Label(this, "CHC File Name :", QRect(16, 16, 257, 16));
+  Place(edChcFile, "edChcFile", QRect(16, 32, 257, 22));
+  Place(sbChcOpen, "sbChcOpen", QRect(280, 32, 23, 22));
+  Label(this, "NEF File Name :", QRect(16, 60, 257, 16));
+  Place(edNefFile, "edNefFile", QRect(16, 76, 257, 22));
+  Place(sbNefOpen, "sbNefOpen", QRect(280, 76, 23, 22));
+  const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  sbChcOpen->setIcon(folder);
+  sbNefOpen->setIcon(folder);
+
+  Label(this, "Max Harmonic No. :", QRect(16, 108, 120, 22));
+  Place(seMaxHarm, "seMaxHarm", QRect(140, 108, 65, 22));
+  // The analysis takes at most this many harmonics, so no job writes a file
+  // it cannot analyse.
+  seMaxHarm->setRange(kLowestMaxHarmonic, kHighestMaxHarmonic);
+  seMaxHarm->setValue(kDefaultMaxHarmonic);
+
+  Place(rgNormMethod, "rgNormMethod", QRect(16, 134, 289, 50));
+  const char* items[] = {"based on the &First Harmonic", "based on the &Longest radius"};
+  for (int index = 0; index < 2; ++index) {
+    auto* item = Place(new QRadioButton(items[index], rgNormMethod), nullptr,
+                       QRect(10, 16 + 15 * index, 270, 16));
+    methodItems_->addButton(item, index);
+  }
+  methodItems_->button(0)->setChecked(true);
+
+  Place(OKBtn, "OKBtn", QRect(72, 197, 75, 25));
+  Place(CancelBtn, "CancelBtn", QRect(174, 197, 75, 25));
+  OKBtn->setDefault(true);
+
+  connect(sbChcOpen, &QToolButton::clicked, this, &TIniDlg::sbChcOpenClick);
+  connect(sbNefOpen, &QToolButton::clicked, this, &TIniDlg::sbNefOpenClick);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &TIniDlg::CancelBtnClick);
+}
+
+void TIniDlg::PresetChainFile(const QString& name) {
+  edChcFile->setText(name);
+  nefPreset_ = WithNefExtension(name);
+}
+
+NormMethod TIniDlg::normMethod() const {
+  return methodItems_->checkedId() == 1 ? NormMethod::LongestRadius : NormMethod::FirstHarmonic;
+}
+
+void TIniDlg::sbChcOpenClick() {
+  const auto name = AppDialogs().OpenFileName(
+      this, {.filter = kChcFilter, .fileName = edChcFile->text(), .mustExist = true});
+  if (name) edChcFile->setText(*name);
+  nefPreset_ = WithNefExtension(edChcFile->text());
+}
+
+void TIniDlg::sbNefOpenClick() {
+  const auto name = AppDialogs().SaveFileName(
+      this, {.filter = kNefFilter, .fileName = nefPreset_, .overwritePrompt = true});
+  if (name) edNefFile->setText(*name);
+}
+
+void TIniDlg::CancelBtnClick() {
+  reject();
+}
+
+}  // namespace tellix

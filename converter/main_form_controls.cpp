@@ -1,0 +1,138 @@
+// The main window's controls at their places and sizes, and its menus.
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStyle>
+
+#include "converter/job_texts.h"
+#include "converter/main_form.h"
+#include "converter/program_identity.h"
+
+namespace tellix {
+namespace {
+
+constexpr int kClientWidth = 628;
+constexpr int kClientHeight = 422;
+constexpr int kStatusBarHeight = 19;
+constexpr int kGridRowHeight = 14;
+constexpr int kGridRowNumberWidth = 20;
+constexpr int kGridColumnWidths[] = {83, 84, 82, 83};
+constexpr int kGridFontPixels = 10;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+// A black panel with a lowered bevel, and the paint box filling it.
+QFrame* DisplayPanel(QWidget* client, const char* name, int x, PaintBox*& box,
+                     const char* boxName) {
+  auto* panel = Place(new QFrame(client), name, QRect(x, 0, 257, 257));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  panel->setPalette(palette);
+  box = Place(new PaintBox(panel), boxName, QRect(2, 2, 253, 253));
+  return panel;
+}
+
+BitButton* Button(QWidget* client, QStyle::StandardPixmap glyph, const char* caption,
+                  const char* name, const QRect& geometry) {
+  return Place(new BitButton(client->style()->standardIcon(glyph), caption, client), name,
+               geometry);
+}
+
+}  // namespace
+
+void TMainForm::CreateControls() {
+  setWindowTitle(kMainFormCaption);
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  Panel1 = DisplayPanel(client, "Panel1", 0, pbChcEf, "pbChcEf");
+  Panel2 = DisplayPanel(client, "Panel2", 256, pbNef, "pbNef");
+
+  edDataName = Place(new QLineEdit(kIdleDataName, client), "edDataName", QRect(0, 296, 249, 21));
+  edDataName->setReadOnly(true);
+  mChainCode =
+      Place(new QPlainTextEdit(kIdleChainCode, client), "mChainCode", QRect(0, 320, 249, 89));
+  mChainCode->setReadOnly(true);
+  mChainCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A chain code line has no blanks to break at.
+  mChainCode->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  sgNef = Place(new QTableWidget(0, 4, client), "sgNef", QRect(248, 296, 377, 113));
+  QFont gridFont = sgNef->font();
+  gridFont.setPixelSize(kGridFontPixels);
+  sgNef->setFont(gridFont);
+  sgNef->setHorizontalHeaderLabels({"a", "b", "c", "d"});
+  sgNef->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sgNef->setSelectionMode(QAbstractItemView::SingleSelection);
+  sgNef->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  sgNef->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int column = 0; column < 4; ++column)
+    sgNef->setColumnWidth(column, kGridColumnWidths[column]);
+  QHeaderView* rows = sgNef->verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setMinimumSectionSize(kGridRowHeight);
+  rows->setDefaultSectionSize(kGridRowHeight);
+  rows->setFixedWidth(kGridRowNumberWidth);
+  rows->setDefaultAlignment(Qt::AlignCenter);
+  sgNef->horizontalHeader()->setFixedHeight(kGridRowHeight);
+  sgNef->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+  Bevel2 = Place(new QFrame(client), "Bevel2", QRect(520, 0, 105, 297));
+  Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  btDiscard =
+      Button(client, QStyle::SP_DialogDiscardButton, "Discard", "btDiscard", QRect(528, 8, 89, 57));
+  btPTurn = Button(client, QStyle::SP_ArrowForward, "", "btPTurn", QRect(528, 72, 73, 41));
+  sbPTurn = Place(new SpinButton(client), "sbPTurn", QRect(600, 72, 17, 41));
+  btMTurn = Button(client, QStyle::SP_ArrowBack, "", "btMTurn", QRect(528, 120, 73, 41));
+  sbMTurn = Place(new SpinButton(client), "sbMTurn", QRect(600, 120, 17, 41));
+  btTurn =
+      Button(client, QStyle::SP_BrowserReload, "Turn 180deg", "btTurn", QRect(528, 168, 89, 57));
+  btSave = Button(client, QStyle::SP_DialogSaveButton, "Save/Next Obj.", "btSave",
+                  QRect(528, 232, 89, 57));
+  btStart = Button(client, QStyle::SP_MediaPlay, "Start !!", "btStart", QRect(528, 232, 89, 57));
+  btStart->raise();
+  btDefault = Place(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
+                    QRect(360, 264, 153, 25));
+
+  // Over the bottom of the controls, as a status bar aligned to the bottom is.
+  StatusBar = Place(new QStatusBar(client), "StatusBar",
+                    QRect(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight));
+  StatusBar->setSizeGripEnabled(false);
+  const struct {
+    const char* text;
+    int width;
+  } panels[] = {{kIdleFilePanel, 200}, {kIdleHarmonicPanel, 100}, {kIdleStatusPanel, 50}};
+  for (int i = 0; i < 3; ++i) {
+    statusPanels_[i] = new QLabel(panels[i].text, StatusBar);
+    statusPanels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
+    if (i < 2)
+      statusPanels_[i]->setFixedWidth(panels[i].width);
+    else
+      statusPanels_[i]->setMinimumWidth(panels[i].width);
+    StatusBar->addWidget(statusPanels_[i], i == 2 ? 1 : 0);
+  }
+  StatusBar->raise();
+
+  QMenu* files = menuBar()->addMenu("&Files");
+  miOpenFile = files->addAction("&Open CHC");
+  miOpenFile->setObjectName("miOpenFile");
+  files->addSeparator();
+  miExit = files->addAction("&Exit");
+  miExit->setObjectName("miExit");
+  QMenu* help = menuBar()->addMenu("&Help");
+  miAbout = help->addAction("&About");
+  miAbout->setObjectName("miAbout");
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace tellix

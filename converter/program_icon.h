@@ -1,0 +1,11 @@
+// Harmonex's icon, drawn rather than loaded: an outline and its
+// reconstruction on black, as the displays show them.
+#pragma once
+
+#include <QIcon>
+
+namespace tellix {
+
+QIcon HarmonexIcon();
+
+}  // namespace tellix
