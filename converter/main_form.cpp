@@ -352,6 +352,7 @@ void TMainForm::ShowChainCode() {
   mChainCode->clear();
   mChainCode->appendPlainText(Text(ChainNumberLine(record.codes.size())));
   mChainCode->appendPlainText(Text(ChainCodeLine(record.codes)));
+  mChainCode->moveCursor(QTextCursor::Start);
 }
 
 void TMainForm::ShowCounts() {

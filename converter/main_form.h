@@ -18,7 +18,6 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTableWidget>
 
 #include "converter/conversion_job.h"
@@ -55,7 +54,7 @@ class TMainForm : public QMainWindow {
   QLineEdit* edDataName;
   QPlainTextEdit* mChainCode;
   QTableWidget* sgNef;
-  QStatusBar* StatusBar;
+  QFrame* StatusBar;
   BitButton* btDiscard;
   BitButton* btPTurn;
   SpinButton* sbPTurn;

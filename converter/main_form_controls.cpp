@@ -1,4 +1,5 @@
 // The main window's controls at their places and sizes, and its menus.
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenuBar>
@@ -13,11 +14,14 @@ namespace {
 
 constexpr int kClientWidth = 628;
 constexpr int kClientHeight = 422;
-constexpr int kStatusBarHeight = 19;
+// The status bar takes the strip below the grid and the memo, in the
+// grid's smaller font.
+constexpr int kStatusBarHeight = 13;
+constexpr int kStatusPanelSpacing = 2;
 constexpr int kGridRowHeight = 14;
 constexpr int kGridRowNumberWidth = 20;
 constexpr int kGridColumnWidths[] = {83, 84, 82, 83};
-constexpr int kGridFontPixels = 10;
+constexpr int kSmallFontPixels = 10;
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
@@ -68,7 +72,7 @@ void TMainForm::CreateControls() {
 
   sgNef = Place(new QTableWidget(0, 4, client), "sgNef", QRect(248, 296, 377, 113));
   QFont gridFont = sgNef->font();
-  gridFont.setPixelSize(kGridFontPixels);
+  gridFont.setPixelSize(kSmallFontPixels);
   sgNef->setFont(gridFont);
   sgNef->setHorizontalHeaderLabels({"a", "b", "c", "d"});
   sgNef->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,10 +107,13 @@ void TMainForm::CreateControls() {
   btDefault = Place(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
                     QRect(360, 264, 153, 25));
 
-  // Over the bottom of the controls, as a status bar aligned to the bottom is.
-  StatusBar = Place(new QStatusBar(client), "StatusBar",
+  // Three panels side by side, the last one stretching to the right edge.
+  StatusBar = Place(new QFrame(client), "StatusBar",
                     QRect(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight));
-  StatusBar->setSizeGripEnabled(false);
+  StatusBar->setFont(gridFont);
+  auto* panelRow = new QHBoxLayout(StatusBar);
+  panelRow->setContentsMargins(0, 0, 0, 0);
+  panelRow->setSpacing(kStatusPanelSpacing);
   const struct {
     const char* text;
     int width;
@@ -114,13 +121,11 @@ void TMainForm::CreateControls() {
   for (int i = 0; i < 3; ++i) {
     statusPanels_[i] = new QLabel(panels[i].text, StatusBar);
     statusPanels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
-    if (i < 2)
-      statusPanels_[i]->setFixedWidth(panels[i].width);
-    else
-      statusPanels_[i]->setMinimumWidth(panels[i].width);
-    StatusBar->addWidget(statusPanels_[i], i == 2 ? 1 : 0);
+    statusPanels_[i]->setIndent(kStatusPanelSpacing);
+    statusPanels_[i]->setMinimumWidth(panels[i].width);
+    if (i < 2) statusPanels_[i]->setMaximumWidth(panels[i].width);
+    panelRow->addWidget(statusPanels_[i], i == 2 ? 1 : 0);
   }
-  StatusBar->raise();
 
   QMenu* files = menuBar()->addMenu("&Files");
   miOpenFile = files->addAction("&Open CHC");
