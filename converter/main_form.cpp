@@ -88,14 +88,7 @@ void TMainForm::miAboutClick() {
 }
 
 bool TMainForm::StartJob() {
-  job_.reset();
-  harmonics_ = kDefaultMaxHarmonic;
-  saveRequested_ = false;
-  defaultHalfTurn_ = false;
-  turnSteps_ = TurnSteps();
-  UpdateTurnCaptions();
-  btDefault->setText(DefaultTurnCaption(false));
-
+  ResetJobState();
   std::unique_ptr<TIniDlg> dialog = CreateIniDlg();
   do {
     if (runModal_(*dialog) != QDialog::Accepted) {
@@ -103,36 +96,41 @@ bool TMainForm::StartJob() {
       return false;
     }
   } while (!OpenFiles(*dialog));
-
   harmonics_ = dialog->maxHarmonic();
   const NormMethod method = dialog->normMethod();
-  chainFileName_ = dialog->chainFileName();
-  nefFileName_ = dialog->nefFileName();
+  const QString files = Text(
+      FilePairText(dialog->chainFileName().toStdString(), dialog->nefFileName().toStdString()));
   dialog.reset();
-  objectsRead_ = 0;
-  objectsDiscarded_ = 0;
 
   PrepareGrid(harmonics_);
-  SetStatusPanels(Text(FilePairText(chainFileName_.toStdString(), nefFileName_.toStdString())),
-                  Text(HarmonicNumberText(harmonics_)), kIdleStatusPanel);
+  SetStatusPanels(files, Text(HarmonicNumberText(harmonics_)), kIdleStatusPanel);
   if (!job_->Allocate(method, harmonics_)) {
     ShowError(kInsufficientMemoryAtStartText, kMemoryAllocateErrorCaption);
     EndProgram(1);
     return false;
   }
-
   jobRunning_ = true;
   miOpenFile->setEnabled(false);
-  for (QWidget* control : std::initializer_list<QWidget*>{btDiscard, btPTurn, btMTurn, sbPTurn,
-                                                          sbMTurn, btTurn, btDefault, btSave})
-    control->setEnabled(false);
+  DisableObjectControls();
   btStart->setVisible(true);
   btStart->setEnabled(true);
   return true;
 }
 
-std::unique_ptr<TIniDlg> TMainForm::CreateIniDlg() const {
-  auto dialog = std::make_unique<TIniDlg>(const_cast<TMainForm*>(this));
+void TMainForm::ResetJobState() {
+  job_.reset();
+  harmonics_ = kDefaultMaxHarmonic;
+  objectsRead_ = 0;
+  objectsDiscarded_ = 0;
+  saveRequested_ = false;
+  defaultHalfTurn_ = false;
+  turnSteps_ = TurnSteps();
+  UpdateTurnCaptions();
+  btDefault->setText(DefaultTurnCaption(false));
+}
+
+std::unique_ptr<TIniDlg> TMainForm::CreateIniDlg() {
+  auto dialog = std::make_unique<TIniDlg>(this);
   if (!chainFileArgument_.isEmpty() && QFileInfo::exists(chainFileArgument_))
     dialog->PresetChainFile(chainFileArgument_);
   dialog->seMaxHarm->setValue(harmonics_);
@@ -258,11 +256,16 @@ void TMainForm::ShowObjectControls() {
     control->setEnabled(!byFirstHarmonic);
 }
 
-void TMainForm::EndJob() {
-  job_.reset();
+// The controls that work on the object on screen.
+void TMainForm::DisableObjectControls() {
   for (QWidget* control : std::initializer_list<QWidget*>{btDiscard, btPTurn, btMTurn, sbPTurn,
                                                           sbMTurn, btTurn, btSave, btDefault})
     control->setEnabled(false);
+}
+
+void TMainForm::EndJob() {
+  job_.reset();
+  DisableObjectControls();
   btStart->setVisible(true);
   btStart->setEnabled(false);
   pbChcEf->Fill(Qt::black);

@@ -104,7 +104,8 @@ class TMainForm : public QMainWindow {
   // Job start: the start-up dialog until both files open, then the job's
   // buffers. False when the program is to end instead.
   bool StartJob();
-  std::unique_ptr<TIniDlg> CreateIniDlg() const;
+  void ResetJobState();
+  std::unique_ptr<TIniDlg> CreateIniDlg();
   bool OpenFiles(const TIniDlg& dialog);
   void PrepareGrid(int harmonics);
 
@@ -114,6 +115,7 @@ class TMainForm : public QMainWindow {
   StepResult WriteFailed();
   void FinishStep(StepResult result, StepCause cause);
   void ShowObjectControls();
+  void DisableObjectControls();
   void EndJob();
   void EndProgram(int code);
 
@@ -133,8 +135,6 @@ class TMainForm : public QMainWindow {
   // The job.
   std::unique_ptr<ConversionJob> job_;
   bool jobRunning_ = false;
-  QString chainFileName_;
-  QString nefFileName_;
   int harmonics_ = 0;
   int objectsRead_ = 0;
   int objectsDiscarded_ = 0;

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <deque>
 #include <filesystem>
@@ -439,6 +440,14 @@ TEST_F(Harmonex, DegreeTurnsByButtonAndKeypad) {
     QApplication::sendEvent(form.get(), &press);
   }
   EXPECT_EQ(GridCells(*form), TurnedCells({5, -1, 5, 5, -1, -1}));
+
+  // A key that goes to the focused button and on up to the window turns once.
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), Button(*form, "btSave"));
+  QTest::keyClick(Button(*form, "btSave"), Qt::Key_8, Qt::KeypadModifier);
+  EXPECT_EQ(GridCells(*form), TurnedCells({5, -1, 5, 5, -1, -1, 5}));
 }
 
 TEST_F(Harmonex, KeypadDoesNothingUnderTheFirstHarmonicMethod) {
