@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QScreen>
 
 #include "converter/about_box.h"
@@ -11,8 +10,6 @@
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
-#include "converter/outline_displays.h"
-#include "formats/chain_messages.h"
 #include "ui/app_dialogs.h"
 
 namespace tellix {
@@ -20,10 +17,6 @@ namespace {
 
 std::filesystem::path LocalPath(const QString& name) {
   return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -98,12 +91,12 @@ bool TMainForm::StartJob() {
   } while (!OpenFiles(*dialog));
   harmonics_ = dialog->maxHarmonic();
   const NormMethod method = dialog->normMethod();
-  const QString files = Text(
+  const QString files = QString::fromStdString(
       FilePairText(dialog->chainFileName().toStdString(), dialog->nefFileName().toStdString()));
   dialog.reset();
 
   PrepareGrid(harmonics_);
-  SetStatusPanels(files, Text(HarmonicNumberText(harmonics_)), kIdleStatusPanel);
+  SetStatusPanels(files, QString::fromStdString(HarmonicNumberText(harmonics_)), kIdleStatusPanel);
   if (!job_->Allocate(method, harmonics_)) {
     ShowError(kInsufficientMemoryAtStartText, kMemoryAllocateErrorCaption);
     EndProgram(1);
@@ -165,104 +158,6 @@ void TMainForm::PrepareGrid(int harmonics) {
   sgNef->setVerticalHeaderLabels(numbers);
 }
 
-TMainForm::StepResult TMainForm::ConvertNextObject(bool starting) {
-  const bool written = starting ? job_->WriteHeader() : !saveRequested_ || job_->WriteRecord();
-  if (!written) return WriteFailed();
-
-  const ChainReadResult read = job_->ReadNext();
-  if (read == ChainReadResult::EndOfData) return StepResult::Completed;
-  edDataName->setText(Text(job_->record().name));
-  if (read != ChainReadResult::RecordRead) return ReadFailed(read);
-
-  ShowChainCode();
-  ++objectsRead_;
-  ShowCounts();
-
-  const NormalizeStatus status = job_->ConvertCurrent(
-      defaultHalfTurn_, [this](const ChainGeometry& geometry, const HarmonicTable& raw) {
-        DrawChainDisplay(pbChcEf->picture(), geometry, raw);
-        pbChcEf->update();
-      });
-  if (status != NormalizeStatus::Done) return ConversionFailed(status);
-  ShowNormalised();
-  return StepResult::Shown;
-}
-
-TMainForm::StepResult TMainForm::ReadFailed(ChainReadResult result) {
-  if (result == ChainReadResult::EmptyChain)
-    ShowError(Text(EmptyChainText(job_->record().name)), kDataFormatErrorCaption);
-  else
-    ShowError(kChainTooLongText, kMemoryErrorCaption);
-  return StepResult::Failed;
-}
-
-TMainForm::StepResult TMainForm::ConversionFailed(NormalizeStatus status) {
-  const QString text = Text(NormalizeFailureText(status, job_->method(), job_->record().name));
-  ShowError(text,
-            status == NormalizeStatus::OutOfMemory ? kMemoryErrorCaption : kDataFormatErrorCaption);
-  return StepResult::Failed;
-}
-
-TMainForm::StepResult TMainForm::WriteFailed() {
-  ShowError(kCantWriteNefText, kFileErrorCaption);
-  return StepResult::Failed;
-}
-
-void TMainForm::btStartClick() {
-  FinishStep(ConvertNextObject(true), StepCause::Start);
-}
-
-void TMainForm::btSaveClick() {
-  saveRequested_ = true;
-  FinishStep(ConvertNextObject(false), StepCause::Save);
-}
-
-void TMainForm::btDiscardClick() {
-  saveRequested_ = false;
-  ++objectsDiscarded_;
-  FinishStep(ConvertNextObject(false), StepCause::Discard);
-}
-
-// What follows a step depends on the button that made it: the first object
-// shown brings up the object controls, and the end of the data after a
-// Discard ends the job without a word.
-void TMainForm::FinishStep(StepResult result, StepCause cause) {
-  switch (result) {
-    case StepResult::Shown:
-      if (cause == StepCause::Start) ShowObjectControls();
-      return;
-    case StepResult::Completed:
-      if (cause != StepCause::Discard)
-        AppDialogs().ShowMessage(this, kJobCompletedText, kJobCompletedCaption,
-                                 MessageIcon::Information);
-      break;
-    case StepResult::Failed:
-      ShowError(kJobFailedText, kJobErrorCaption);
-      break;
-  }
-  EndJob();
-}
-
-void TMainForm::ShowObjectControls() {
-  btStart->setVisible(false);
-  btStart->setEnabled(false);
-  btSave->setEnabled(true);
-  btSave->setFocus();
-  btDiscard->setEnabled(true);
-  btTurn->setEnabled(true);
-  const bool byFirstHarmonic = job_->method() == NormMethod::FirstHarmonic;
-  btDefault->setEnabled(byFirstHarmonic);
-  for (QWidget* control : std::initializer_list<QWidget*>{btPTurn, btMTurn, sbPTurn, sbMTurn})
-    control->setEnabled(!byFirstHarmonic);
-}
-
-// The controls that work on the object on screen.
-void TMainForm::DisableObjectControls() {
-  for (QWidget* control : std::initializer_list<QWidget*>{btDiscard, btPTurn, btMTurn, sbPTurn,
-                                                          sbMTurn, btTurn, btSave, btDefault})
-    control->setEnabled(false);
-}
-
 void TMainForm::EndJob() {
   job_.reset();
   DisableObjectControls();
@@ -282,102 +177,6 @@ void TMainForm::EndProgram(int code) {
   job_.reset();
   exitCode_ = code;
   emit programEnded(code);
-}
-
-void TMainForm::btTurnClick() {
-  TurnHalfRound(job_->table());
-  ShowNormalised();
-}
-
-void TMainForm::btPTurnClick() {
-  Turn(turnSteps_.plus);
-}
-
-void TMainForm::btMTurnClick() {
-  Turn(turnSteps_.minus);
-}
-
-// A turn that cannot be made leaves the table as it was, shown again.
-void TMainForm::Turn(int degrees) {
-  if (TurnStartingPoint(job_->table(), degrees) == NormalizeStatus::OutOfMemory)
-    ShowError(kInsufficientMemoryText, kMemoryErrorCaption);
-  ShowNormalised();
-}
-
-void TMainForm::sbPTurnUpClick() {
-  turnSteps_.PlusUp();
-  UpdateTurnCaptions();
-}
-
-void TMainForm::sbPTurnDownClick() {
-  turnSteps_.PlusDown();
-  UpdateTurnCaptions();
-}
-
-void TMainForm::sbMTurnUpClick() {
-  turnSteps_.MinusUp();
-  UpdateTurnCaptions();
-}
-
-void TMainForm::sbMTurnDownClick() {
-  turnSteps_.MinusDown();
-  UpdateTurnCaptions();
-}
-
-void TMainForm::btDefaultClick() {
-  defaultHalfTurn_ = !defaultHalfTurn_;
-  btDefault->setText(DefaultTurnCaption(defaultHalfTurn_));
-}
-
-// The keypad's 8 and 4 turn by the plus step, its 2 and 6 by the minus step.
-// With NumLock off the keypad sends arrows, which do nothing here.
-void TMainForm::MainFormOnKeyDown(const QKeyEvent& event) {
-  if (!(event.modifiers() & Qt::KeypadModifier)) return;
-  const int key = event.key();
-  if ((key == Qt::Key_8 || key == Qt::Key_4) && btPTurn->isEnabled()) btPTurnClick();
-  if ((key == Qt::Key_2 || key == Qt::Key_6) && btMTurn->isEnabled()) btMTurnClick();
-}
-
-// A key goes first to the focus widget (or to the window when none has the
-// focus) and from there up through its parents; the window takes it once,
-// where it arrives, and never consumes it.
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* arrival = focus && isAncestorOf(focus) ? focus : this;
-    if (watched == arrival) MainFormOnKeyDown(*static_cast<QKeyEvent*>(event));
-  }
-  return false;
-}
-
-void TMainForm::ShowChainCode() {
-  const ChainRecord& record = job_->record();
-  mChainCode->clear();
-  mChainCode->appendPlainText(Text(ChainNumberLine(record.codes.size())));
-  mChainCode->appendPlainText(Text(ChainCodeLine(record.codes)));
-  mChainCode->moveCursor(QTextCursor::Start);
-}
-
-void TMainForm::ShowCounts() {
-  statusPanels_[2]->setText(Text(ObjectCountsText(objectsRead_, objectsDiscarded_)));
-}
-
-// The coefficient grid and the right display, after every normalisation and turn.
-void TMainForm::ShowNormalised() {
-  const HarmonicTable& table = job_->table();
-  for (int n = 1; n <= table.harmonics(); ++n) {
-    const HarmonicRow& row = table[n];
-    const double values[] = {row.a, row.b, row.c, row.d};
-    for (int column = 0; column < 4; ++column)
-      sgNef->setItem(n - 1, column, new QTableWidgetItem(Text(GridValueText(values[column]))));
-  }
-  DrawNefDisplay(pbNef->picture(), table);
-  pbNef->update();
-}
-
-void TMainForm::UpdateTurnCaptions() {
-  btPTurn->setText(Text(TurnCaption(turnSteps_.plus)));
-  btMTurn->setText(Text(TurnCaption(turnSteps_.minus)));
 }
 
 void TMainForm::SetStatusPanels(const QString& files, const QString& harmonics,
