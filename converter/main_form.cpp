@@ -53,8 +53,9 @@ void TMainForm::ConnectHandlers() {
   connect(btDefault, &QPushButton::clicked, this, &TMainForm::btDefaultClick);
 }
 
+// The first job starts with Start !! focused, as every later one does.
 void TMainForm::MainFormCreate() {
-  StartJob();
+  if (StartJob()) btStart->setFocus();
 }
 
 void TMainForm::MainFormDestroy() {

@@ -44,10 +44,18 @@ QFrame* DisplayPanel(QWidget* client, const char* name, int x, PaintBox*& box,
   return panel;
 }
 
+// Enter presses a focused button as Space does, so that a user steps
+// through the objects with Save/Next Obj. from the keyboard.
+template <typename Button>
+Button* PressedByEnter(Button* button) {
+  button->setAutoDefault(true);
+  return button;
+}
+
 BitButton* Button(QWidget* client, QStyle::StandardPixmap glyph, const char* caption,
                   const char* name, const QRect& geometry) {
-  return Place(new BitButton(client->style()->standardIcon(glyph), caption, client), name,
-               geometry);
+  return PressedByEnter(
+      Place(new BitButton(client->style()->standardIcon(glyph), caption, client), name, geometry));
 }
 
 }  // namespace
@@ -104,8 +112,8 @@ void TMainForm::CreateControls() {
                   QRect(528, 232, 89, 57));
   btStart = Button(client, QStyle::SP_MediaPlay, "Start !!", "btStart", QRect(528, 232, 89, 57));
   btStart->raise();
-  btDefault = Place(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
-                    QRect(360, 264, 153, 25));
+  btDefault = PressedByEnter(Place(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
+                                   QRect(360, 264, 153, 25)));
 
   // Three panels side by side, the last one stretching to the right edge.
   StatusBar = Place(new QFrame(client), "StatusBar",
