@@ -200,7 +200,8 @@ TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
 
   Click(*form, "btDiscard");
   EXPECT_EQ(Panel(*form, 2), "Obj.Num.:3   Save Num:1   Discard Num:1");
-  Click(*form, "btSave");
+  // Enter presses the focused Save/Next Obj. as a click does.
+  QTest::keyClick(Button(*form, "btSave"), Qt::Key_Return);
   EXPECT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages().back().text, "Current job is completed!");
 
