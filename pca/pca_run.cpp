@@ -1,0 +1,112 @@
+#include "pca/pca_run.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "formats/nef_file.h"
+#include "formats/textio/replacing_file.h"
+#include "formats/textio/same_file.h"
+#include "pca/coefficient_flags.h"
+#include "pca/coefficient_statistics.h"
+#include "pca/principal_components.h"
+#include "pca/result_file.h"
+
+namespace tellix {
+namespace {
+
+std::string LocalDateTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+bool AllFinite(const std::vector<double>& values) {
+  for (double value : values)
+    if (!std::isfinite(value)) return false;
+  return true;
+}
+
+// Skips the header lines and feeds every record to `statistics`.
+PcaStatus ReadObjects(std::istream& nef, const PcaRequest& request,
+                      CoefficientStatistics& statistics) {
+  TextReader reader(nef);
+  std::string line;
+  for (int i = 0; i < request.headerLines; ++i)
+    if (!reader.ReadLine(line)) break;
+  NefRecord record;
+  for (;;) {
+    switch (ReadNefRecord(reader, request.harmonics, NefNumberRule::ScanLf, record)) {
+      case NefReadResult::EndOfData:
+        return PcaStatus::Done;
+      case NefReadResult::CutShort:
+        return PcaStatus::RecordCutShort;
+      case NefReadResult::RecordRead:
+        if (!AllFinite(record.values)) return PcaStatus::NotFinite;
+        statistics.Add(record.values);
+        break;
+    }
+  }
+}
+
+std::vector<double> Elements(const Eigen::MatrixXd& matrix) {
+  std::vector<double> elements;
+  elements.reserve(matrix.size());
+  for (Eigen::Index row = 0; row < matrix.rows(); ++row)
+    for (Eigen::Index column = 0; column < matrix.cols(); ++column)
+      elements.push_back(matrix(row, column));
+  return elements;
+}
+
+PcaResult MakeResult(const PcaRequest& request, const CoefficientStatistics& statistics,
+                     const Eigen::MatrixXd& matrix, const PrincipalComponents& components) {
+  PcaResult result;
+  result.nefPath = request.nefPath;
+  result.dateTime = LocalDateTime();
+  result.title = std::filesystem::path(request.nefPath).filename().string();
+  result.covariance = !request.correlation;
+  result.objectCount = statistics.count();
+  result.harmonics = request.harmonics;
+  result.analysedHarmonics = request.analysedHarmonics;
+  result.flags = request.flags;
+  result.means.assign(statistics.means().begin(), statistics.means().end());
+  result.matrix = Elements(matrix);
+  result.eigenvalues.assign(components.eigenvalues.begin(), components.eigenvalues.end());
+  result.eigenvectors = Elements(components.eigenvectors);
+  return result;
+}
+
+}  // namespace
+
+PcaStatus RunPca(const PcaRequest& request) {
+  const std::vector<int> analysed = AnalysedIndices(request.flags);
+  if (analysed.empty()) return PcaStatus::BadRequest;
+  std::ifstream nef(request.nefPath, std::ios::binary);
+  if (!nef) return PcaStatus::NefUnreadable;
+  if (SameFile(request.nefPath, request.resultPath)) return PcaStatus::ResultIsNef;
+
+  CoefficientStatistics statistics(4 * request.harmonics, analysed);
+  if (const PcaStatus status = ReadObjects(nef, request, statistics); status != PcaStatus::Done)
+    return status;
+  if (statistics.count() < 2) return PcaStatus::TooFewObjects;
+
+  Eigen::MatrixXd matrix = statistics.Covariance();
+  if (request.correlation) {
+    auto correlation = Correlation(matrix);
+    if (!correlation) return PcaStatus::ConstantCoefficient;
+    matrix = std::move(*correlation);
+  }
+  const auto components = FindPrincipalComponents(matrix);
+  if (!components) return PcaStatus::NoEigenvalues;
+
+  ReplacingFile file(request.resultPath);
+  if (!file.ok()) return PcaStatus::ResultUnwritable;
+  WritePcaResult(file.stream(), MakeResult(request, statistics, matrix, *components));
+  return file.Commit() ? PcaStatus::Done : PcaStatus::ResultUnwritable;
+}
+
+}  // namespace tellix

@@ -1,0 +1,91 @@
+#include "pca/principal_axes.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "formats/textio/number_parse.h"
+#include "pca/coefficient_flags.h"
+#include "pca/memory_exit.h"
+#include "pca/result_file.h"
+
+namespace tellix {
+namespace {
+
+// Reads lines until one equals `text` whole.
+bool FindLine(TextReader& reader, std::string_view text) {
+  std::string line;
+  while (reader.ReadLine(line))
+    if (line == text) return true;
+  return false;
+}
+
+// An integer token, converted from its leading sign and digits.
+std::optional<std::int32_t> ReadInteger(TextReader& reader) {
+  std::string token;
+  if (!reader.ReadToken(token)) return std::nullopt;
+  return ParseAtol(token);
+}
+
+// Reads `count` values one by one, so that a count the file does not back
+// with values allocates nothing beyond what it holds.
+template <typename T, typename ReadOne>
+bool ReadValues(std::int64_t count, MemoryUse use, ReadOne readOne, std::vector<T>& values) {
+  return ExitIfOutOfMemory(use, [&] {
+    values.clear();
+    for (std::int64_t i = 0; i < count; ++i) {
+      const auto value = readOne();
+      if (!value) return false;
+      values.push_back(*value);
+    }
+    return true;
+  });
+}
+
+bool ReadIntegers(TextReader& reader, std::int64_t count, std::vector<int>& values) {
+  return ReadValues(
+      count, MemoryUse::Flags, [&] { return ReadInteger(reader); }, values);
+}
+
+bool ReadNumbers(TextReader& reader, std::int64_t count, MemoryUse use,
+                 std::vector<double>& values) {
+  return ReadValues(
+      count, use, [&] { return reader.ScanDouble(); }, values);
+}
+
+}  // namespace
+
+bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes) {
+  if (!FindLine(reader, kInformationHeader) || !FindLine(reader, kHarmonicsKey)) return false;
+  const auto harmonics = ReadInteger(reader);
+  if (!harmonics || *harmonics < 1) return false;
+  axes.harmonics = *harmonics;
+  const std::int64_t coefficients = 4LL * axes.harmonics;
+
+  if (!FindLine(reader, kAnalysedSizeKey)) return false;
+  const auto size = ReadInteger(reader);
+  if (!size || *size < 1 || *size > coefficients) return false;
+  axes.size = *size;
+
+  if (!FindLine(reader, kFlagsHeader) || !ReadIntegers(reader, coefficients, axes.flags))
+    return false;
+  if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size) return false;
+
+  if (!FindLine(reader, kMeansHeader) ||
+      !ReadNumbers(reader, coefficients, MemoryUse::Vector, axes.means))
+    return false;
+
+  axes.eigenvalues.clear();
+  if (withEigenvalues && (!FindLine(reader, kEigenvaluesHeader) ||
+                          !ReadNumbers(reader, axes.size, MemoryUse::Vector, axes.eigenvalues)))
+    return false;
+
+  if (!FindLine(reader, kEigenvectorsHeader)) return false;
+  const auto rows = ReadInteger(reader);
+  const auto columns = ReadInteger(reader);
+  if (rows != axes.size || columns != axes.size) return false;
+  return ReadNumbers(reader, static_cast<std::int64_t>(axes.size) * axes.size, MemoryUse::Matrix,
+                     axes.eigenvectors);
+}
+
+}  // namespace tellix

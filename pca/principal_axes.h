@@ -1,0 +1,36 @@
+// What the score and contour libraries take from a PCA result file, read the
+// way both define it: lines are searched forward, each compared whole with
+// its header or key, and the numbers after it are read as a stream of
+// blank-separated tokens.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "formats/textio/text_reader.h"
+
+namespace tellix {
+
+struct PrincipalAxes {
+  int harmonics = 0;                 // N
+  int size = 0;                      // P, the number of analysed coefficients
+  std::vector<int> flags;            // 4N coefficient flags
+  std::vector<double> means;         // 4N coefficient means
+  std::vector<double> eigenvalues;   // P, when asked for
+  std::vector<double> eigenvectors;  // P x P; row j belongs to component j + 1
+
+  // Element k (analysed order) of the eigenvector of component j + 1.
+  double Eigenvector(int j, int k) const {
+    return eigenvectors[static_cast<std::size_t>(j) * size + k];
+  }
+};
+
+// Reads N, P, the flags, the means, the eigenvalues when `withEigenvalues`
+// is set, and the eigenvectors. False when a searched line or a number is
+// missing, when N < 1, when P is not in 1 ... 4N or is not the number of
+// flags equal to 1, or when the eigenvector block is not P x P; nothing is
+// allocated beyond what the file really holds. Ends the process with the
+// memory message when memory runs out (ExitOutOfMemory).
+bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes);
+
+}  // namespace tellix

@@ -1,0 +1,123 @@
+// NEF files, requests and result files for the tests of the PCA libraries
+// and commands: everything is made by the suite's own writers and the PCA
+// library itself, in a private folder that the fixture removes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/nef_file.h"
+#include "pca/pca_request.h"
+#include "pca/private_folder.h"
+#include "pca/tavoro.h"
+
+namespace tellix::test_results {
+
+namespace fs = std::filesystem;
+
+// One object's 4N coefficients, a1 b1 c1 d1 a2 ... d_N.
+using Object = std::vector<double>;
+
+inline std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lines of a file without their CR LF; a line end other than CR LF
+// fails the test.
+inline std::vector<std::string> Lines(const fs::path& path) {
+  const std::string text = ReadAll(path);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_TRUE(end > start && text[end - 1] == '\r') << "line " << lines.size() + 1;
+    lines.push_back(text.substr(start, end > start ? end - start - 1 : 0));
+  }
+  EXPECT_EQ(start, text.size()) << "the last line has no line end";
+  return lines;
+}
+
+// The records of a NEF file as the readers see them (the numbers as printed).
+inline std::vector<Object> NefObjects(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  TextReader reader(in);
+  const NefHeader header = ReadNefHeader(reader);
+  std::vector<Object> objects;
+  NefRecord record;
+  while (ReadNefRecord(reader, header.harmonics.value_or(0), NefNumberRule::ScanLf, record) ==
+         NefReadResult::RecordRead)
+    objects.push_back(record.values);
+  return objects;
+}
+
+// `count` numbers after the line `header` of a result file, read as tokens.
+inline std::vector<double> SectionNumbers(const fs::path& path, std::string_view header,
+                                          std::size_t count) {
+  std::ifstream in(path, std::ios::binary);
+  TextReader reader(in);
+  std::string line;
+  while (reader.ReadLine(line) && line != header) continue;
+  std::vector<double> numbers;
+  std::optional<double> value;
+  while (numbers.size() < count && (value = reader.ScanDouble())) numbers.push_back(*value);
+  EXPECT_EQ(numbers.size(), count) << header;
+  return numbers;
+}
+
+// The P x P matrix of a matrix block, without its dimension line.
+inline std::vector<double> BlockNumbers(const fs::path& path, std::string_view header, int size) {
+  std::vector<double> numbers = SectionNumbers(path, header, 2 + std::size_t(size) * size);
+  numbers.erase(numbers.begin(), numbers.begin() + 2);
+  return numbers;
+}
+
+class ResultFiles : public ::testing::Test {
+ protected:
+  fs::path Path(const std::string& name) const { return folder_.path() / name; }
+
+  // A NEF file of the objects, each of 4N values, named "obj_1", "obj_2" ...
+  fs::path WriteNef(const std::string& name, int harmonics, const std::vector<Object>& objects,
+                    bool firstHarmonic = true) {
+    const fs::path path = Path(name);
+    std::ofstream out(path, std::ios::binary);
+    WriteNefHeader(out, firstHarmonic, harmonics);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      HarmonicTable table(harmonics);
+      for (int n = 1; n <= harmonics; ++n) {
+        const double* v = objects[i].data() + 4 * (n - 1);
+        table[n] = {v[0], v[1], v[2], v[3]};
+      }
+      WriteNefRecord(out, "obj_" + std::to_string(i + 1), table);
+    }
+    return path;
+  }
+
+  // Runs the PCA library on `nef` with these flags; returns its status.
+  int Analyse(const fs::path& nef, const fs::path& result, int harmonics, std::vector<int> flags,
+              bool correlation = false, int headerLines = 2) {
+    PcaRequest request{nef.string(), result.string(), headerLines,     harmonics,
+                       harmonics,    correlation,     std::move(flags)};
+    const fs::path path = Path("~request.tmp");
+    {
+      std::ofstream out(path, std::ios::binary);
+      WritePcaRequest(out, request);
+    }
+    return Tavoro(path.string().c_str());
+  }
+
+  // Flags for N harmonics: a1, b1, c1 constant and everything else analysed.
+  static std::vector<int> FirstHarmonicFlags(int harmonics) {
+    return RequestedFlags({true, true, true, false}, {true, true, true, true}, harmonics,
+                          harmonics);
+  }
+
+  PrivateFolder folder_{"tellix_test_"};
+};
+
+}  // namespace tellix::test_results
