@@ -179,18 +179,7 @@ TEST_F(PcaRun, LayoutOfOneHarmonicLineByLine) {
 }
 
 TEST_F(PcaRun, LayoutOfTwentyHarmonics) {
-  // Objects with varying coefficients apart from a1 = 1, b1 = c1 = 0.
-  std::vector<Object> objects;
-  unsigned state = 12345;
-  for (int o = 0; o < 100; ++o) {
-    Object object;
-    for (int i = 0; i < 80; ++i) {
-      state = state * 1103515245u + 12345u;
-      object.push_back(((state >> 8) % 20001) / 10000.0 - 1.0);
-    }
-    object[0] = 1, object[1] = 0, object[2] = 0;
-    objects.push_back(object);
-  }
+  const auto objects = test_results::RandomObjects(100, 20, 12345);
   const auto nef = WriteNef("twenty.nef", 20, objects);
   const auto result = Path("twenty.pcr");
   ASSERT_EQ(Analyse(nef, result, 20, FirstHarmonicFlags(20)), 0);

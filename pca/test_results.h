@@ -56,6 +56,22 @@ inline std::vector<Object> NefObjects(const fs::path& path) {
   return objects;
 }
 
+// `count` objects of N harmonics with a1 = 1, b1 = c1 = 0 and every other
+// coefficient drawn evenly from [-1, 1], the same for the same seed.
+inline std::vector<Object> RandomObjects(int count, int harmonics, unsigned seed) {
+  std::vector<Object> objects;
+  for (int o = 0; o < count; ++o) {
+    Object object;
+    for (int i = 0; i < 4 * harmonics; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      object.push_back(((seed >> 8) % 20001) / 10000.0 - 1.0);
+    }
+    object[0] = 1, object[1] = 0, object[2] = 0;
+    objects.push_back(object);
+  }
+  return objects;
+}
+
 // `count` numbers after the line `header` of a result file, read as tokens.
 inline std::vector<double> SectionNumbers(const fs::path& path, std::string_view header,
                                           std::size_t count) {

@@ -1,0 +1,50 @@
+#include "contours/contouring.h"
+
+#include <fstream>
+
+#include "contours/component_contours.h"
+#include "contours/pcc_file.h"
+#include "formats/textio/replacing_file.h"
+#include "formats/textio/same_file.h"
+#include "pca/memory_exit.h"
+#include "pca/principal_axes.h"
+
+namespace tellix {
+namespace {
+
+constexpr double kMinusFactor = -2;
+constexpr double kPlusFactor = 2;
+
+bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
+  std::ifstream result(resultPath, std::ios::binary);
+  if (!result) return false;
+  TextReader reader(result);
+  return ReadPrincipalAxes(reader, true, axes);
+}
+
+void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
+  ExitIfOutOfMemory(MemoryUse::Vector, [&] {
+    std::vector<double> minus, plus;
+    for (int c = 0; c < count; ++c) {
+      ComponentContour(axes, c, kMinusFactor, minus);
+      ComponentContour(axes, c, kPlusFactor, plus);
+      WritePccComponent(pcc, c + 1, minus, axes.means, plus);
+    }
+  });
+}
+
+}  // namespace
+
+bool ReconstructContours(const std::filesystem::path& resultPath,
+                         const std::filesystem::path& pccPath, int count) {
+  PrincipalAxes axes;
+  if (!ReadAxes(resultPath, axes) || count < 1 || count > axes.size) return false;
+  if (SameFile(pccPath, resultPath)) return false;
+  ReplacingFile pcc(pccPath);
+  if (!pcc.ok()) return false;
+  WritePccHeader(pcc.stream(), count, axes.harmonics);
+  WriteComponents(pcc.stream(), axes, count);
+  return pcc.Commit();
+}
+
+}  // namespace tellix

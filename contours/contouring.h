@@ -1,0 +1,15 @@
+// One call of the contour library: read the components of a result file
+// and write the contours of the first `count` of them.
+#pragma once
+
+#include <filesystem>
+
+namespace tellix {
+
+// False when the result file cannot be read or is damaged, the count is not
+// in 1 ... P, or the PCC file cannot be written or names the result file;
+// the PCC file appears only when it is complete.
+bool ReconstructContours(const std::filesystem::path& resultPath,
+                         const std::filesystem::path& pccPath, int count);
+
+}  // namespace tellix

@@ -1,0 +1,62 @@
+#include "scores/scoring.h"
+
+#include <fstream>
+
+#include "formats/nef_file.h"
+#include "formats/textio/same_file.h"
+#include "pca/coefficient_flags.h"
+#include "pca/memory_exit.h"
+#include "pca/principal_axes.h"
+#include "scores/projection.h"
+#include "scores/score_file.h"
+
+namespace tellix {
+namespace {
+
+bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
+  std::ifstream result(resultPath, std::ios::binary);
+  if (!result) return false;
+  TextReader reader(result);
+  return ReadPrincipalAxes(reader, false, axes);
+}
+
+// Scores every record after the header; false at a record cut short.
+bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
+  return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
+    const std::vector<int> analysed = AnalysedIndices(axes.flags);
+    std::vector<double> scores(analysed.size());
+    NefRecord record;
+    for (;;) {
+      const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
+      if (read == NefReadResult::EndOfData) return true;
+      WriteScoreName(score, record.name);
+      if (read == NefReadResult::CutShort) return false;
+      ProjectObject(axes, analysed, record.values, scores);
+      WriteScoreValues(score, scores, count);
+    }
+  });
+}
+
+}  // namespace
+
+bool ScoreObjects(int count, const std::filesystem::path& nefPath,
+                  const std::filesystem::path& resultPath, const std::filesystem::path& scorePath) {
+  PrincipalAxes axes;
+  if (!ReadAxes(resultPath, axes) || count < 1 || count > axes.size) return false;
+  std::ifstream nef(nefPath, std::ios::binary);
+  if (!nef) return false;
+  // Opening the score file empties it: never do that to an input.
+  if (SameFile(scorePath, nefPath) || SameFile(scorePath, resultPath)) return false;
+  std::ofstream score(scorePath, std::ios::binary | std::ios::trunc);
+  if (!score) return false;
+
+  TextReader reader(nef);
+  ReadNefHeader(reader);
+  if (reader.Peek() == std::char_traits<char>::eof()) return false;  // no object at all
+  WriteScoreHeader(score, count);
+  const bool scored = ScoreRecords(reader, axes, count, score);
+  score.close();
+  return scored && !score.fail() && !nef.bad();
+}
+
+}  // namespace tellix
