@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/contours_command.h"
 #include "cli/efa_command.h"
+#include "cli/pca_command.h"
+#include "cli/scores_command.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ struct Command {
 
 const Command kCommands[] = {
     {"efa", tellix::RunEfa},
+    {"pca", tellix::RunPca},
+    {"scores", tellix::RunScores},
+    {"contours", tellix::RunContours},
 };
 
 int Usage() {

@@ -1,8 +1,16 @@
 #include "pca/effective_components.h"
 
+#include <algorithm>
+
 #include "formats/textio/number_parse.h"
 
 namespace tellix {
+namespace {
+
+constexpr int kLowestProposal = 1;
+constexpr int kHighestProposal = 20;
+
+}  // namespace
 
 int EffectiveCount(const std::vector<double>& eigenvalues) {
   double total = 0;
@@ -14,6 +22,10 @@ int EffectiveCount(const std::vector<double>& eigenvalues) {
     if (shown / total > share) ++count;
   }
   return count;
+}
+
+int ProposedComponentCount(const std::vector<double>& eigenvalues) {
+  return std::clamp(EffectiveCount(eigenvalues), kLowestProposal, kHighestProposal);
 }
 
 }  // namespace tellix

@@ -17,4 +17,8 @@ inline constexpr ExponentForm kResultGridForm{14, 6, true, 3};
 // 0 when no component is marked, as with P equal eigenvalues.
 int EffectiveCount(const std::vector<double>& eigenvalues);
 
+// The number of components the score and contour dialogs propose: the
+// effective count within the count box's designed limits of 1 ... 20.
+int ProposedComponentCount(const std::vector<double>& eigenvalues);
+
 }  // namespace tellix

@@ -82,7 +82,7 @@ PcaResult MakeResult(const PcaRequest& request, const CoefficientStatistics& sta
 
 }  // namespace
 
-PcaStatus RunPca(const PcaRequest& request) {
+PcaStatus RunAnalysis(const PcaRequest& request) {
   const std::vector<int> analysed = AnalysedIndices(request.flags);
   if (analysed.empty()) return PcaStatus::BadRequest;
   std::ifstream nef(request.nefPath, std::ios::binary);

@@ -9,6 +9,6 @@
 
 namespace tellix {
 
-PcaStatus RunPca(const PcaRequest& request);
+PcaStatus RunAnalysis(const PcaRequest& request);
 
 }  // namespace tellix

@@ -12,14 +12,6 @@
 namespace tellix {
 namespace {
 
-// Reads lines until one equals `text` whole.
-bool FindLine(TextReader& reader, std::string_view text) {
-  std::string line;
-  while (reader.ReadLine(line))
-    if (line == text) return true;
-  return false;
-}
-
 // An integer token, converted from its leading sign and digits.
 std::optional<std::int32_t> ReadInteger(TextReader& reader) {
   std::string token;
@@ -56,31 +48,32 @@ bool ReadNumbers(TextReader& reader, std::int64_t count, MemoryUse use,
 }  // namespace
 
 bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes) {
-  if (!FindLine(reader, kInformationHeader) || !FindLine(reader, kHarmonicsKey)) return false;
+  if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, kHarmonicsKey))
+    return false;
   const auto harmonics = ReadInteger(reader);
   if (!harmonics || *harmonics < 1) return false;
   axes.harmonics = *harmonics;
   const std::int64_t coefficients = 4LL * axes.harmonics;
 
-  if (!FindLine(reader, kAnalysedSizeKey)) return false;
+  if (!FindResultLine(reader, kAnalysedSizeKey)) return false;
   const auto size = ReadInteger(reader);
   if (!size || *size < 1 || *size > coefficients) return false;
   axes.size = *size;
 
-  if (!FindLine(reader, kFlagsHeader) || !ReadIntegers(reader, coefficients, axes.flags))
+  if (!FindResultLine(reader, kFlagsHeader) || !ReadIntegers(reader, coefficients, axes.flags))
     return false;
   if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size) return false;
 
-  if (!FindLine(reader, kMeansHeader) ||
+  if (!FindResultLine(reader, kMeansHeader) ||
       !ReadNumbers(reader, coefficients, MemoryUse::Vector, axes.means))
     return false;
 
   axes.eigenvalues.clear();
-  if (withEigenvalues && (!FindLine(reader, kEigenvaluesHeader) ||
+  if (withEigenvalues && (!FindResultLine(reader, kEigenvaluesHeader) ||
                           !ReadNumbers(reader, axes.size, MemoryUse::Vector, axes.eigenvalues)))
     return false;
 
-  if (!FindLine(reader, kEigenvectorsHeader)) return false;
+  if (!FindResultLine(reader, kEigenvectorsHeader)) return false;
   const auto rows = ReadInteger(reader);
   const auto columns = ReadInteger(reader);
   if (rows != axes.size || columns != axes.size) return false;

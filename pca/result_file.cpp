@@ -89,4 +89,19 @@ void WritePcaResult(std::ostream& stream, const PcaResult& result) {
   out.Matrix(result.eigenvectors, size);
 }
 
+bool FindResultLine(TextReader& reader, std::string_view text) {
+  std::string line;
+  while (reader.ReadLine(line))
+    if (line == text) return true;
+  return false;
+}
+
+std::optional<std::string> ReadInformationValue(TextReader& reader, std::string_view key) {
+  std::string value;
+  if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, key) ||
+      !reader.ReadLine(value))
+    return std::nullopt;
+  return value;
+}
+
 }  // namespace tellix

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "formats/textio/text_reader.h"
 
 namespace tellix {
 
@@ -51,5 +54,13 @@ struct PcaResult {
 // Writes the whole file. Every number is written in its shortest form that
 // reads back as exactly the value held, so the readers get what was computed.
 void WritePcaResult(std::ostream& stream, const PcaResult& result);
+
+// Reads lines until one equals `text` whole, its line end removed, as every
+// reader of the file searches; false at the end of the file.
+bool FindResultLine(TextReader& reader, std::string_view text);
+
+// The value line of `key` in "[DATA INFORMATION]", searched as the token
+// readers search; empty when either line is missing.
+std::optional<std::string> ReadInformationValue(TextReader& reader, std::string_view key);
 
 }  // namespace tellix

@@ -14,7 +14,7 @@ PcaStatus Analyse(const char* requestPath) {
   if (!file) return PcaStatus::BadRequest;
   const auto request = ReadPcaRequest(file);
   if (!request) return PcaStatus::BadRequest;
-  return RunPca(*request);
+  return RunAnalysis(*request);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "cli/pca_command.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/arguments.h"
+#include "converter/harmonic_limits.h"
+#include "formats/nef_file.h"
+#include "pca/coefficient_flags.h"
+#include "pca/pca_request.h"
+#include "pca/pca_status.h"
+#include "pca/private_folder.h"
+#include "pca/result_file.h"
+#include "pca/tavoro.h"
+#include "pca/tavoro_messages.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n";
+constexpr std::string_view kLetters = "abcd";
+
+const OptionSpec kOptions[] = {
+    {"-o", true},
+    {"--harmonics", true},
+    {"--coefficients", true},
+    {"--correlation", false},
+};
+
+struct PcaOptions {
+  fs::path input, output;
+  std::optional<int> analysedHarmonics;  // all N unless given
+  std::array<bool, 4> letters{};
+  bool correlation = false;
+};
+
+std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (!parsed) return std::nullopt;
+  if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
+    error = "one NEF file and -o OUT.pcr are needed";
+    return std::nullopt;
+  }
+  PcaOptions options;
+  options.input = parsed->positional().front();
+  options.output = *parsed->Value("-o");
+  if (parsed->Has("--harmonics")) {
+    options.analysedHarmonics =
+        parsed->IntValue("--harmonics", 0, kLowestMaxHarmonic, kHighestMaxHarmonic, error);
+    if (!options.analysedHarmonics) return std::nullopt;
+  }
+  const std::string letters = parsed->Value("--coefficients").value_or(std::string(kLetters));
+  for (char letter : letters) {
+    const auto at = kLetters.find(letter);
+    if (at == std::string_view::npos) {
+      error = "--coefficients takes letters of abcd, not \"" + letters + "\"";
+      return std::nullopt;
+    }
+    options.letters[at] = true;
+  }
+  options.correlation = parsed->Has("--correlation");
+  return options;
+}
+
+// The request the analysis program writes for this NEF header: its header
+// line count, its N (20 without "#HARMO") and its constant flags (a1, b1, c1
+// without "#CONST"), with absolute paths as its file dialogs give them.
+std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader& header,
+                                      std::string& error) {
+  PcaRequest request;
+  request.nefPath = fs::absolute(options.input).string();
+  request.resultPath = fs::absolute(options.output).string();
+  if (!WritablePath(request.nefPath) || !WritablePath(request.resultPath)) {
+    error = "a path with a line break cannot be handed to the analysis";
+    return std::nullopt;
+  }
+  request.headerLines = header.headerLines;
+  request.harmonics = header.harmonics.value_or(kDefaultNefHarmonics);
+  if (request.harmonics < kLowestMaxHarmonic || request.harmonics > kHighestMaxHarmonic) {
+    error = "the NEF file's #HARMO line gives " + std::to_string(request.harmonics) +
+            " harmonics; 1 to 99 can be analysed";
+    return std::nullopt;
+  }
+  request.analysedHarmonics = options.analysedHarmonics.value_or(request.harmonics);
+  if (request.analysedHarmonics > request.harmonics) {
+    error = "--harmonics must be at most the file's " + std::to_string(request.harmonics);
+    return std::nullopt;
+  }
+  const auto flags = header.constantFlags.value_or(std::array<int, 4>{1, 1, 1, 0});
+  const std::array<bool, 4> constant = {flags[0] == 1, flags[1] == 1, flags[2] == 1, flags[3] == 1};
+  request.correlation = options.correlation;
+  request.flags =
+      RequestedFlags(constant, options.letters, request.harmonics, request.analysedHarmonics);
+  if (AnalysedIndices(request.flags).empty()) {
+    error = "no coefficient is left to analyse: the chosen ones are all constant";
+    return std::nullopt;
+  }
+  return request;
+}
+
+// Writes the request into a private folder and calls the PCA library.
+PcaStatus Analyse(const PcaRequest& request, std::string& error) {
+  PrivateFolder folder("tellix_pca_");
+  if (!folder.ok()) {
+    error = "cannot create a private temporary folder";
+    return PcaStatus::Failed;
+  }
+  const fs::path requestPath =
+      folder.path() / ("~" + fs::path(request.resultPath).stem().string() + ".tmp");
+  std::ofstream file(requestPath, std::ios::binary);
+  WritePcaRequest(file, request);
+  file.close();
+  if (!file) {
+    error = "cannot write the request file " + requestPath.string();
+    return PcaStatus::Failed;
+  }
+  return static_cast<PcaStatus>(Tavoro(requestPath.c_str()));
+}
+
+std::string ObjectCount(const fs::path& result) {
+  std::ifstream in(result, std::ios::binary);
+  TextReader reader(in);
+  return ReadInformationValue(reader, kObjectCountKey).value_or("?");
+}
+
+}  // namespace
+
+int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    err << "tellix pca: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string inputName = options->input.string(), outputName = options->output.string();
+  std::ifstream nef(options->input, std::ios::binary);
+  if (!nef) {
+    err << "tellix pca: " << inputName << ": cannot open the NEF file\n";
+    return 1;
+  }
+  TextReader reader(nef);
+  const auto request = MakeRequest(*options, ReadNefHeader(reader), error);
+  nef.close();
+  if (!request) {
+    err << "tellix pca: " << inputName << ": " << error << "\n";
+    return 1;
+  }
+  const PcaStatus status = Analyse(*request, error);
+  if (status != PcaStatus::Done) {
+    err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "
+        << (error.empty() ? PcaStatusText(status) : error) << "\n";
+    return 1;
+  }
+  out << "tellix pca: " << ObjectCount(options->output) << " objects of " << inputName << " -> "
+      << outputName << " (" << (request->correlation ? "correlation" : "covariance") << " of "
+      << AnalysedIndices(request->flags).size() << " coefficients, harmonics 1 to "
+      << request->analysedHarmonics << " of " << request->harmonics << ")\n";
+  return 0;
+}
+
+}  // namespace tellix

@@ -1,0 +1,229 @@
+// The pca, scores and contours commands, on files made by the efa command
+// and by each other.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "cli/contours_command.h"
+#include "cli/efa_command.h"
+#include "cli/pca_command.h"
+#include "cli/scores_command.h"
+#include "pca/principal_axes.h"
+#include "pca/test_results.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
+
+class PcaCommands : public test_results::ResultFiles {
+ protected:
+  void SetUp() override {
+    // Every temporary folder of the commands goes here, so that the tests
+    // see what they leave behind.
+    temp_ = Path("temp");
+    fs::create_directory(temp_);
+    for (const char* name : {"TEMP", "TMP", "TMPDIR"}) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("TEMP", temp_.c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_)
+      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+
+  int Run(Command command, std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return command(args, out_, err_);
+  }
+
+  // The sample outlines as the efa command writes them.
+  fs::path SampleNef() {
+    const fs::path nef = Path("leaves.nef");
+    const fs::path chains = fs::path(std::getenv("TELLIX_SOURCE_DIR")) / "samples/leaves.chc";
+    EXPECT_EQ(Run(RunEfa, {chains.string(), "-o", nef.string()}), 0) << err_.str();
+    return nef;
+  }
+
+  static PrincipalAxes Axes(const fs::path& result) {
+    std::ifstream in(result, std::ios::binary);
+    TextReader reader(in);
+    PrincipalAxes axes;
+    EXPECT_TRUE(ReadPrincipalAxes(reader, true, axes));
+    return axes;
+  }
+
+  fs::path temp_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(PcaCommands, WholePipelineOnTheSample) {
+  const fs::path nef = SampleNef(), result = Path("leaves.pcr");
+  const fs::path score = Path("leaves.pcs"), pcc = Path("leaves.pcc");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", result.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix pca: 24 objects of " + nef.string() + " -> " + result.string() +
+                            " (covariance of 77 coefficients, harmonics 1 to 20 of 20)\n");
+  EXPECT_TRUE(fs::is_empty(temp_)) << "the request file and its folder are removed";
+  const auto lines = test_results::Lines(result);
+  EXPECT_EQ(lines[2], fs::absolute(nef).string());
+  EXPECT_EQ(lines[28], "-1 -1 -1 1");
+
+  // The default count is the effective count: shares above 1 / P.
+  const PrincipalAxes axes = Axes(result);
+  double total = 0;
+  for (double value : axes.eigenvalues) total += value;
+  int effective = 0;
+  for (double value : axes.eigenvalues) effective += value / total > 1.0 / 77;
+  ASSERT_GT(effective, 1);
+  const std::string c = std::to_string(std::min(effective, 20));
+
+  ASSERT_EQ(Run(RunScores, {nef.string(), result.string(), "-o", score.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix scores: " + nef.string() + " on " + c + " components of " +
+                            result.string() + " -> " + score.string() + "\n");
+  const auto scores = test_results::Lines(score);
+  EXPECT_EQ(scores.size(), 25u);
+  EXPECT_EQ(scores[0].substr(scores[0].rfind('\t')), "\tPC" + c);
+
+  ASSERT_EQ(Run(RunContours, {result.string(), "-o", pcc.string()}), 0) << err_.str();
+  const auto contours = test_results::Lines(pcc);
+  EXPECT_EQ(contours[0], c + " 20");
+  EXPECT_EQ(contours.size(), 1 + std::stoul(c) * 64);
+
+  ASSERT_EQ(Run(RunContours, {result.string(), "-o", pcc.string(), "--components", "77"}), 0);
+  EXPECT_EQ(test_results::Lines(pcc).size(), 1u + 77 * 64);
+}
+
+TEST_F(PcaCommands, ChosenHarmonicsLettersAndMethod) {
+  const fs::path nef = SampleNef(), result = Path("bd.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", result.string(), "--harmonics", "3", "--coefficients",
+                         "bd", "--correlation"}),
+            0)
+      << err_.str();
+  const auto lines = test_results::Lines(result);
+  EXPECT_EQ(lines[8], "Correlation");
+  EXPECT_EQ(lines[14], "3");
+  EXPECT_EQ(lines[16], "5");
+  EXPECT_EQ(lines[28], "-1 -1 -1 1");
+  EXPECT_EQ(lines[29], "0 1 0 1");
+  EXPECT_EQ(lines[31], "0 0 0 0");
+  EXPECT_EQ(lines[47], "0 0 0 0");
+  EXPECT_EQ(lines[69], "[CORRELATION MATRIX]");
+}
+
+TEST_F(PcaCommands, NefWithoutHeaderIsReadWithTheProgramsDefaults) {
+  // No "#" lines: N = 20 and a1, b1, c1 constant, as the program assumes.
+  const std::string text = test_results::ReadAll(SampleNef());
+  const fs::path bare = Path("bare.nef"), result = Path("bare.pcr");
+  std::ofstream(bare, std::ios::binary) << text.substr(text.find("sample_"));
+  ASSERT_EQ(Run(RunPca, {bare.string(), "-o", result.string()}), 0) << err_.str();
+  EXPECT_EQ(Axes(result).size, 77);
+}
+
+TEST_F(PcaCommands, BadArgumentsAndInputs) {
+  const fs::path nef = SampleNef(), result = Path("leaves.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", result.string()}), 0);
+  const fs::path single = WriteNef("single.nef", 20, test_results::RandomObjects(1, 20, 1));
+  std::string damaged = test_results::ReadAll(result);
+  damaged.replace(damaged.find("[EIGEN VECTOR]\r\n77 77"), 21, "[EIGEN VECTOR]\r\n77 76");
+  std::ofstream(Path("damaged.pcr"), std::ios::binary) << damaged;
+  const std::string out = Path("out").string(), r = result.string(), n = nef.string();
+
+  const struct {
+    const char* what;
+    Command command;
+    std::vector<std::string> args;
+    int status;
+    std::string message;  // the start of the first message line
+  } cases[] = {
+      {"pca without -o", RunPca, {n}, 2, "tellix pca: one NEF file and -o OUT.pcr are needed"},
+      {"pca, unknown option", RunPca, {n, "-o", out, "--x"}, 2, "tellix pca: unknown option --x"},
+      {"pca, letters",
+       RunPca,
+       {n, "-o", out, "--coefficients", "abx"},
+       2,
+       "tellix pca: --coefficients takes letters of abcd, not \"abx\""},
+      {"pca, harmonics 0",
+       RunPca,
+       {n, "-o", out, "--harmonics", "0"},
+       2,
+       "tellix pca: --harmonics must be a whole number from 1 to 99"},
+      {"pca, harmonics above N",
+       RunPca,
+       {n, "-o", out, "--harmonics", "21"},
+       1,
+       "tellix pca: " + n + ": --harmonics must be at most the file's 20"},
+      {"pca, only constants",
+       RunPca,
+       {n, "-o", out, "--harmonics", "1", "--coefficients", "abc"},
+       1,
+       "tellix pca: " + n + ": no coefficient is left to analyse"},
+      {"pca, no NEF file",
+       RunPca,
+       {Path("none.nef").string(), "-o", out},
+       1,
+       "tellix pca: " + Path("none.nef").string() + ": cannot open the NEF file"},
+      {"pca, one object",
+       RunPca,
+       {single.string(), "-o", out},
+       1,
+       "tellix pca: " + out +
+           ": Failed in calculating Principal Component: the NEF file holds fewer than two "
+           "objects"},
+      {"pca onto its input",
+       RunPca,
+       {n, "-o", n},
+       1,
+       "tellix pca: " + n +
+           ": Failed in calculating Principal Component: the result file would replace the NEF "
+           "file"},
+      {"scores without result",
+       RunScores,
+       {n, "-o", out},
+       2,
+       "tellix scores: a NEF file, a PCA result file and -o OUT.pcs are needed"},
+      {"scores, count above P",
+       RunScores,
+       {n, r, "-o", out, "--components", "78"},
+       1,
+       "tellix scores: --components must be a whole number from 1 to 77"},
+      {"scores, damaged result",
+       RunScores,
+       {n, Path("damaged.pcr").string(), "-o", out},
+       1,
+       "tellix scores: " + Path("damaged.pcr").string() + ": cannot read the PCA result file"},
+      {"scores, no NEF file",
+       RunScores,
+       {Path("none.nef").string(), r, "-o", out},
+       1,
+       "tellix scores: " + out + ": Failed in calculating PC score"},
+      {"contours, count 0",
+       RunContours,
+       {r, "-o", out, "--components", "0"},
+       1,
+       "tellix contours: --components must be a whole number from 1 to 77"},
+      {"contours onto the result",
+       RunContours,
+       {r, "-o", r},
+       1,
+       "tellix contours: " + r + ": Failed in reconstruct Principal Components Contours"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Run(c.command, c.args), c.status);
+    EXPECT_EQ(err_.str().substr(0, c.message.size()), c.message) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(fs::exists(out));
+  }
+  EXPECT_TRUE(fs::is_empty(temp_));
+  EXPECT_EQ(Axes(result).size, 77) << "the result file is left as it was";
+}
+
+}  // namespace
+}  // namespace tellix

@@ -1,0 +1,48 @@
+#include "cli/scores_command.h"
+
+#include "cli/arguments.h"
+#include "cli/component_option.h"
+#include "pca/tavoro_messages.h"
+#include "scores/scorvel.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C]\n";
+
+const OptionSpec kOptions[] = {
+    {"-o", true},
+    {"--components", true},
+};
+
+}  // namespace
+
+int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
+    error = "a NEF file, a PCA result file and -o OUT.pcs are needed";
+  if (!parsed || !error.empty()) {
+    err << "tellix scores: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string& nef = parsed->positional()[0];
+  const std::string& result = parsed->positional()[1];
+  const std::string score = *parsed->Value("-o");
+  const auto count = ComponentCount(*parsed, result, error);
+  if (!count) {
+    err << "tellix scores: " << error << "\n";
+    return 1;
+  }
+  if (Scorvel(*count, nef.c_str(), result.c_str(), score.c_str()) != 0) {
+    err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
+        << result << ")\n";
+    return 1;
+  }
+  out << "tellix scores: " << nef << " on " << *count << " components of " << result << " -> "
+      << score << "\n";
+  return 0;
+}
+
+}  // namespace tellix
