@@ -120,8 +120,8 @@ TEST_F(PcaCommands, ChosenHarmonicsLettersAndMethod) {
 TEST_F(PcaCommands, NefWithoutHeaderIsReadWithTheProgramsDefaults) {
   // No "#" lines: N = 20 and a1, b1, c1 constant, as the program assumes.
   const std::string text = test_results::ReadAll(SampleNef());
-  const fs::path bare = Path("bare.nef"), result = Path("bare.pcr");
-  std::ofstream(bare, std::ios::binary) << text.substr(text.find("sample_"));
+  const fs::path bare = WriteFile("bare.nef", text.substr(text.find("sample_")));
+  const fs::path result = Path("bare.pcr");
   ASSERT_EQ(Run(RunPca, {bare.string(), "-o", result.string()}), 0) << err_.str();
   EXPECT_EQ(Axes(result).size, 77);
 }
@@ -130,9 +130,9 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
   const fs::path nef = SampleNef(), result = Path("leaves.pcr");
   ASSERT_EQ(Run(RunPca, {nef.string(), "-o", result.string()}), 0);
   const fs::path single = WriteNef("single.nef", 20, test_results::RandomObjects(1, 20, 1));
-  std::string damaged = test_results::ReadAll(result);
-  damaged.replace(damaged.find("[EIGEN VECTOR]\r\n77 77"), 21, "[EIGEN VECTOR]\r\n77 76");
-  std::ofstream(Path("damaged.pcr"), std::ios::binary) << damaged;
+  const fs::path damaged = WriteFile(
+      "damaged.pcr", test_results::Replaced(test_results::ReadAll(result),
+                                            "[EIGEN VECTOR]\r\n77 77", "[EIGEN VECTOR]\r\n77 76"));
   const std::string out = Path("out").string(), r = result.string(), n = nef.string();
 
   const struct {
@@ -195,9 +195,9 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        "tellix scores: --components must be a whole number from 1 to 77"},
       {"scores, damaged result",
        RunScores,
-       {n, Path("damaged.pcr").string(), "-o", out},
+       {n, damaged.string(), "-o", out},
        1,
-       "tellix scores: " + Path("damaged.pcr").string() + ": cannot read the PCA result file"},
+       "tellix scores: " + damaged.string() + ": cannot read the PCA result file"},
       {"scores, no NEF file",
        RunScores,
        {Path("none.nef").string(), r, "-o", out},

@@ -147,11 +147,7 @@ TEST_F(DrawlenTest, FailuresLeaveNoFileAndAnOldOneAsItWas) {
   WritePcaResult(written, HandResult(1));
   const std::string text = written.str();
   auto damaged = [&](const std::string& from, const std::string& to) {
-    std::string copy = text;
-    copy.replace(copy.find(from), from.size(), to);
-    const path file = Path("damaged.pcr");
-    std::ofstream(file, std::ios::binary) << copy;
-    return file;
+    return WriteFile("damaged.pcr", test_results::Replaced(text, from, to));
   };
   const path good = WriteResult("hand.pcr", HandResult(1));
   const struct {
@@ -171,7 +167,7 @@ TEST_F(DrawlenTest, FailuresLeaveNoFileAndAnOldOneAsItWas) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Draw(c.result, Path("none.pcc"), c.count), 1);
     EXPECT_FALSE(test_results::fs::exists(Path("none.pcc")));
-    std::ofstream(Path("old.pcc"), std::ios::binary) << "old";
+    WriteFile("old.pcc", "old");
     EXPECT_EQ(Draw(c.result, Path("old.pcc"), c.count), 1);
     EXPECT_EQ(test_results::ReadAll(Path("old.pcc")), "old");
   }

@@ -243,9 +243,9 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
   const auto single = WriteNef("single.nef", 1, {kSample[0]});
   const auto flat = WriteNef("flat.nef", 1, {{1, 0, 0, 1}, {1, 0, 0, 2}, {1, 0, 0, 3}});
   std::string text = test_results::ReadAll(sample);
-  std::ofstream(Path("cut.nef"), std::ios::binary) << text.substr(0, text.size() - 20);
-  std::ofstream(Path("word.nef"), std::ios::binary) << text << "obj_6\r\n 1 2 x 4\r\n";
-  std::ofstream(Path("nan.nef"), std::ios::binary) << text << "obj_6\r\n 1 2 nan 4\r\n";
+  const auto cut = WriteFile("cut.nef", text.substr(0, text.size() - 20));
+  const auto word = WriteFile("word.nef", text + "obj_6\r\n 1 2 x 4\r\n");
+  const auto nan = WriteFile("nan.nef", text + "obj_6\r\n 1 2 nan 4\r\n");
 
   struct Case {
     const char* what;
@@ -257,9 +257,9 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
       {"one object", single, kSampleFlags, false, PcaStatus::TooFewObjects},
       {"header only", WriteNef("empty.nef", 1, {}), kSampleFlags, false, PcaStatus::TooFewObjects},
       {"constant a1 in a correlation", flat, {1, 0, 0, 1}, true, PcaStatus::ConstantCoefficient},
-      {"record cut short", Path("cut.nef"), kSampleFlags, false, PcaStatus::RecordCutShort},
-      {"a word for a number", Path("word.nef"), kSampleFlags, false, PcaStatus::RecordCutShort},
-      {"nan", Path("nan.nef"), kSampleFlags, false, PcaStatus::NotFinite},
+      {"record cut short", cut, kSampleFlags, false, PcaStatus::RecordCutShort},
+      {"a word for a number", word, kSampleFlags, false, PcaStatus::RecordCutShort},
+      {"nan", nan, kSampleFlags, false, PcaStatus::NotFinite},
       {"no NEF file", Path("missing.nef"), kSampleFlags, false, PcaStatus::NefUnreadable},
       {"nothing analysed", sample, {-1, -1, -1, 0}, false, PcaStatus::BadRequest},
   };
@@ -303,8 +303,7 @@ TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto request = Path("~r.tmp");
-    std::ofstream(request, std::ios::binary) << c.text;
+    const auto request = WriteFile("~r.tmp", c.text);
     EXPECT_EQ(Tavoro(request.string().c_str()), c.status);
     EXPECT_TRUE(test_results::fs::exists(request)) << "the request file stays";
   }

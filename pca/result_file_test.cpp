@@ -6,9 +6,12 @@
 
 #include "pca/effective_components.h"
 #include "pca/principal_axes.h"
+#include "pca/test_results.h"
 
 namespace tellix {
 namespace {
+
+using test_results::Replaced;
 
 // N = 2 with a1, b1, c1 constant and d2 not analysed: P = 4.
 PcaResult SampleResult() {
@@ -37,12 +40,6 @@ bool Read(const std::string& text, bool withEigenvalues, PrincipalAxes& axes) {
   std::istringstream in(text);
   TextReader reader(in);
   return ReadPrincipalAxes(reader, withEigenvalues, axes);
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  return text.replace(at, from.size(), to);
 }
 
 TEST(PrincipalAxes, ReadsBackExactlyWhatWasWritten) {

@@ -29,6 +29,13 @@ inline std::string ReadAll(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// `text` with the first `from` replaced by `to`, which must be there.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 // The lines of a file without their CR LF; a line end other than CR LF
 // fails the test.
 inline std::vector<std::string> Lines(const fs::path& path) {
@@ -96,6 +103,12 @@ inline std::vector<double> BlockNumbers(const fs::path& path, std::string_view h
 class ResultFiles : public ::testing::Test {
  protected:
   fs::path Path(const std::string& name) const { return folder_.path() / name; }
+
+  fs::path WriteFile(const std::string& name, const std::string& text) {
+    const fs::path path = Path(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
 
   // A NEF file of the objects, each of 4N values, named "obj_1", "obj_2" ...
   fs::path WriteNef(const std::string& name, int harmonics, const std::vector<Object>& objects,

@@ -167,8 +167,7 @@ TEST_F(ScorvelTest, CorrelationResultIsScoredWithTheSameFormula) {
 TEST_F(ScorvelTest, OnlyHeaderLinesFailWithAnEmptyScoreFile) {
   for (const std::string text : {"#CONST 1 1 1 0\r\n#HARMO 2\r\n", "#only\n", ""}) {
     SCOPED_TRACE(text);
-    const path nef = Path("header.nef"), score = Path("header.pcs");
-    std::ofstream(nef, std::ios::binary) << text;
+    const path nef = WriteFile("header.nef", text), score = Path("header.pcs");
     EXPECT_EQ(Score(1, nef, result_, score), 1);
     ASSERT_TRUE(test_results::fs::exists(score));
     EXPECT_EQ(test_results::fs::file_size(score), 0u);
@@ -178,8 +177,7 @@ TEST_F(ScorvelTest, OnlyHeaderLinesFailWithAnEmptyScoreFile) {
 TEST_F(ScorvelTest, RecordCutShortFailsAfterItsName) {
   const std::string text = test_results::ReadAll(nef_);
   const auto last = text.rfind("obj_12");
-  const path cut = Path("cut.nef"), score = Path("cut.pcs");
-  std::ofstream(cut, std::ios::binary) << text.substr(0, last + 40);
+  const path cut = WriteFile("cut.nef", text.substr(0, last + 40)), score = Path("cut.pcs");
   EXPECT_EQ(Score(3, cut, result_, score), 1);
   const std::string written = test_results::ReadAll(score);
   EXPECT_EQ(written.substr(written.size() - 8), "\r\nobj_12");
@@ -189,11 +187,7 @@ TEST_F(ScorvelTest, RecordCutShortFailsAfterItsName) {
 TEST_F(ScorvelTest, FailuresBeforeTheScoreFileLeaveNone) {
   const std::string text = test_results::ReadAll(result_);
   auto damaged = [&](const std::string& from, const std::string& to) {
-    std::string copy = text;
-    copy.replace(copy.find(from), from.size(), to);
-    const path file = Path("damaged.pcr");
-    std::ofstream(file, std::ios::binary) << copy;
-    return file;
+    return WriteFile("damaged.pcr", test_results::Replaced(text, from, to));
   };
   const struct {
     const char* what;
