@@ -65,9 +65,9 @@ std::vector<double> Elements(const Eigen::MatrixXd& matrix) {
 PcaResult MakeResult(const PcaRequest& request, const CoefficientStatistics& statistics,
                      const Eigen::MatrixXd& matrix, const PrincipalComponents& components) {
   PcaResult result;
-  result.nefPath = request.nefPath;
+  // Absolute, so that the line can never read like a key the readers search.
+  result.nefPath = std::filesystem::absolute(request.nefPath).string();
   result.dateTime = LocalDateTime();
-  result.title = std::filesystem::path(request.nefPath).filename().string();
   result.covariance = !request.correlation;
   result.objectCount = statistics.count();
   result.harmonics = request.harmonics;
@@ -95,6 +95,7 @@ PcaStatus RunAnalysis(const PcaRequest& request) {
   if (statistics.count() < 2) return PcaStatus::TooFewObjects;
 
   Eigen::MatrixXd matrix = statistics.Covariance();
+  if (!matrix.allFinite()) return PcaStatus::NotFinite;  // products beyond the double range
   if (request.correlation) {
     auto correlation = Correlation(matrix);
     if (!correlation) return PcaStatus::ConstantCoefficient;

@@ -137,7 +137,7 @@ TEST_F(PcaRun, LayoutOfOneHarmonicLineByLine) {
       "DateTime",
       "DATE",
       "Title",
-      "one.nef",
+      "",
       "Method",
       "Covariance",
       "NumData",
@@ -246,6 +246,7 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
   const auto cut = WriteFile("cut.nef", text.substr(0, text.size() - 20));
   const auto word = WriteFile("word.nef", text + "obj_6\r\n 1 2 x 4\r\n");
   const auto nan = WriteFile("nan.nef", text + "obj_6\r\n 1 2 nan 4\r\n");
+  const auto huge = WriteFile("huge.nef", text + "obj_6\r\n 1 1e300 2 4\r\n");
 
   struct Case {
     const char* what;
@@ -260,6 +261,7 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
       {"record cut short", cut, kSampleFlags, false, PcaStatus::RecordCutShort},
       {"a word for a number", word, kSampleFlags, false, PcaStatus::RecordCutShort},
       {"nan", nan, kSampleFlags, false, PcaStatus::NotFinite},
+      {"a variance beyond the double range", huge, kSampleFlags, false, PcaStatus::NotFinite},
       {"no NEF file", Path("missing.nef"), kSampleFlags, false, PcaStatus::NefUnreadable},
       {"nothing analysed", sample, {-1, -1, -1, 0}, false, PcaStatus::BadRequest},
   };

@@ -61,7 +61,7 @@ void WritePcaResult(std::ostream& stream, const PcaResult& result) {
   out.Line(kInformationHeader);
   out.Pair("DataFile", result.nefPath);
   out.Pair("DateTime", result.dateTime);
-  out.Pair("Title", result.title);
+  out.Pair("Title", "");  // a NEF file carries no title
   out.Pair("Method", result.covariance ? kCovarianceMethod : kCorrelationMethod);
   out.Pair(kObjectCountKey, std::to_string(result.objectCount));
   out.Pair(kHarmonicsKey, std::to_string(result.harmonics));

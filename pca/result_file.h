@@ -38,7 +38,6 @@ inline constexpr std::string_view kCorrelationMethod = "Correlation";
 struct PcaResult {
   std::string nefPath;
   std::string dateTime;
-  std::string title;  // free text; no reader interprets it
   bool covariance = true;
   std::int64_t objectCount = 0;
   int harmonics = 0;          // N

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "pca/effective_components.h"
+#include "pca/memory_exit.h"
 #include "pca/principal_axes.h"
 #include "pca/test_results.h"
 
@@ -18,7 +19,6 @@ PcaResult SampleResult() {
   PcaResult r;
   r.nefPath = "/data/leaves.nef";
   r.dateTime = "2026-12-20 08:00:00";
-  r.title = "leaves.nef";
   r.objectCount = 24;
   r.harmonics = 2;
   r.analysedHarmonics = 2;
@@ -144,6 +144,14 @@ TEST(EffectiveCount, CountsSharesAboveOneOverP) {
   EXPECT_EQ(EffectiveCount({5, 3, 1, 1e-3, -1e-18}), 2);
   // Judged on seven significant digits: 0.25000001 shows as 2.500000E-001.
   EXPECT_EQ(EffectiveCount({0.25000001, 0.25, 0.25, 0.24999999}), 0);
+}
+
+TEST(ExitOutOfMemoryDeathTest, WritesItsTextAndExitsWithOne) {
+  EXPECT_EXIT(ExitOutOfMemory(MemoryUse::Vector), ::testing::ExitedWithCode(1),
+              "^insufficent memory available\n$");
+  EXPECT_EXIT(ExitOutOfMemory(MemoryUse::Matrix), ::testing::ExitedWithCode(1),
+              "^insufficient memory available\n$");
+  EXPECT_EXIT(ExitOutOfMemory(MemoryUse::Flags), ::testing::ExitedWithCode(1), "^$");
 }
 
 }  // namespace
