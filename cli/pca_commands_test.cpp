@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,7 +47,8 @@ class PcaCommands : public test_results::ResultFiles {
   // The sample outlines as the efa command writes them.
   fs::path SampleNef() {
     const fs::path nef = Path("leaves.nef");
-    const fs::path chains = fs::path(std::getenv("TELLIX_SOURCE_DIR")) / "samples/leaves.chc";
+    const char* source = std::getenv("TELLIX_SOURCE_DIR");  // ctest sets it; else run from cli/
+    const fs::path chains = fs::path(source ? source : "..") / "samples/leaves.chc";
     EXPECT_EQ(Run(RunEfa, {chains.string(), "-o", nef.string()}), 0) << err_.str();
     return nef;
   }
@@ -98,6 +100,25 @@ TEST_F(PcaCommands, WholePipelineOnTheSample) {
 
   ASSERT_EQ(Run(RunContours, {result.string(), "-o", pcc.string(), "--components", "77"}), 0);
   EXPECT_EQ(test_results::Lines(pcc).size(), 1u + 77 * 64);
+}
+
+TEST_F(PcaCommands, FilesDoNotDependOnTheProcessLocale) {
+  const fs::path nef = SampleNef();
+  auto pipeline = [&](const std::string& name) {
+    const std::string stem = Path(name).string();
+    EXPECT_EQ(Run(RunPca, {nef.string(), "-o", stem + ".pcr"}), 0) << err_.str();
+    EXPECT_EQ(Run(RunScores, {nef.string(), stem + ".pcr", "-o", stem + ".pcs"}), 0);
+    EXPECT_EQ(Run(RunContours, {stem + ".pcr", "-o", stem + ".pcc"}), 0);
+    auto result = test_results::Lines(stem + ".pcr");
+    result[4] = "";  // the time of the run
+    return std::make_tuple(result, test_results::ReadAll(stem + ".pcs"),
+                           test_results::ReadAll(stem + ".pcc"));
+  };
+  const auto plain = pipeline("c");
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not generated";
+  const auto comma = pipeline("de");
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(comma, plain);
 }
 
 TEST_F(PcaCommands, ChosenHarmonicsLettersAndMethod) {
