@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n";
 constexpr std::string_view kLetters = "abcd";
+// What the program assumes of a NEF file without "#CONST": a1, b1, c1 constant.
+constexpr std::array<int, 4> kDefaultConstantFlags = {1, 1, 1, 0};
 
 const OptionSpec kOptions[] = {
     {"-o", true},
@@ -81,7 +83,8 @@ std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader
   request.harmonics = header.harmonics.value_or(kDefaultNefHarmonics);
   if (request.harmonics < kLowestMaxHarmonic || request.harmonics > kHighestMaxHarmonic) {
     error = "the NEF file's #HARMO line gives " + std::to_string(request.harmonics) +
-            " harmonics; 1 to 99 can be analysed";
+            " harmonics; " + std::to_string(kLowestMaxHarmonic) + " to " +
+            std::to_string(kHighestMaxHarmonic) + " can be analysed";
     return std::nullopt;
   }
   request.analysedHarmonics = options.analysedHarmonics.value_or(request.harmonics);
@@ -89,7 +92,7 @@ std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader
     error = "--harmonics must be at most the file's " + std::to_string(request.harmonics);
     return std::nullopt;
   }
-  const auto flags = header.constantFlags.value_or(std::array<int, 4>{1, 1, 1, 0});
+  const auto flags = header.constantFlags.value_or(kDefaultConstantFlags);
   const std::array<bool, 4> constant = {flags[0] == 1, flags[1] == 1, flags[2] == 1, flags[3] == 1};
   request.correlation = options.correlation;
   request.flags =
