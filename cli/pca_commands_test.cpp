@@ -224,6 +224,11 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        {Path("none.nef").string(), r, "-o", out},
        1,
        "tellix scores: " + out + ": Failed in calculating PC score"},
+      {"scores onto the NEF file",
+       RunScores,
+       {n, r, "-o", n},
+       1,
+       "tellix scores: " + n + " is an input file itself; it is left as it is"},
       {"contours, count 0",
        RunContours,
        {r, "-o", out, "--components", "0"},
@@ -244,6 +249,18 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
   }
   EXPECT_TRUE(fs::is_empty(temp_));
   EXPECT_EQ(Axes(result).size, 77) << "the result file is left as it was";
+}
+
+TEST_F(PcaCommands, FailedScoresLeaveAnOldScoreFileAsItWas) {
+  const fs::path nef = SampleNef(), result = Path("leaves.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", result.string()}), 0);
+  const fs::path score = WriteFile("old.pcs", "old scores\r\n");
+  const fs::path onlyHeader = WriteFile("header.nef", "#CONST 1 1 1 0\r\n#HARMO 20\r\n");
+  EXPECT_EQ(Run(RunScores, {onlyHeader.string(), result.string(), "-o", score.string()}), 1);
+  EXPECT_EQ(test_results::ReadAll(score), "old scores\r\n");
+  for (const auto& entry : fs::directory_iterator(score.parent_path()))
+    EXPECT_EQ(entry.path().filename().string().rfind(".old.pcs", 0), std::string::npos)
+        << "no temporary file is left behind";
 }
 
 }  // namespace

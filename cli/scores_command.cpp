@@ -2,6 +2,8 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "formats/textio/replacing_file.h"
+#include "formats/textio/same_file.h"
 #include "pca/tavoro_messages.h"
 #include "scores/scorvel.h"
 
@@ -35,9 +37,21 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << error << "\n";
     return 1;
   }
-  if (Scorvel(*count, nef.c_str(), result.c_str(), score.c_str()) != 0) {
+  if (SameFile(score, nef) || SameFile(score, result)) {
+    err << "tellix scores: " << score << " is an input file itself; it is left as it is\n";
+    return 1;
+  }
+  // The library writes the score file by name; it writes into a temporary
+  // file that replaces the output only when the scores are complete.
+  ReplacingFile file(score);
+  if (!file.ok() ||
+      Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0) {
     err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
         << result << ")\n";
+    return 1;
+  }
+  if (!file.Commit(&error)) {
+    err << "tellix scores: " << score << ": " << error << "\n";
     return 1;
   }
   out << "tellix scores: " << nef << " on " << *count << " components of " << result << " -> "

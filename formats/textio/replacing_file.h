@@ -23,6 +23,10 @@ class ReplacingFile {
   // Binary mode: what is written is what the file holds.
   std::ostream& stream() { return stream_; }
 
+  // The temporary file's name, for a writer that takes a path rather than a
+  // stream (a library): it writes there by name, and Commit then renames it.
+  const std::filesystem::path& temporaryPath() const { return temporary_; }
+
   // Flushes and renames the temporary file into place, with the permissions
   // a newly created file would get. False (and an error text) on failure.
   bool Commit(std::string* error = nullptr);
