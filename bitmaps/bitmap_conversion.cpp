@@ -1,0 +1,111 @@
+#include "bitmaps/bitmap_conversion.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "bitmaps/bitmap_header.h"
+#include "imaging/padded_read.h"
+
+namespace tellix {
+namespace {
+
+Status ReadTrueColourHeader(std::istream& stream, BitmapHeader& header) {
+  if (const Status status = ReadBitmapHeader(stream, header); status != Status::Ok) return status;
+  return CheckTrueColour(header);
+}
+
+bool Write(std::ostream& stream, const std::vector<std::uint8_t>& bytes) {
+  stream.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  return stream.good();
+}
+
+}  // namespace
+
+Status BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>& rgb,
+                        ChannelSize& size) {
+  BitmapHeader header;
+  if (const Status status = ReadTrueColourHeader(bitmap, header); status != Status::Ok)
+    return status;
+  for (std::ostream* channel : rgb)
+    if (const Status status = WriteChannelHeader(*channel, header.width, header.height);
+        status != Status::Ok)
+      return status;
+  const auto w = static_cast<std::size_t>(header.width);
+  std::vector<std::uint8_t> stored(w * kBytesPerPixel);
+  std::array<std::vector<std::uint8_t>, 3> rows;
+  for (auto& row : rows) row.resize(w);
+  for (int y = 0; y < header.height; ++y) {
+    const std::uint64_t storedRow = static_cast<std::uint64_t>(header.height - 1 - y);
+    if (!ReadPadded(bitmap, header.dataStart + RowStride(header.width) * storedRow, stored))
+      return Status::ReadFailure;
+    for (std::size_t x = 0; x < w; ++x)
+      for (std::size_t c = 0; c < 3; ++c) rows[c][x] = stored[x * kBytesPerPixel + 2 - c];
+    for (std::size_t c = 0; c < 3; ++c)
+      if (!Write(*rgb[c], rows[c])) return Status::WriteFailure;
+  }
+  size = {header.width, header.height};
+  return Status::Ok;
+}
+
+Status ChannelsToBitmap(std::span<std::istream* const> channels, bool shortIsFailure,
+                        std::ostream& bitmap) {
+  ChannelSize size;
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    ChannelSize own;
+    if (const Status status = ReadChannelHeader(*channels[i], own); status != Status::Ok)
+      return status;
+    if (i > 0 && (own.width != size.width || own.height != size.height))
+      return Status::BadDimension;
+    size = own;
+  }
+  if (const Status status = WriteBitmapHeader(bitmap, size.width, size.height);
+      status != Status::Ok)
+    return status;
+  const auto w = static_cast<std::size_t>(size.width);
+  std::vector<std::vector<std::uint8_t>> rows(channels.size(), std::vector<std::uint8_t>(w));
+  std::vector<std::uint8_t> stored(RowStride(size.width), 0);
+  for (int y = size.height - 1; y >= 0; --y) {
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+      const auto got = ReadPadded(*channels[i], kChannelHeaderSize + std::uint64_t{w} * y, rows[i]);
+      if (!got || (shortIsFailure && *got < w)) return Status::ReadFailure;
+    }
+    // Channels come as red, green, blue; a bitmap pixel is blue, green, red.
+    for (std::size_t x = 0; x < w; ++x)
+      for (std::size_t c = 0; c < 3; ++c)
+        stored[x * kBytesPerPixel + c] = rows[rows.size() == 1 ? 0 : 2 - c][x];
+    if (!Write(bitmap, stored)) return Status::WriteFailure;
+  }
+  return Status::Ok;
+}
+
+Status CutBitmap(std::istream& in, const PixelCorners& corners, std::ostream& out,
+                 ChannelSize& size) {
+  BitmapHeader header;
+  if (const Status status = ReadTrueColourHeader(in, header); status != Status::Ok) return status;
+  const auto inside = [](std::int32_t v, int side) { return v >= 0 && v < side; };
+  if (!inside(corners.x1, header.width) || !inside(corners.x2, header.width) ||
+      !inside(corners.y1, header.height) || !inside(corners.y2, header.height))
+    return Status::BadDimension;
+  const auto [x1, x2] = std::minmax(corners.x1, corners.x2);
+  const auto [y1, y2] = std::minmax(corners.y1, corners.y2);
+  const int width = x2 - x1 + 1;
+  const int height = y2 - y1 + 1;
+  if (const Status status = WriteBitmapHeader(out, width, height); status != Status::Ok)
+    return status;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * kBytesPerPixel);
+  std::vector<std::uint8_t> stored(RowStride(width), 0);
+  // The stored rows in file order: the bottom row of the rectangle first.
+  for (int y = y2; y >= y1; --y) {
+    const std::uint64_t storedRow = static_cast<std::uint64_t>(header.height - 1 - y);
+    const std::uint64_t offset = header.dataStart + RowStride(header.width) * storedRow +
+                                 std::uint64_t{kBytesPerPixel} * static_cast<std::uint32_t>(x1);
+    if (!ReadPadded(in, offset, pixels)) return Status::ReadFailure;
+    std::copy(pixels.begin(), pixels.end(), stored.begin());
+    if (!Write(out, stored)) return Status::WriteFailure;
+  }
+  size = {width, height};
+  return Status::Ok;
+}
+
+}  // namespace tellix

@@ -1,0 +1,130 @@
+// The exported functions of Rastola: each opens its files, converts through
+// the stream functions, and replaces its outputs only on success.
+#include "bitmaps/rastola.h"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "bitmaps/bitmap_conversion.h"
+#include "formats/textio/replacing_file.h"
+#include "imaging/channel_file.h"
+#include "imaging/export_guard.h"
+
+namespace tellix {
+namespace {
+
+constexpr int kChannels = 3;
+
+// The files one operation works on, opened in the order they are added.
+class FileSet {
+ public:
+  bool AddInput(const char* path) {
+    if (path == nullptr) return false;
+    inputs_.push_back(std::make_unique<std::ifstream>(path, std::ios::binary));
+    return inputs_.back()->is_open();
+  }
+  bool AddOutput(const char* path) {
+    if (path == nullptr) return false;
+    outputs_.push_back(std::make_unique<ReplacingFile>(path));
+    return outputs_.back()->ok();
+  }
+  std::istream* input(std::size_t i) { return inputs_[i].get(); }
+  std::ostream* output(std::size_t i) { return &outputs_[i]->stream(); }
+
+  // Puts every output in place once the operation has succeeded.
+  Status Commit(Status status) {
+    if (status != Status::Ok) return status;
+    for (auto& output : outputs_)
+      if (!output->Commit()) return Status::WriteFailure;
+    return Status::Ok;
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::ifstream>> inputs_;
+  std::vector<std::unique_ptr<ReplacingFile>> outputs_;
+};
+
+ConversionResult Result(Status status, const ChannelSize& size) {
+  if (status != Status::Ok) return {StatusCode(status), 0, 0};
+  return {StatusCode(status), size.width, size.height};
+}
+
+// The channel files of a base in the order ".r", ".g", ".b".
+std::array<std::string, kChannels> ChannelPaths(const char* base) {
+  std::array<std::string, kChannels> paths;
+  for (int c = 0; c < kChannels; ++c) paths[c] = *ChannelPath(base, c);
+  return paths;
+}
+
+const ConversionResult kFailedResult = {StatusCode(Status::OperationFailed), 0, 0};
+
+}  // namespace
+}  // namespace tellix
+
+using namespace tellix;
+
+extern "C" {
+
+ConversionResult RastolaConv(const char* bitmap, const char* base) {
+  return GuardExport(
+      [&] {
+        FileSet files;
+        if (!files.AddInput(bitmap) || base == nullptr) return Result(Status::CannotOpen, {});
+        for (const std::string& path : ChannelPaths(base))
+          if (!files.AddOutput(path.c_str())) return Result(Status::CannotOpen, {});
+        ChannelSize size;
+        const Status status = BitmapToChannels(
+            *files.input(0), {files.output(0), files.output(1), files.output(2)}, size);
+        return Result(files.Commit(status), size);
+      },
+      kFailedResult);
+}
+
+int32_t WorkBmpConv(const char* base, const char* bitmap) {
+  return GuardExport(
+      [&] {
+        FileSet files;
+        if (base == nullptr) return StatusCode(Status::CannotOpen);
+        for (const std::string& path : ChannelPaths(base))
+          if (!files.AddInput(path.c_str())) return StatusCode(Status::CannotOpen);
+        if (!files.AddOutput(bitmap)) return StatusCode(Status::CannotOpen);
+        const std::array<std::istream*, kChannels> channels = {files.input(0), files.input(1),
+                                                               files.input(2)};
+        return StatusCode(
+            files.Commit(ChannelsToBitmap(channels, /*shortIsFailure=*/false, *files.output(0))));
+      },
+      StatusCode(Status::OperationFailed));
+}
+
+int32_t Work1pBmpConv(const char* base, const char* bitmap, int32_t channel) {
+  return GuardExport(
+      [&] {
+        if (base == nullptr) return StatusCode(Status::CannotOpen);
+        const auto path = ChannelPath(base, channel);
+        if (!path) return StatusCode(Status::OperationFailed);
+        FileSet files;
+        if (!files.AddInput(path->c_str()) || !files.AddOutput(bitmap))
+          return StatusCode(Status::CannotOpen);
+        std::istream* const grey[] = {files.input(0)};
+        return StatusCode(
+            files.Commit(ChannelsToBitmap(grey, /*shortIsFailure=*/true, *files.output(0))));
+      },
+      StatusCode(Status::OperationFailed));
+}
+
+ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t y1, int32_t x2,
+                            int32_t y2) {
+  return GuardExport(
+      [&] {
+        FileSet files;
+        if (!files.AddInput(in) || !files.AddOutput(out)) return Result(Status::CannotOpen, {});
+        ChannelSize size;
+        const Status status = CutBitmap(*files.input(0), {x1, y1, x2, y2}, *files.output(0), size);
+        return Result(files.Commit(status), size);
+      },
+      kFailedResult);
+}
+
+}  // extern "C"

@@ -1,0 +1,173 @@
+// The exported functions of Pixolen: each checks its arguments, then runs
+// the operation through the channel file's read-compute-write order.
+#include "imaging/pixolen.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "formats/textio/replacing_file.h"
+#include "imaging/chain_line.h"
+#include "imaging/chain_tracer.h"
+#include "imaging/channel_operation.h"
+#include "imaging/contour.h"
+#include "imaging/export_guard.h"
+#include "imaging/labeling.h"
+#include "imaging/local_filter.h"
+#include "imaging/morphology.h"
+#include "imaging/object_table.h"
+#include "imaging/threshold.h"
+#include "imaging/tone_curve.h"
+
+namespace tellix {
+namespace {
+
+const std::int32_t kFailed = StatusCode(Status::OperationFailed);
+
+template <typename Body>
+std::int32_t Guarded(Body&& body) {
+  return GuardExport([&] { return StatusCode(body()); }, kFailed);
+}
+
+Status Threshold(const char* base, std::int32_t channel, double* histogram, const PixelRect* rect,
+                 std::int32_t& threshold) {
+  if (histogram == nullptr) return Status::OperationFailed;
+  GrayImage image;
+  if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
+    return status;
+  const std::span<double> bins(histogram, kGreyLevels);
+  if (rect) {
+    const double divisor =
+        static_cast<double>(rect->x1 - rect->x0 + 1) * static_cast<double>(rect->y1 - rect->y0 + 1);
+    CountHistogram(image, *rect, divisor, bins);
+  } else {
+    CountHistogram(image, {0, 0, image.width(), image.height()},
+                   static_cast<double>(image.pixels().size()), bins);
+  }
+  threshold = DiscriminantThreshold(bins);
+  return Status::Ok;
+}
+
+Status TraceObjects(const char* base, std::int32_t channel, const char* chainPath,
+                    std::int32_t expected, const ObjectRecord* table, ScanRule rule) {
+  if (chainPath == nullptr) return Status::CannotOpen;
+  if (table == nullptr) return Status::OperationFailed;
+  ReplacingFile file(chainPath);
+  if (!file.ok()) return Status::CannotOpen;
+  GrayImage image;
+  if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
+    return status;
+  std::vector<std::int8_t> codes;
+  std::string line;
+  std::int32_t traced = 0;
+  for (int i = 0; i < kObjectTableSize && table[i].Area > 0; ++i) {
+    if (TraceOutline(image, table[i].SX, table[i].SY, rule, codes) != TraceResult::Traced)
+      return Status::OperationFailed;
+    line.clear();
+    AppendChainLine(codes, line);
+    if (!file.stream().write(line.data(), static_cast<std::streamsize>(line.size())))
+      return Status::WriteFailure;
+    ++traced;
+  }
+  if (traced != expected) return Status::OperationFailed;
+  return file.Commit() ? Status::Ok : Status::WriteFailure;
+}
+
+}  // namespace
+}  // namespace tellix
+
+using namespace tellix;
+
+extern "C" {
+
+int32_t LookupFilter(const char* base, int32_t channel, int32_t curve, int32_t start,
+                     int32_t width) {
+  return Guarded([&] {
+    const auto table = BuildToneTable(curve, start, width);
+    if (!table) return Status::OperationFailed;
+    return ReplaceChannel(base, channel, [&](GrayImage& image) {
+      ApplyToneTable(*table, image);
+      return Status::Ok;
+    });
+  });
+}
+
+int32_t LocalFilter(const char* base, int32_t channel, int32_t mode, int32_t size) {
+  return Guarded([&] {
+    if (!IsLocalFilter(mode, size)) return Status::OperationFailed;
+    return ReplaceChannel(base, channel, [&](GrayImage& image) {
+      ApplyLocalFilter(mode, size, image);
+      return Status::Ok;
+    });
+  });
+}
+
+int32_t FindThreshold(const char* base, int32_t channel, double* histogram) {
+  return GuardExport(
+      [&] {
+        std::int32_t threshold = 0;
+        const Status status = Threshold(base, channel, histogram, nullptr, threshold);
+        return status == Status::Ok ? threshold : -StatusCode(status);
+      },
+      -kFailed);
+}
+
+int32_t FindLocalThreshold(const char* base, int32_t channel, double* histogram, int32_t x0,
+                           int32_t y0, int32_t x1, int32_t y1) {
+  return GuardExport(
+      [&] {
+        if (x1 < x0 || y1 < y0) return StatusCode(Status::BadDimension);
+        const PixelRect rect{x0, y0, x1, y1};
+        std::int32_t threshold = 0;
+        const Status status = Threshold(base, channel, histogram, &rect, threshold);
+        return status == Status::Ok ? threshold : StatusCode(status);
+      },
+      kFailed);
+}
+
+int32_t EroDilFilter(const char* base, int32_t channel, int32_t connectivity, int32_t times) {
+  return Guarded([&] {
+    return ReplaceChannel(base, channel, [&](GrayImage& image) {
+      Opening(connectivity, times, image);
+      return Status::Ok;
+    });
+  });
+}
+
+int32_t DilEroFilter(const char* base, int32_t channel, int32_t connectivity, int32_t times) {
+  return Guarded([&] {
+    return ReplaceChannel(base, channel, [&](GrayImage& image) {
+      Closing(connectivity, times, image);
+      return Status::Ok;
+    });
+  });
+}
+
+int32_t Labeling(const char* base, int32_t channel, ObjectRecord* table, int32_t minSize,
+                 int32_t scanDirection) {
+  return Guarded([&] {
+    if (table == nullptr) return Status::OperationFailed;
+    return ReplaceChannel(base, channel, [&](GrayImage& image) {
+      FillObjectTable(LabelObjects(image, minSize, ScanRuleOf(scanDirection)), table);
+      return Status::Ok;
+    });
+  });
+}
+
+int32_t GetChainCode(const char* base, int32_t channel, const char* chainPath, int32_t expected,
+                     const ObjectRecord* table, int32_t scanDirection) {
+  return Guarded([&] {
+    return TraceObjects(base, channel, chainPath, expected, table, ScanRuleOf(scanDirection));
+  });
+}
+
+int32_t ExtractContour(const char* base, int32_t channel) {
+  return Guarded([&] {
+    return ReplaceChannel(base, channel, [](GrayImage& image) {
+      ExtractBoundary(image);
+      return Status::Ok;
+    });
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,30 @@
+// The grey-level histogram of a channel and the threshold that the
+// discriminant criterion (Otsu's) finds in it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "imaging/gray_image.h"
+
+namespace tellix {
+
+inline constexpr int kGreyLevels = 256;
+
+// The pixels of columns x0 <= x < x1 and rows y0 <= y < y1, the part outside
+// the image not counted.
+struct PixelRect {
+  std::int64_t x0, y0, x1, y1;
+};
+
+// Entry g of `histogram` (kGreyLevels doubles) becomes the number of counted
+// pixels of level g divided by `divisor`.
+void CountHistogram(const GrayImage& image, const PixelRect& rect, double divisor,
+                    std::span<double> histogram);
+
+// The level k whose split into 0 ... k and k + 1 ... 255 maximises the
+// between-class variance; ties keep the smallest k, and a histogram that
+// gives no positive variance (a single level) gives 0.
+std::int32_t DiscriminantThreshold(std::span<const double> histogram);
+
+}  // namespace tellix
