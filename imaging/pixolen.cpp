@@ -29,6 +29,9 @@ std::int32_t Guarded(Body&& body) {
   return GuardExport([&] { return StatusCode(body()); }, kFailed);
 }
 
+// The histogram of the pixels of `rect` (the whole image when null) and
+// its threshold; BadDimension when no pixel of the rectangle lies inside
+// the image.
 Status Threshold(const char* base, std::int32_t channel, double* histogram, const PixelRect* rect,
                  std::int32_t& threshold) {
   if (histogram == nullptr) return Status::OperationFailed;
@@ -36,14 +39,9 @@ Status Threshold(const char* base, std::int32_t channel, double* histogram, cons
   if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
     return status;
   const std::span<double> bins(histogram, kGreyLevels);
-  if (rect) {
-    const double divisor =
-        static_cast<double>(rect->x1 - rect->x0 + 1) * static_cast<double>(rect->y1 - rect->y0 + 1);
-    CountHistogram(image, *rect, divisor, bins);
-  } else {
-    CountHistogram(image, {0, 0, image.width(), image.height()},
-                   static_cast<double>(image.pixels().size()), bins);
-  }
+  if (CountHistogram(image, rect ? *rect : PixelRect{0, 0, image.width(), image.height()}, bins) ==
+      0)
+    return Status::BadDimension;
   threshold = DiscriminantThreshold(bins);
   return Status::Ok;
 }
@@ -116,8 +114,8 @@ int32_t FindLocalThreshold(const char* base, int32_t channel, double* histogram,
                            int32_t y0, int32_t x1, int32_t y1) {
   return GuardExport(
       [&] {
-        if (x1 < x0 || y1 < y0) return StatusCode(Status::BadDimension);
-        const PixelRect rect{x0, y0, x1, y1};
+        // The rectangle includes its last column and row.
+        const PixelRect rect{x0, y0, std::int64_t{x1} + 1, std::int64_t{y1} + 1};
         std::int32_t threshold = 0;
         const Status status = Threshold(base, channel, histogram, &rect, threshold);
         return status == Status::Ok ? threshold : StatusCode(status);

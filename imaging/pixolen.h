@@ -54,11 +54,10 @@ PIXOLEN_EXPORT int32_t LocalFilter(const char* base, int32_t channel, int32_t mo
  * negated. */
 PIXOLEN_EXPORT int32_t FindThreshold(const char* base, int32_t channel, double* histogram);
 
-/* The same for the pixels of columns x0 <= x < x1 and rows y0 <= y < y1
- * (the part outside the image not counted), each count divided by
- * (x1 - x0 + 1) * (y1 - y0 + 1). Returns the threshold or the status
- * itself (9 when x1 < x0 or y1 < y0), which cannot be told from a
- * threshold of the same value. */
+/* The same for the rectangle of columns x0 ... x1 and rows y0 ... y1, both
+ * included; the part outside the image is not counted. Returns the
+ * threshold or the status itself (9 when no pixel of the rectangle lies in
+ * the image), which cannot be told from a threshold of the same value. */
 PIXOLEN_EXPORT int32_t FindLocalThreshold(const char* base, int32_t channel, double* histogram,
                                           int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 

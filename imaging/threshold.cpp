@@ -5,8 +5,8 @@
 
 namespace tellix {
 
-void CountHistogram(const GrayImage& image, const PixelRect& rect, double divisor,
-                    std::span<double> histogram) {
+std::uint64_t CountHistogram(const GrayImage& image, const PixelRect& rect,
+                             std::span<double> histogram) {
   std::array<std::uint64_t, kGreyLevels> counts{};
   const int x0 = static_cast<int>(std::clamp<std::int64_t>(rect.x0, 0, image.width()));
   const int x1 = static_cast<int>(std::clamp<std::int64_t>(rect.x1, 0, image.width()));
@@ -16,7 +16,11 @@ void CountHistogram(const GrayImage& image, const PixelRect& rect, double diviso
     const std::uint8_t* row = image.row(y);
     for (int x = x0; x < x1; ++x) ++counts[row[x]];
   }
-  for (int g = 0; g < kGreyLevels; ++g) histogram[g] = static_cast<double>(counts[g]) / divisor;
+  const std::uint64_t counted =
+      static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
+  for (int g = 0; g < kGreyLevels; ++g)
+    histogram[g] = counted == 0 ? 0 : static_cast<double>(counts[g]) / static_cast<double>(counted);
+  return counted;
 }
 
 std::int32_t DiscriminantThreshold(std::span<const double> p) {

@@ -11,16 +11,17 @@ namespace tellix {
 
 inline constexpr int kGreyLevels = 256;
 
-// The pixels of columns x0 <= x < x1 and rows y0 <= y < y1, the part outside
-// the image not counted.
+// The pixels of columns x0 <= x < x1 and rows y0 <= y < y1.
 struct PixelRect {
   std::int64_t x0, y0, x1, y1;
 };
 
-// Entry g of `histogram` (kGreyLevels doubles) becomes the number of counted
-// pixels of level g divided by `divisor`.
-void CountHistogram(const GrayImage& image, const PixelRect& rect, double divisor,
-                    std::span<double> histogram);
+// Counts the pixels of `rect` that lie inside the image: entry g of
+// `histogram` (kGreyLevels doubles) becomes the share of the counted pixels
+// whose level is g. Returns the number of pixels counted; when it is 0 the
+// histogram is all 0.
+std::uint64_t CountHistogram(const GrayImage& image, const PixelRect& rect,
+                             std::span<double> histogram);
 
 // The level k whose split into 0 ... k and k + 1 ... 255 maximises the
 // between-class variance; ties keep the smallest k, and a histogram that

@@ -1,0 +1,89 @@
+#include "imaging/channel_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "imaging/testing/work_folder.h"
+
+namespace tellix {
+namespace {
+
+GrayImage Ramp(int width, int height) {
+  GrayImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.at(x, y) = static_cast<std::uint8_t>(x + 10 * y);
+  return image;
+}
+
+std::string Written(const GrayImage& image) {
+  std::ostringstream out;
+  EXPECT_EQ(WriteChannel(out, image), Status::Ok);
+  return out.str();
+}
+
+TEST(ChannelFile, HoldsBigEndianSidesThenRowsFromTheTop) {
+  const std::string bytes = Written(Ramp(258, 2));
+  ASSERT_EQ(bytes.size(), 4u + 516u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\x02\x00\x02", 4));
+  EXPECT_EQ(bytes[4 + 1], 1);         // row 0, column 1
+  EXPECT_EQ(bytes[4 + 258 + 0], 10);  // row 1, column 0
+
+  WorkFolder folder;
+  ASSERT_EQ(WriteChannelFile(folder.Path("c.r"), Ramp(258, 2)), Status::Ok);
+  GrayImage read;
+  ASSERT_EQ(ReadChannelFile(folder.Path("c.r"), read), Status::Ok);
+  EXPECT_EQ(read, Ramp(258, 2));
+}
+
+TEST(ChannelFile, ReportsEachKindOfDamage) {
+  const std::string valid = Written(Ramp(3, 2));
+  const struct {
+    const char* damage;
+    std::string bytes;
+    Status status;
+  } cases[] = {
+      {"empty", "", Status::EmptyFile},
+      {"one byte", valid.substr(0, 1), Status::ReadFailure},
+      {"cut in the height", valid.substr(0, 3), Status::ReadFailure},
+      {"zero width", std::string("\0\0", 2) + valid.substr(2), Status::BadDimension},
+      {"zero height", valid.substr(0, 2) + std::string("\0\0", 2) + valid.substr(4),
+       Status::BadDimension},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::istringstream in(c.bytes);
+    GrayImage image;
+    EXPECT_EQ(ReadChannel(in, image), c.status);
+  }
+  GrayImage image;
+  EXPECT_EQ(ReadChannelFile("/nonexistent/c.r", image), Status::CannotOpen);
+}
+
+TEST(ChannelFile, ReadsTheMissingPixelsOfAShortFileAs255) {
+  std::istringstream in(Written(Ramp(3, 2)).substr(0, 4 + 4));
+  GrayImage image;
+  ASSERT_EQ(ReadChannel(in, image), Status::Ok);
+  GrayImage expected = Ramp(3, 2);
+  expected.at(1, 1) = expected.at(2, 1) = 255;
+  EXPECT_EQ(image, expected);
+}
+
+TEST(ChannelFile, RefusesSidesItCannotHold) {
+  std::ostringstream out;
+  EXPECT_EQ(WriteChannelHeader(out, 0, 5), Status::BadDimension);
+  EXPECT_EQ(WriteChannelHeader(out, 5, 65536), Status::BadDimension);
+  EXPECT_EQ(WriteChannelHeader(out, 65535, 1), Status::Ok);
+  EXPECT_EQ(out.str(), std::string("\xff\xff\x00\x01", 4));
+}
+
+TEST(ChannelFile, NamesTheChannelsOfABase) {
+  EXPECT_EQ(ChannelPath("/t/~work1", 0), "/t/~work1.r");
+  EXPECT_EQ(ChannelPath("/t/~work1", 1), "/t/~work1.g");
+  EXPECT_EQ(ChannelPath("/t/~work1", 2), "/t/~work1.b");
+  EXPECT_EQ(ChannelPath("/t/~work1", 3), std::nullopt);
+  EXPECT_EQ(ChannelPath("/t/~work1", -1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tellix
