@@ -1,0 +1,48 @@
+#include "imaging/threshold.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace tellix {
+namespace {
+
+using Histogram = std::array<double, kGreyLevels>;
+
+TEST(DiscriminantThreshold, SplitsBetweenTwoLevelsAtTheLowerOne) {
+  Histogram p{};
+  p[40] = 0.25;
+  p[180] = 0.75;
+  // Every k from 40 to 179 gives the same split; ties keep the smallest.
+  EXPECT_EQ(DiscriminantThreshold(p), 40);
+}
+
+TEST(DiscriminantThreshold, MaximisesTheBetweenClassVariance) {
+  Histogram p{};
+  const std::pair<int, double> bins[] = {{10, 0.2}, {20, 0.2}, {120, 0.1}, {200, 0.3}, {210, 0.2}};
+  for (const auto& [g, share] : bins) p[g] = share;
+  // The best split of the three groups leaves {10, 20} alone.
+  EXPECT_EQ(DiscriminantThreshold(p), 20);
+}
+
+TEST(DiscriminantThreshold, GivesZeroForASingleLevel) {
+  for (int level : {0, 77, 255}) {
+    Histogram p{};
+    p[level] = 1;
+    EXPECT_EQ(DiscriminantThreshold(p), 0) << level;
+  }
+}
+
+TEST(CountHistogram, CountsTheRectangleInsideTheImage) {
+  GrayImage image(3, 2, 5);
+  image.at(2, 1) = 9;
+  Histogram p{};
+  EXPECT_EQ(CountHistogram(image, {1, 0, 99, 99}, p), 4u);
+  EXPECT_EQ(p[5], 0.75);
+  EXPECT_EQ(p[9], 0.25);
+  EXPECT_EQ(CountHistogram(image, {3, 0, 5, 2}, p), 0u);
+  EXPECT_EQ(p[5], 0);
+}
+
+}  // namespace
+}  // namespace tellix
