@@ -27,8 +27,7 @@ inline std::vector<std::string> Drawing(const GrayImage& image) {
 }
 
 // Pixels of any level, or (with `objectShare` given) of 0 and 255 only.
-inline GrayImage RandomImage(std::mt19937& random, int width, int height,
-                             double objectShare = -1) {
+inline GrayImage RandomImage(std::mt19937& random, int width, int height, double objectShare = -1) {
   GrayImage image(width, height);
   std::uniform_int_distribution<int> level(0, 255);
   std::bernoulli_distribution object(objectShare < 0 ? 0.5 : objectShare);
