@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "imaging/contour.h"
 #include "imaging/testing/test_images.h"
 
@@ -20,6 +23,46 @@ Rows Closed(const Rows& rows, int connectivity, int times) {
   GrayImage image = Drawn(rows);
   Closing(connectivity, times, image);
   return Drawing(image);
+}
+
+// The steps as they are defined: R starts as a copy of S; every interior
+// source pixel of the level sets itself and its neighbours in R; R is
+// copied into S before the next step.
+void PlainSteps(std::uint8_t level, bool square, int times, GrayImage& s) {
+  for (int i = 0; i < times; ++i) {
+    GrayImage r = s;
+    for (int y = 1; y + 1 < s.height(); ++y)
+      for (int x = 1; x + 1 < s.width(); ++x)
+        if (s.at(x, y) == level)
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              if (square || dx == 0 || dy == 0) r.at(x + dx, y + dy) = level;
+    s = r;
+  }
+}
+
+TEST(Morphology, GivesTheImageOfThePlainSteps) {
+  std::mt19937 random(9);
+  std::uniform_int_distribution<int> side(1, 20);
+  std::discrete_distribution<int> level({4, 4, 1});
+  for (int round = 0; round < 200; ++round) {
+    GrayImage source(side(random), side(random));
+    for (auto& v : source.pixels()) v = std::array<std::uint8_t, 3>{0, 255, 100}[level(random)];
+    const int connectivity = round % 3;  // 1 is the square
+    const int times = round % 4;
+    GrayImage opened = source;
+    Opening(connectivity, times, opened);
+    GrayImage plainOpened = source;
+    PlainSteps(0, connectivity == 1, times, plainOpened);
+    PlainSteps(255, connectivity == 1, times, plainOpened);
+    ASSERT_EQ(opened, plainOpened) << "round " << round;
+    GrayImage closed = source;
+    Closing(connectivity, times, closed);
+    GrayImage plainClosed = source;
+    PlainSteps(255, connectivity == 1, times, plainClosed);
+    PlainSteps(0, connectivity == 1, times, plainClosed);
+    ASSERT_EQ(closed, plainClosed) << "round " << round;
+  }
 }
 
 // Two pixels of background around every object: pixels of the border row
