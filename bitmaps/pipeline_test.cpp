@@ -18,7 +18,7 @@ TEST(ChainCoderSteps, TraceADarkObjectOfABitmap) {
   const std::string base = folder.Path("~work1");
   const std::string work1 = folder.Path("~work1.bmp");
   const std::string chains = folder.Path("~temp.chc");
-  // A bright picture with a dark square of 6 x 5 pixels and one dark speck.
+  // A bright picture with a dark square of 6 x 5 pixels and one dark grain.
   GrayImage picture(20, 16, 220);
   for (int y = 4; y < 9; ++y)
     for (int x = 7; x < 13; ++x) picture.at(x, y) = 30;
@@ -47,7 +47,7 @@ TEST(ChainCoderSteps, TraceADarkObjectOfABitmap) {
   EXPECT_EQ(table[0].Area, 30);
   EXPECT_EQ(table[0].SX, 7);
   EXPECT_EQ(table[0].SY, 4);
-  EXPECT_EQ(table[1].Area, 0);  // the speck went with the opening
+  EXPECT_EQ(table[1].Area, 0);  // the grain went with the opening
   ASSERT_EQ(Work1pBmpConv(base.c_str(), work1.c_str(), 0), 0);
   ASSERT_EQ(RastolaConv(work1.c_str(), base.c_str()).status, 0);
   ASSERT_EQ(GetChainCode(base.c_str(), 0, chains.c_str(), 1, table, 0), 0);

@@ -13,13 +13,13 @@ inline constexpr int kPhotoWidth = 4000;
 inline constexpr int kPhotoHeight = 3000;
 
 // A binary image of 2,000 objects, 50 x 40 irregular blobs of 300 to 2,000
-// pixels, some of them with holes, and specks of noise between them.
+// pixels, some of them with holes, and grains of noise between them.
 inline GrayImage BlobImage() {
   GrayImage image(kPhotoWidth, kPhotoHeight);
   std::mt19937 random(2000);
   std::uniform_real_distribution<double> radius(10, 25);
   std::uniform_real_distribution<double> wobble(0, 1);
-  std::bernoulli_distribution speck(0.002);
+  std::bernoulli_distribution grain(0.002);
   for (int row = 0; row < 40; ++row)
     for (int col = 0; col < 50; ++col) {
       const int cx = 40 + col * 80;
@@ -38,7 +38,7 @@ inline GrayImage BlobImage() {
         }
     }
   for (auto& v : image.pixels())
-    if (speck(random)) v = 255;
+    if (grain(random)) v = 255;
   return image;
 }
 
