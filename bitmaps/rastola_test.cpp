@@ -10,6 +10,7 @@
 #include <random>
 
 #include "imaging/channel_file.h"
+#include "imaging/testing/damage_case.h"
 #include "imaging/testing/test_images.h"
 #include "imaging/testing/work_folder.h"
 
@@ -111,11 +112,7 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
     Put(bytes, offset, value, size);
     return bytes;
   };
-  const struct {
-    const char* damage;
-    std::string bytes;
-    int status;
-  } cases[] = {
+  const DamageCase cases[] = {
       {"empty", "", 5},
       {"only B", "B", 6},
       {"no signature", with(0, 'X', 1), 6},

@@ -50,18 +50,15 @@ TEST(Morphology, GivesTheImageOfThePlainSteps) {
     for (auto& v : source.pixels()) v = std::array<std::uint8_t, 3>{0, 255, 100}[level(random)];
     const int connectivity = round % 3;  // 1 is the square
     const int times = round % 4;
-    GrayImage opened = source;
-    Opening(connectivity, times, opened);
-    GrayImage plainOpened = source;
-    PlainSteps(0, connectivity == 1, times, plainOpened);
-    PlainSteps(255, connectivity == 1, times, plainOpened);
-    ASSERT_EQ(opened, plainOpened) << "round " << round;
-    GrayImage closed = source;
-    Closing(connectivity, times, closed);
-    GrayImage plainClosed = source;
-    PlainSteps(255, connectivity == 1, times, plainClosed);
-    PlainSteps(0, connectivity == 1, times, plainClosed);
-    ASSERT_EQ(closed, plainClosed) << "round " << round;
+    for (const bool opening : {true, false}) {
+      GrayImage image = source;
+      (opening ? Opening : Closing)(connectivity, times, image);
+      const std::uint8_t first = opening ? 0 : 255;
+      GrayImage plain = source;
+      PlainSteps(first, connectivity == 1, times, plain);
+      PlainSteps(255 - first, connectivity == 1, times, plain);
+      ASSERT_EQ(image, plain) << "round " << round << (opening ? " opening" : " closing");
+    }
   }
 }
 

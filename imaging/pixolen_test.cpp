@@ -8,6 +8,7 @@
 
 #include "imaging/channel_file.h"
 #include "imaging/out_of_memory.h"
+#include "imaging/testing/damage_case.h"
 #include "imaging/testing/test_images.h"
 #include "imaging/testing/work_folder.h"
 
@@ -57,11 +58,7 @@ TEST_F(PixolenTest, RefusesInvalidArgumentsWithoutTouchingTheFile) {
 
 TEST_F(PixolenTest, ReportsFileFailuresAndLeavesADamagedFileAsItWas) {
   const std::string valid = Channel(".r");
-  const struct {
-    const char* damage;
-    std::string bytes;
-    int status;
-  } cases[] = {
+  const DamageCase cases[] = {
       {"empty", "", 5},
       {"cut in the header", valid.substr(0, 3), 1},
       {"zero height", valid.substr(0, 2) + std::string("\0\0", 2) + valid.substr(4), 9},
