@@ -144,6 +144,23 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
   }
 }
 
+TEST_F(RastolaTest, BitmapCutAnywhere) {
+  const std::string valid = ReadBytes(MakeBitmap(3, 2));
+  WriteBytes(Path("~work1.r"), "kept");
+  for (std::size_t length = 0; length < valid.size(); ++length) {
+    SCOPED_TRACE(length);
+    WriteBytes(Path("cut.bmp"), valid.substr(0, length));
+    // Nothing, a lone "B", a header cut short, or rows cut short (read as 255).
+    const int expected = length == 0 ? 5 : length == 1 ? 6 : length < 54 ? 1 : 0;
+    ASSERT_EQ(RastolaConv(Path("cut.bmp").c_str(), Path("~work1").c_str()).status, expected);
+    if (expected != 0) {
+      ASSERT_EQ(ReadBytes(Path("~work1.r")), "kept");
+    }
+    ASSERT_EQ(PartialBmp(Path("cut.bmp").c_str(), Path("part.bmp").c_str(), 2, 1, 0, 0).status,
+              expected);
+  }
+}
+
 TEST_F(RastolaTest, ReadsTheMissingPixelsOfAShortBitmapAs255) {
   const std::string valid = ReadBytes(MakeBitmap(3, 2));
   // The bottom row, then pixel 0 and the blue byte of pixel 1 of the top row.

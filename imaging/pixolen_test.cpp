@@ -79,6 +79,22 @@ TEST_F(PixolenTest, ReportsFileFailuresAndLeavesADamagedFileAsItWas) {
   EXPECT_EQ(LookupFilter(nullptr, 0, 0, 0, 0), 3);
 }
 
+TEST_F(PixolenTest, ChannelCutAnywhere) {
+  const std::string valid = Channel(".b");
+  ObjectRecord table[PIXOLEN_OBJECT_TABLE_SIZE];
+  for (std::size_t length = 0; length < valid.size(); ++length) {
+    SCOPED_TRACE(length);
+    WriteBytes(base_ + ".b", valid.substr(0, length));
+    const int expected = length == 0 ? 5 : length < 4 ? 1 : 0;
+    ASSERT_EQ(Labeling(base(), 2, table, 0, 0), expected);
+    if (expected != 0) {
+      ASSERT_EQ(Channel(".b"), valid.substr(0, length));
+    } else {
+      ASSERT_EQ(Channel(".b").size(), valid.size());  // the missing pixels read as 255
+    }
+  }
+}
+
 TEST_F(PixolenTest, BinarisesAndExchangesTheTwoLevels) {
   // Curve 10 with start t and width 256 - t: levels below t become 255.
   ASSERT_EQ(WriteChannelFile(base_ + ".r", Drawn({"#.", ".#"})), Status::Ok);
