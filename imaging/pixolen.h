@@ -1,7 +1,9 @@
 /* Pixolen, the image processing library of the chain coder: operations on
- * one 8-bit channel of an image, kept in a channel file (see
- * imaging/channel_file.h), the file of channel 0, 1 or 2 of a base path
- * being base + ".r", ".g" or ".b".
+ * one 8-bit channel of an image, kept in a channel file (width and height
+ * as big-endian 16-bit values, then the pixels row by row from the top,
+ * without padding), the file of channel 0, 1 or 2 of a base path being
+ * base + ".r", ".g" or ".b". In a binary image an object pixel is 255 (any
+ * non-zero value for the labeling and the tracer) and the background 0.
  *
  * Every operation reads the channel file, works in memory and either
  * rewrites the same file with its result or returns a value; a channel file
