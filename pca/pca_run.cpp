@@ -94,8 +94,9 @@ PcaStatus RunAnalysis(const PcaRequest& request) {
     return status;
   if (statistics.count() < 2) return PcaStatus::TooFewObjects;
 
+  // Sums and products of finite coefficients can still leave the double range.
   Eigen::MatrixXd matrix = statistics.Covariance();
-  if (!matrix.allFinite()) return PcaStatus::NotFinite;  // products beyond the double range
+  if (!matrix.allFinite() || !statistics.means().allFinite()) return PcaStatus::NotFinite;
   if (request.correlation) {
     auto correlation = Correlation(matrix);
     if (!correlation) return PcaStatus::ConstantCoefficient;

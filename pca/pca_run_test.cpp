@@ -247,6 +247,9 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
   const auto word = WriteFile("word.nef", text + "obj_6\r\n 1 2 x 4\r\n");
   const auto nan = WriteFile("nan.nef", text + "obj_6\r\n 1 2 nan 4\r\n");
   const auto huge = WriteFile("huge.nef", text + "obj_6\r\n 1 1e300 2 4\r\n");
+  // d1 is not analysed, but its mean is written all the same.
+  const auto wide =
+      WriteFile("wide.nef", text + "obj_6\r\n 1 2 3 1.7e308\r\nobj_7\r\n 1 2 3 -1.7e308\r\n");
 
   struct Case {
     const char* what;
@@ -262,6 +265,7 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
       {"a word for a number", word, kSampleFlags, false, PcaStatus::RecordCutShort},
       {"nan", nan, kSampleFlags, false, PcaStatus::NotFinite},
       {"a variance beyond the double range", huge, kSampleFlags, false, PcaStatus::NotFinite},
+      {"a mean beyond the double range", wide, kSampleFlags, false, PcaStatus::NotFinite},
       {"no NEF file", Path("missing.nef"), kSampleFlags, false, PcaStatus::NefUnreadable},
       {"nothing analysed", sample, {-1, -1, -1, 0}, false, PcaStatus::BadRequest},
   };

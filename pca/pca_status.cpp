@@ -15,7 +15,7 @@ const char* PcaStatusText(PcaStatus status) {
     case PcaStatus::RecordCutShort:
       return "a record of the NEF file is cut short or holds a token that is not a number";
     case PcaStatus::NotFinite:
-      return "a coefficient of the NEF file, or a product of two, is not a finite number";
+      return "a coefficient of the NEF file, or a sum or product of them, is not a finite number";
     case PcaStatus::ConstantCoefficient:
       return "an analysed coefficient has the same value in every object, so it has no "
              "correlation";

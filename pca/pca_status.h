@@ -11,7 +11,7 @@ enum class PcaStatus {
   NefUnreadable = 2,        // the NEF file cannot be opened
   TooFewObjects = 3,        // fewer than two objects after the header lines
   RecordCutShort = 4,       // the NEF file ends, or a number fails, inside a record
-  NotFinite = 5,            // a coefficient, or a product of two, is not a finite number
+  NotFinite = 5,            // a coefficient, a sum or a product is not a finite number
   ConstantCoefficient = 6,  // a correlation analysis of a coefficient without variance
   ResultIsNef = 7,          // the result path names the NEF file itself
   ResultUnwritable = 8,     // the result file cannot be written
