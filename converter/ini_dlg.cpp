@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "converter/harmonic_limits.h"
+#include "converter/screen_centre.h"
 #include "ui/app_dialogs.h"
 
 namespace tellix {
@@ -50,6 +51,8 @@ TIniDlg::TIniDlg(QWidget* parent)
       methodItems_(new QButtonGroup(this)) {
   setWindowTitle(kCaption);
   setFixedSize(321, 229);
+  // On the screen's middle, not over the main window, which is not shown yet.
+  CentreOnScreen(*this);
 
   auto* frame = Place(new QFrame(this), "Bevel1", QRect(8, 8, 305, 181));
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

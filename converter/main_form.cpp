@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 
 #include "converter/about_box.h"
 #include "converter/harmonic_limits.h"
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
+#include "converter/screen_centre.h"
 #include "ui/app_dialogs.h"
 
 namespace tellix {
@@ -27,8 +27,9 @@ TMainForm::TMainForm(const QString& chainFileArgument, ModalRunner runModal, QWi
   ConnectHandlers();
   // Keys reach the window before its controls.
   qApp->installEventFilter(this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  // The menu bar's height is known once the window has its size.
+  adjustSize();
+  CentreOnScreen(*this);
   MainFormCreate();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -559,6 +560,22 @@ TEST_F(Harmonex, ExitAsksWhileAJobRuns) {
   Menu(*idle, "miExit")->trigger();
   EXPECT_EQ(idle->exitCode(), 0);
   EXPECT_EQ(dialogs_.messages().size(), shown);
+}
+
+// Both open in the middle of the screen; the dialog, shown before the main
+// window, does not follow it.
+TEST_F(Harmonex, DialogAndWindowOpenCentredOnTheScreen) {
+  const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+  auto form = Start({[&](TIniDlg& dialog) {
+    dialog.show();
+    EXPECT_EQ(dialog.geometry().center(), middle);
+    EXPECT_EQ(dialog.size(), QSize(321, 229));
+    return Fill({WriteChains({}), Name("out.nef")})(dialog);
+  }});
+  form->show();
+  // Placed before its frame is known, the window is off by half the frame.
+  EXPECT_LE((form->frameGeometry().center() - middle).manhattanLength(), 4);
+  EXPECT_EQ(form->centralWidget()->size(), QSize(628, 422));
 }
 
 TEST_F(Harmonex, AboutBox) {
