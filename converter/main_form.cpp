@@ -126,8 +126,7 @@ void TMainForm::ResetJobState() {
 
 std::unique_ptr<TIniDlg> TMainForm::CreateIniDlg() {
   auto dialog = std::make_unique<TIniDlg>(this);
-  if (!chainFileArgument_.isEmpty() && QFileInfo::exists(chainFileArgument_))
-    dialog->PresetChainFile(chainFileArgument_);
+  if (QFileInfo(chainFileArgument_).isFile()) dialog->PresetChainFile(chainFileArgument_);
   dialog->seMaxHarm->setValue(harmonics_);
   return dialog;
 }

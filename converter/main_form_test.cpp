@@ -255,6 +255,21 @@ TEST_F(Harmonex, ArgumentStartProposesTheNefName) {
   EXPECT_EQ(form->exitCode(), 1);
 }
 
+// Only an existing file is taken from the command line.
+TEST_F(Harmonex, ArgumentThatIsNoFileIsLeftOut) {
+  for (const QString& argument : {Name("missing.chc"), dir_.path()}) {
+    SCOPED_TRACE(argument.toStdString());
+    auto form = Start({[&](TIniDlg& dialog) {
+                        EXPECT_EQ(dialog.findChild<QLineEdit*>("edChcFile")->text(), "");
+                        dialogs_.QueueSaveFileName(std::nullopt);
+                        dialog.findChild<QToolButton*>("sbNefOpen")->click();
+                        return Cancel(dialog);
+                      }},
+                      argument);
+    EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, "");
+  }
+}
+
 TEST_F(Harmonex, ChainFilePickerPresetsTheNefName) {
   const QString chainFile = WriteChains({}, "leaves.chc");
   auto form = Start({[&](TIniDlg& dialog) {
