@@ -536,14 +536,20 @@ TEST_F(Harmonex, FailuresEndTheJobAndKeepTheSavedRecords) {
   }
 }
 
+// Cut inside the chain, and among the size and starting-point tokens.
 TEST_F(Harmonex, CutShortRecordIsReportedAsTooLong) {
-  const QString chainFile = WriteChains({Object("good", test_chains::kRectangle)});
-  std::ofstream(chainFile.toStdString(), std::ios::binary | std::ios::app) << "cut 1 2 3 4 0 0";
-  auto form = Start({Fill({chainFile, Name("out.nef")})});
-  Click(*form, "btStart");
-  Click(*form, "btSave");
-  EXPECT_EQ(dialogs_.messages().at(0).text, "ChainCode is too long!");
-  EXPECT_EQ(dialogs_.messages().at(1).text, "Current job end in failure!");
+  for (const char* tail : {"cut 1 2 3 4 0 0", "cut 1 2"}) {
+    SCOPED_TRACE(tail);
+    const QString chainFile = WriteChains({Object("good", test_chains::kRectangle)});
+    std::ofstream(chainFile.toStdString(), std::ios::binary | std::ios::app) << tail;
+    auto form = Start({Fill({chainFile, Name("out.nef")})});
+    Click(*form, "btStart");
+    Click(*form, "btSave");
+    EXPECT_EQ(dialogs_.messages().at(0).text, "ChainCode is too long!");
+    EXPECT_EQ(dialogs_.messages().at(1).text, "Current job end in failure!");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edDataName")->text(), "DataName");
+    dialogs_ = ScriptedDialogs();
+  }
 }
 
 TEST_F(Harmonex, WriteFailureIsReported) {
