@@ -129,6 +129,8 @@ TEST_F(PixolenTest, FindsTheThresholdAndFillsTheHistogram) {
   EXPECT_EQ(histogram[200], 4.0 / 8);
   EXPECT_EQ(FindLocalThreshold(base(), 2, histogram, 3, 0, 2, 1), 9);
   EXPECT_EQ(FindLocalThreshold(base(), 2, histogram, 4, 0, 9, 1), 9);
+  EXPECT_EQ(FindLocalThreshold(base(), 2, histogram, 3, 0, 1, 1), 9);   // right to left
+  EXPECT_EQ(FindLocalThreshold(base(), 2, histogram, 0, 1, 3, -1), 9);  // bottom up
 }
 
 TEST(OutOfMemory, TellsTheErrorStreamAndEndsWithStatus1) {

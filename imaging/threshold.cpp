@@ -8,10 +8,11 @@ namespace tellix {
 std::uint64_t CountHistogram(const GrayImage& image, const PixelRect& rect,
                              std::span<double> histogram) {
   std::array<std::uint64_t, kGreyLevels> counts{};
+  // A rectangle whose ends come before its starts holds no pixel.
   const int x0 = static_cast<int>(std::clamp<std::int64_t>(rect.x0, 0, image.width()));
-  const int x1 = static_cast<int>(std::clamp<std::int64_t>(rect.x1, 0, image.width()));
+  const int x1 = static_cast<int>(std::clamp<std::int64_t>(rect.x1, x0, image.width()));
   const int y0 = static_cast<int>(std::clamp<std::int64_t>(rect.y0, 0, image.height()));
-  const int y1 = static_cast<int>(std::clamp<std::int64_t>(rect.y1, 0, image.height()));
+  const int y1 = static_cast<int>(std::clamp<std::int64_t>(rect.y1, y0, image.height()));
   for (int y = y0; y < y1; ++y) {
     const std::uint8_t* row = image.row(y);
     for (int x = x0; x < x1; ++x) ++counts[row[x]];

@@ -42,6 +42,13 @@ TEST(CountHistogram, CountsTheRectangleInsideTheImage) {
   EXPECT_EQ(p[9], 0.25);
   EXPECT_EQ(CountHistogram(image, {3, 0, 5, 2}, p), 0u);
   EXPECT_EQ(p[5], 0);
+  // Ends before starts, in one direction or both.
+  for (const PixelRect& reversed :
+       {PixelRect{2, 0, 0, 2}, PixelRect{0, 2, 3, 0}, PixelRect{2, 1, 1, 0}}) {
+    p[5] = 1;
+    EXPECT_EQ(CountHistogram(image, reversed, p), 0u);
+    EXPECT_EQ(p[5], 0);
+  }
 }
 
 }  // namespace
