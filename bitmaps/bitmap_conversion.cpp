@@ -50,15 +50,14 @@ Status BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>
 
 Status ChannelsToBitmap(std::span<std::istream* const> channels, bool shortIsFailure,
                         std::ostream& bitmap) {
-  ChannelSize size;
-  for (std::size_t i = 0; i < channels.size(); ++i) {
-    ChannelSize own;
-    if (const Status status = ReadChannelHeader(*channels[i], own); status != Status::Ok)
+  // Every header is read before the sizes are compared.
+  std::vector<ChannelSize> sizes(channels.size());
+  for (std::size_t i = 0; i < channels.size(); ++i)
+    if (const Status status = ReadChannelHeader(*channels[i], sizes[i]); status != Status::Ok)
       return status;
-    if (i > 0 && (own.width != size.width || own.height != size.height))
-      return Status::BadDimension;
-    size = own;
-  }
+  const ChannelSize size = sizes[0];
+  for (const ChannelSize& own : sizes)
+    if (own.width != size.width || own.height != size.height) return Status::BadDimension;
   if (const Status status = WriteBitmapHeader(bitmap, size.width, size.height);
       status != Status::Ok)
     return status;

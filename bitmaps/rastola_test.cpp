@@ -218,6 +218,8 @@ TEST_F(RastolaTest, WorkBmpConvNeedsThreeChannelsOfOneSize) {
   EXPECT_EQ(ReadBytes(Path("colour.bmp"))[54 + 3 * 2 + 2], '\xff');  // red of (2, 1)
   ASSERT_EQ(WriteChannelFile(Path("made.g"), GrayImage(2, 3)), Status::Ok);
   EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 9);
+  WriteBytes(Path("made.b"), "");  // all three headers are read before the sizes are compared
+  EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 5);
   EXPECT_EQ(WorkBmpConv(Path("none").c_str(), Path("colour.bmp").c_str()), 3);
 }
 
