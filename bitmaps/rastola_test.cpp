@@ -125,6 +125,7 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
       {"top-down", with(22, static_cast<std::uint32_t>(-2), 4), 9},
       {"zero width", with(18, 0, 4), 9},
       {"wider than a channel file", with(18, 65536, 4), 9},
+      {"taller than a channel file", with(22, 65536, 4), 9},
   };
   WriteBytes(Path("~work1.r"), "kept");
   WriteBytes(Path("part.bmp"), "kept");
