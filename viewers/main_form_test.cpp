@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "ui/testing/scoped_app_dialogs.h"
@@ -11,6 +12,7 @@
 #include "viewers/chain_viewer.h"
 #include "viewers/nef_viewer.h"
 #include "viewers/speed_dialog.h"
+#include "viewers/viewer_main.h"
 #include "viewers/viewer_test_files.h"
 
 namespace tellix {
@@ -118,17 +120,22 @@ class ViewerWindow : public testing::Test {
 TEST_F(ViewerWindow, EachProgramNamesItselfAndItsFiles) {
   const struct {
     std::function<std::unique_ptr<ViewerProgram>()> program;
+    const char* title;
     const char* caption;
     const char* aboutTitle;
     const char* filter;
   } cases[] = {
-      {[] { return std::make_unique<NefViewer>(); }, "Tellix 1.3 - Orbisk", "About Orbisk",
-       "Normalized Elliptic Fourier file(s)|*.nef|All file(s)|*.*"},
-      {[] { return std::make_unique<ChainViewer>(); }, "Tellix 1.3 - Stepplo", "About Stepplo",
-       "CHain Code file(s)|*.chc|All file(s)|*.*"},
+      {[] { return std::make_unique<NefViewer>(); }, "Orbisk", "Tellix 1.3 - Orbisk",
+       "About Orbisk", "Normalized Elliptic Fourier file(s)|*.nef|All file(s)|*.*"},
+      {[] { return std::make_unique<ChainViewer>(); }, "Stepplo", "Tellix 1.3 - Stepplo",
+       "About Stepplo", "CHain Code file(s)|*.chc|All file(s)|*.*"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
+    // The application's title is its name, not a display name that the
+    // platform would append to every caption.
+    SetApplicationTitle(*c.program());
+    EXPECT_EQ(QCoreApplication::applicationName(), QString::fromLatin1(c.title));
     Start(c.program());
     EXPECT_EQ(form_->windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(form_->centralWidget()->size(), QSize(410, 491));

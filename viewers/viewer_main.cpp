@@ -7,10 +7,14 @@
 
 namespace tellix {
 
+void SetApplicationTitle(const ViewerProgram& program) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(program.names().programName));
+}
+
 int RunViewer(int argc, char** argv, std::unique_ptr<ViewerProgram> program) {
   QApplication app(argc, argv);
   UseCNumericLocale();
-  QApplication::setApplicationDisplayName(QString::fromLatin1(program->names().programName));
+  SetApplicationTitle(*program);
   TMainForm1 form(std::move(program));
   form.show();
   return app.exec();

@@ -8,6 +8,11 @@
 
 namespace tellix {
 
+// Gives the application the program's name as its title. Not as a display
+// name: on X11 and Wayland Qt appends that to the caption of every dialog and
+// message box, which must read exactly as they are set.
+void SetApplicationTitle(const ViewerProgram& program);
+
 // Runs the program until its window closes; the result is main's.
 int RunViewer(int argc, char** argv, std::unique_ptr<ViewerProgram> program);
 
