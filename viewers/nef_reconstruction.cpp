@@ -1,22 +1,28 @@
 #include "viewers/nef_reconstruction.h"
 
+#include <cmath>
+
 #include "formats/fourier_constants.h"
-#include "formats/harmonic_table.h"
 
 namespace tellix {
 
 std::vector<OutlinePoint> ReconstructNef(std::span<const double> coefficients) {
-  const int harmonics = static_cast<int>(coefficients.size() / 4);
-  // A table has at least one harmonic; with none in the record it stays zero.
-  HarmonicTable table(harmonics);
-  for (int n = 1; n <= harmonics; ++n) {
-    const double* v = &coefficients[4 * static_cast<std::size_t>(n - 1)];
-    table[n] = {v[0], v[1], v[2], v[3]};
-  }
+  const std::size_t harmonics = coefficients.size() / 4;
   std::vector<OutlinePoint> points;
   points.reserve(kReconstructionPoints);
-  for (int i = 0; i < kReconstructionPoints; ++i)
-    points.push_back(EvaluateEllipticFourier(table, kFullTurn * i / kReconstructionPoints, false));
+  for (int i = 0; i < kReconstructionPoints; ++i) {
+    double x = 0, y = 0;
+    for (std::size_t n = 1; n <= harmonics; ++n) {
+      // Evaluated in this order: grouped otherwise, the angle differs in its
+      // last bits, and now and then a point moves by a pixel.
+      const double angle = static_cast<double>(n) * kFullTurn * i / kReconstructionPoints;
+      const double cosine = std::cos(angle), sine = std::sin(angle);
+      const double* v = &coefficients[4 * (n - 1)];
+      x += v[0] * cosine + v[1] * sine;
+      y += v[2] * cosine + v[3] * sine;
+    }
+    points.push_back({x, y});
+  }
   return points;
 }
 

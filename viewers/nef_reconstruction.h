@@ -11,9 +11,9 @@ namespace tellix {
 
 inline constexpr int kReconstructionPoints = 360;
 
-// `coefficients` holds a1 b1 c1 d1 a2 ... d_N, four per harmonic. Point i is
-// taken at the angle i / 360 of a full turn, i = 0 ... 359. With no harmonic
-// every point is the origin.
+// `coefficients` holds a1 b1 c1 d1 a2 ... d_N, four per harmonic. Point i,
+// i = 0 ... 359, sums harmonic n at the angle n * kFullTurn * i / 360. With
+// no harmonic every point is the origin.
 std::vector<OutlinePoint> ReconstructNef(std::span<const double> coefficients);
 
 }  // namespace tellix

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "formats/fourier_constants.h"
 #include "viewers/nef_reconstruction.h"
 #include "viewers/viewer_test_files.h"
 
@@ -36,6 +37,17 @@ TEST(ReconstructNef, SumsTheHarmonicsAtEachDegree) {
   // The second harmonic turns twice as fast: at 45 degrees its sine is 1.
   const double second[] = {0, 0, 0, 0, 0, 0.25, 0, 0};
   EXPECT_NEAR(ReconstructNef(second)[45].x, 0.25, 1e-12);
+
+  // The angle of harmonic n is n * turn * i / 360 to the last bit; taken as
+  // n * (turn * i / 360) it differs already at n = 3, i = 9.
+  const double third[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1};
+  const std::vector<OutlinePoint> thirds = ReconstructNef(third);
+  int differing = 0;
+  for (int i = 0; i < 360; ++i)
+    if (thirds[i].x != std::cos(3 * kFullTurn * i / 360) ||
+        thirds[i].y != std::sin(3 * kFullTurn * i / 360))
+      ++differing;
+  EXPECT_EQ(differing, 0);
 
   for (const OutlinePoint& p : ReconstructNef({})) {
     EXPECT_EQ(p.x, 0);
