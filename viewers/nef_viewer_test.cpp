@@ -1,7 +1,9 @@
 #include "viewers/nef_viewer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -88,6 +90,25 @@ TEST(NefViewer, NoHarmonicGivesOnlyTheOrigin) {
   ASSERT_EQ(record.points.size(), 360u);
   EXPECT_EQ(record.points[359].x, 0);
   EXPECT_EQ(records.Read().name, "r2");
+}
+
+TEST(NefViewer, CoefficientsThatCannotBeReservedRefuseTheRecordUnread) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator aborts where new would throw";
+#endif
+  // A billion harmonics want 32 GB; meanwhile the address space is held to 4 GB.
+  Records records("#HARMO 1000000000\r\nr1 1 0 0 0.5\r\n");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+  rlimit held = saved;
+  held.rlim_cur = std::min<rlim_t>(saved.rlim_max, rlim_t{4} << 30);
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &held), 0);
+  const ViewerRecord record = records.Read();
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
+  EXPECT_EQ(record.outcome, Outcome::NotRead);
+  EXPECT_STREQ(record.message.text, "Memory Allocaiton Error");
+  EXPECT_STREQ(record.message.caption, "Error");
+  EXPECT_TRUE(record.message.errorIcon);
 }
 
 TEST(NefViewer, ARecordCutShortIsRefusedThenEndOfData) {
