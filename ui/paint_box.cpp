@@ -7,15 +7,16 @@ namespace tellix {
 
 namespace {
 
-QImage BlackPicture(QSize size) {
+QImage FilledPicture(QSize size, const QColor& color) {
   QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  picture.fill(Qt::black);
+  picture.fill(color);
   return picture;
 }
 
 }  // namespace
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent), picture_(BlackPicture(size())) {
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent), picture_(FilledPicture(size(), background_)) {
   // The picture covers the whole widget, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -24,7 +25,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent), picture_(BlackPicture(siz
 // follows the size when it is asked for rather than in resizeEvent.
 QImage& PaintBox::picture() {
   if (picture_.size() != size().expandedTo(QSize(1, 1))) {
-    QImage resized = BlackPicture(size());
+    QImage resized = FilledPicture(size(), background_);
     QPainter painter(&resized);
     painter.drawImage(0, 0, picture_);
     painter.end();
@@ -34,6 +35,7 @@ QImage& PaintBox::picture() {
 }
 
 void PaintBox::Fill(const QColor& color) {
+  background_ = color;
   picture().fill(color);
   update();
 }

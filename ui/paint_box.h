@@ -1,7 +1,8 @@
 // A drawing surface that keeps what was drawn: handlers draw into its
 // off-screen picture and the widget paints from it, so a covered and restored
 // window shows the same drawing. The picture follows the widget's size; on a
-// resize the old drawing stays at the top-left and new area is black.
+// resize the old drawing stays at the top-left and new area takes the colour
+// of the last Fill (black before any).
 #pragma once
 
 #include <QImage>
@@ -17,6 +18,7 @@ class PaintBox : public QWidget {
   // or RepaintNow() afterwards.
   QImage& picture();
 
+  // Fills the whole picture, and any area a resize adds to it later.
   void Fill(const QColor& color);
 
   // Paints the picture on the screen before returning, for animations that
@@ -27,6 +29,7 @@ class PaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QColor background_ = Qt::black;
   QImage picture_;
 };
 

@@ -22,6 +22,11 @@ TEST(PaintBox, KeepsItsDrawingAcrossResizes) {
 
   // What the screen shows is the picture.
   EXPECT_EQ(box.grab().toImage().pixelColor(3, 4), QColor(Qt::white));
+
+  // After a Fill, new area takes the colour filled with.
+  box.Fill(Qt::gray);
+  box.resize(40, 30);
+  EXPECT_EQ(box.picture().pixelColor(39, 29), QColor(Qt::gray));
 }
 
 TEST(SpinButton, ReportsEachArrowPress) {

@@ -196,11 +196,10 @@ void TMainForm1::ShowRecord() {
 // red with a pause after every (11 - speed)th segment. Each step is painted on
 // the screen as it is drawn, although no events are handled until the end.
 void TMainForm1::PlotOutline(std::span<const OutlinePoint> points) {
-  QImage& picture = pb1->picture();
-  picture.fill(Qt::black);
+  pb1->Fill(Qt::black);
   const std::vector<QPoint> pixels = PlotPixels(points, pb1->width());
   {
-    QPainter painter(&picture);
+    QPainter painter(&pb1->picture());
     painter.setPen(Pen(speed_ > kHighestSpeed ? kWhitePen : kRedPen));
     for (std::size_t i = 1; i < pixels.size(); ++i) DrawSegment(painter, pixels[i - 1], pixels[i]);
     DrawSegment(painter, pixels.back(), pixels.front());

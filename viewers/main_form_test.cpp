@@ -237,6 +237,19 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
 }
 
+TEST_F(ViewerWindow, AnEnlargedPanelShowsWhatItShowedAroundItsPicture) {
+  StartStepplo();
+  form_->resize(500, 600);
+  EXPECT_EQ(Picture().pixelColor(450, 500), ButtonFace());
+  Open(WriteChains("a.chc", 1));
+  Next();
+  form_->resize(600, 700);
+  EXPECT_EQ(Picture().pixelColor(550, 600), kBlack);
+  form_->Close1->trigger();
+  form_->resize(700, 800);
+  EXPECT_EQ(Picture().pixelColor(650, 700), ButtonFace());
+}
+
 TEST_F(ViewerWindow, CloseEmptiesTheWindowAndExitClosesIt) {
   StartStepplo();
   Open(WriteChains("a.chc", 2));
