@@ -112,7 +112,8 @@ PcaStatus Analyse(const PcaRequest& request, std::string& error) {
     return PcaStatus::Failed;
   }
   const fs::path requestPath =
-      folder.path() / ("~" + fs::path(request.resultPath).stem().string() + ".tmp");
+      folder.path() /
+      std::string("~").append(fs::path(request.resultPath).stem().string()).append(".tmp");
   std::ofstream file(requestPath, std::ios::binary);
   WritePcaRequest(file, request);
   file.close();

@@ -17,7 +17,10 @@ void WriteScoreName(std::ostream& stream, const std::string& name) {
 
 void WriteScoreValues(std::ostream& stream, const std::vector<double>& scores, int count) {
   std::string text;
-  for (int c = 0; c < count; ++c) text += "\t" + FormatExponent(scores[c], kScoreValueForm);
+  for (int c = 0; c < count; ++c) {
+    text += '\t';
+    text += FormatExponent(scores[c], kScoreValueForm);
+  }
   text += kLineEnd;
   stream << text;
 }

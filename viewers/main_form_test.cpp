@@ -58,7 +58,8 @@ class ViewerWindow : public testing::Test {
   }
   QString WriteChains(const char* name, int count) {
     std::string text;
-    for (int i = 1; i <= count; ++i) text += ChainText("r" + std::to_string(i), kSquare);
+    for (int i = 1; i <= count; ++i)
+      text += ChainText(std::string("r").append(std::to_string(i)), kSquare);
     return Write(name, text);
   }
 
