@@ -28,8 +28,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     const char* text;
     QRect geometry;
   } labels[] = {
-      {"ProductName", kMainFormCaption, QRect(64, 12, 200, 20)},
-      {"Version", kVersionText, QRect(64, 40, 200, 18)},
+      {"ProductName", kMainFormCaption.c_str(), QRect(64, 12, 200, 20)},
+      {"Version", kSuiteVersionText, QRect(64, 40, 200, 18)},
       {"Comments", kLastUpdateText, QRect(64, 64, 200, 18)},
   };
   for (const auto& label : labels) {

@@ -61,7 +61,7 @@ BitButton* Button(QWidget* client, QStyle::StandardPixmap glyph, const char* cap
 }  // namespace
 
 void TMainForm::CreateControls() {
-  setWindowTitle(kMainFormCaption);
+  setWindowTitle(QString::fromStdString(kMainFormCaption));
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);

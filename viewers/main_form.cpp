@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app_dialogs.h"
+#include "ui/suite_identity.h"
 #include "ui/tick_count.h"
 #include "viewers/outline_plot.h"
 #include "viewers/speed_dialog.h"
@@ -15,9 +16,7 @@
 namespace tellix {
 namespace {
 
-constexpr const char* kCaptionPrefix = "Tellix 1.3 - ";
 constexpr const char* kAboutPrefix = "About ";
-constexpr const char* kVersionText = "Version: 1.3a";
 constexpr const char* kFileErrorCaption = "File Error";
 constexpr const char* kNameLabel = "Name:";
 constexpr const char* kSampleNoLabel = "Sample No.";
@@ -66,7 +65,7 @@ TMainForm1::TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent)
       tickClock_(TickCount),
       runDialog_([](QDialog& dialog) { return dialog.exec(); }) {
   const ViewerNames names = program_->names();
-  setWindowTitle(QString::fromLatin1(kCaptionPrefix) + QString::fromLatin1(names.programName));
+  setWindowTitle(QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(names.programName));
   setFont(ViewerFont());
   OpenDialog1.filter = QString::fromLatin1(names.fileFilter);
   OpenDialog1.mustExist = true;
@@ -168,7 +167,7 @@ void TMainForm1::Speed1Click() {
 
 void TMainForm1::About2Click() {
   AppDialogs().ShowMessage(
-      this, QString::fromLatin1(kVersionText),
+      this, QString::fromLatin1(kSuiteVersionText),
       QString::fromLatin1(kAboutPrefix) + QString::fromLatin1(program_->names().programName),
       MessageIcon::None);
 }
