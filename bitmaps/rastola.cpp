@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bitmaps/bitmap_conversion.h"
-#include "formats/textio/replacing_file.h"
+#include "formats/files/replacing_file.h"
 #include "imaging/channel_file.h"
 #include "imaging/export_guard.h"
 

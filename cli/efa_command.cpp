@@ -11,8 +11,8 @@
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
-#include "formats/textio/replacing_file.h"
-#include "formats/textio/same_file.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
 
 namespace tellix {
 namespace {

@@ -9,7 +9,7 @@
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
 #include "pca/pca_status.h"
-#include "pca/private_folder.h"
+#include "formats/files/private_folder.h"
 #include "pca/result_file.h"
 #include "pca/tavoro.h"
 #include "pca/tavoro_messages.h"

@@ -2,8 +2,8 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
-#include "formats/textio/replacing_file.h"
-#include "formats/textio/same_file.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
 #include "scores/scorvel.h"
 

@@ -4,8 +4,8 @@
 
 #include "contours/component_contours.h"
 #include "contours/pcc_file.h"
-#include "formats/textio/replacing_file.h"
-#include "formats/textio/same_file.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
 #include "pca/memory_exit.h"
 #include "pca/principal_axes.h"
 

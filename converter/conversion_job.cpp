@@ -3,7 +3,7 @@
 #include <new>
 
 #include "formats/nef_file.h"
-#include "formats/textio/same_file.h"
+#include "formats/files/same_file.h"
 
 namespace tellix {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-#include "formats/textio/replacing_file.h"
+#include "formats/files/replacing_file.h"
 #include "imaging/byte_reader.h"
 #include "imaging/byte_writer.h"
 #include "imaging/padded_read.h"

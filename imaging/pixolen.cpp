@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/textio/replacing_file.h"
+#include "formats/files/replacing_file.h"
 #include "imaging/chain_line.h"
 #include "imaging/chain_tracer.h"
 #include "imaging/channel_operation.h"

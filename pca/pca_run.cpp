@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "formats/nef_file.h"
-#include "formats/textio/replacing_file.h"
-#include "formats/textio/same_file.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/coefficient_statistics.h"
 #include "pca/principal_components.h"

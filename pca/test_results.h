@@ -14,7 +14,7 @@
 
 #include "formats/nef_file.h"
 #include "pca/pca_request.h"
-#include "pca/private_folder.h"
+#include "formats/files/private_folder.h"
 #include "pca/tavoro.h"
 
 namespace tellix::test_results {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "formats/nef_file.h"
-#include "formats/textio/same_file.h"
+#include "formats/files/same_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/memory_exit.h"
 #include "pca/principal_axes.h"

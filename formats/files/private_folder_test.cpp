@@ -1,4 +1,4 @@
-#include "pca/private_folder.h"
+#include "formats/files/private_folder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

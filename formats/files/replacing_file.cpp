@@ -1,4 +1,4 @@
-#include "formats/textio/replacing_file.h"
+#include "formats/files/replacing_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "formats/textio/same_file.h"
+#include "formats/files/same_file.h"
 
 namespace tellix {
 
