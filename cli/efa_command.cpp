@@ -5,14 +5,14 @@
 
 #include "cli/arguments.h"
 #include "cli/progress.h"
-#include "converter/harmonic_limits.h"
-#include "converter/job_messages.h"
+#include "converter/conversion_texts.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
-#include "formats/nef_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/harmonic_limits.h"
+#include "formats/nef_file.h"
 
 namespace tellix {
 namespace {

@@ -52,14 +52,6 @@ class PcaCommands : public test_results::ResultFiles {
     return nef;
   }
 
-  static PrincipalAxes Axes(const fs::path& result) {
-    std::ifstream in(result, std::ios::binary);
-    TextReader reader(in);
-    PrincipalAxes axes;
-    EXPECT_TRUE(ReadPrincipalAxes(reader, true, axes));
-    return axes;
-  }
-
   fs::path temp_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
   std::ostringstream out_, err_;
@@ -77,7 +69,7 @@ TEST_F(PcaCommands, WholePipelineOnTheSample) {
   EXPECT_EQ(lines[28], "-1 -1 -1 1");
 
   // The default count is the effective count: shares above 1 / P.
-  const PrincipalAxes axes = Axes(result);
+  const PrincipalAxes axes = test_results::Axes(result);
   double total = 0;
   for (double value : axes.eigenvalues) total += value;
   int effective = 0;
@@ -142,7 +134,7 @@ TEST_F(PcaCommands, NefWithoutHeaderIsReadWithTheProgramsDefaults) {
   const fs::path bare = WriteFile("bare.nef", text.substr(text.find("sample_")));
   const fs::path result = Path("bare.pcr");
   ASSERT_EQ(Run(RunPca, {bare.string(), "-o", result.string()}), 0) << err_.str();
-  EXPECT_EQ(Axes(result).size, 77);
+  EXPECT_EQ(test_results::Axes(result).size, 77);
 }
 
 TEST_F(PcaCommands, BadArgumentsAndInputs) {
@@ -246,7 +238,7 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
     EXPECT_FALSE(fs::exists(out));
   }
   EXPECT_TRUE(fs::is_empty(temp_));
-  EXPECT_EQ(Axes(result).size, 77) << "the result file is left as it was";
+  EXPECT_EQ(test_results::Axes(result).size, 77) << "the result file is left as it was";
 }
 
 TEST_F(PcaCommands, FailedScoresLeaveAnOldScoreFileAsItWas) {

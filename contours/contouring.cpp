@@ -15,13 +15,6 @@ namespace {
 constexpr double kMinusFactor = -2;
 constexpr double kPlusFactor = 2;
 
-bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
-  std::ifstream result(resultPath, std::ios::binary);
-  if (!result) return false;
-  TextReader reader(result);
-  return ReadPrincipalAxes(reader, true, axes);
-}
-
 void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
   ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     std::vector<double> minus, plus;
@@ -38,7 +31,8 @@ void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
 bool ReconstructContours(const std::filesystem::path& resultPath,
                          const std::filesystem::path& pccPath, int count) {
   PrincipalAxes axes;
-  if (!ReadAxes(resultPath, axes) || count < 1 || count > axes.size) return false;
+  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Read, axes) || count < 1 || count > axes.size)
+    return false;
   if (SameFile(pccPath, resultPath)) return false;
   ReplacingFile pcc(pccPath);
   if (!pcc.ok()) return false;

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "converter/harmonic_limits.h"
+#include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
