@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/counted.h"
 #include "contours/drawlen.h"
 #include "pca/tavoro_messages.h"
 
@@ -38,7 +39,8 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
         << ")\n";
     return 1;
   }
-  out << "tellix contours: " << *count << " components of " << result << " -> " << pcc << "\n";
+  out << "tellix contours: " << Counted(*count, "component") << " of " << result << " -> " << pcc
+      << "\n";
   return 0;
 }
 

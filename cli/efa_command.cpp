@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/counted.h"
 #include "cli/progress.h"
 #include "converter/conversion_texts.h"
 #include "converter/object_normalization.h"
@@ -147,8 +148,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;
   }
-  out << "tellix efa: " << counts.written << " objects of " << inputName << " -> " << outputName
-      << " (" << options->harmonics << " harmonics, "
+  out << "tellix efa: " << Counted(counts.written, "object") << " of " << inputName << " -> "
+      << outputName << " (" << Counted(options->harmonics, "harmonic") << ", "
       << (options->method == NormMethod::FirstHarmonic ? "first harmonic" : "longest radius")
       << (options->halfTurn ? ", half turn" : "") << ")";
   if (counts.skipped) out << ", " << counts.skipped << " skipped";

@@ -76,6 +76,30 @@ TEST_F(EfaCommand, ConvertsEveryObject) {
   EXPECT_EQ(text.substr(0, 34), "#CONST 1 1 1 0\r\n#HARMO 5\r\nleaf_1\r\n");
 }
 
+// One of a kind is singular in the summary line.
+TEST_F(EfaCommand, TheSummaryCountsInTheSingularForOne) {
+  const struct {
+    std::vector<ChainRecord> records;
+    const char* harmonics;
+    std::string counts;
+  } kCases[] = {
+      {{Object("leaf_1", test_chains::kBlob)}, "1", "1 object of %s (1 harmonic"},
+      {{Object("leaf_1", test_chains::kBlob)}, "2", "1 object of %s (2 harmonics"},
+      {{}, "1", "0 objects of %s (1 harmonic"},
+      {{Object("a", test_chains::kBlob), Object("b", test_chains::kRectangle)},
+       "20",
+       "2 objects of %s (20 harmonics"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.counts);
+    const fs::path in = WriteChains(c.records), nef = dir_ / "out.nef";
+    ASSERT_EQ(Run({in.string(), "-o", nef.string(), "--harmonics", c.harmonics}), 0);
+    std::string expected = "tellix efa: " + c.counts + ", first harmonic)\n";
+    expected.replace(expected.find("%s"), 2, in.string() + " -> " + nef.string());
+    EXPECT_EQ(out_.str(), expected);
+  }
+}
+
 TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
   const fs::path in = WriteChains({Object("blob", test_chains::kBlob)});
   const fs::path plain = dir_ / "plain.nef", turned = dir_ / "turned.nef", radius = dir_ / "r.nef";

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/counted.h"
 #include "formats/files/private_folder.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
@@ -160,8 +161,8 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   out << "tellix pca: " << ObjectCount(options->output) << " objects of " << inputName << " -> "
       << outputName << " (" << (request->correlation ? "correlation" : "covariance") << " of "
-      << AnalysedIndices(request->flags).size() << " coefficients, harmonics 1 to "
-      << request->analysedHarmonics << " of " << request->harmonics << ")\n";
+      << Counted(static_cast<long long>(AnalysedIndices(request->flags).size()), "coefficient")
+      << ", harmonics 1 to " << request->analysedHarmonics << " of " << request->harmonics << ")\n";
   return 0;
 }
 

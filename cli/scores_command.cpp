@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/counted.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
@@ -54,8 +55,8 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << score << ": " << error << "\n";
     return 1;
   }
-  out << "tellix scores: " << nef << " on " << *count << " components of " << result << " -> "
-      << score << "\n";
+  out << "tellix scores: " << nef << " on " << Counted(*count, "component") << " of " << result
+      << " -> " << score << "\n";
   return 0;
 }
 

@@ -287,6 +287,31 @@ TEST_F(Harmonex, ChainFilePickerPresetsTheNefName) {
   EXPECT_EQ(dialogs_.fileDialogs()[1].options.fileName, Name("leaves.nef"));
 }
 
+// The proposed name replaces only the file name's own extension: a dot in a
+// folder's name is no extension.
+TEST_F(Harmonex, TheNefNameReplacesOnlyTheFileNamesExtension) {
+  const struct {
+    const char* chain;
+    const char* nef;
+  } kCases[] = {
+      {"/data/v1.2/leaves.chc", "/data/v1.2/leaves.nef"},
+      {"/data/v1.2/leaves", "/data/v1.2/leaves.nef"},
+      {"/data/set.2024/a.b.chc", "/data/set.2024/a.b.nef"},
+      {"leaves", "leaves.nef"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.chain);
+    auto form = Start({[&](TIniDlg& dialog) {
+      dialogs_.QueueOpenFileName(QString::fromLatin1(c.chain));
+      dialogs_.QueueSaveFileName(std::nullopt);
+      dialog.findChild<QToolButton*>("sbChcOpen")->click();
+      dialog.findChild<QToolButton*>("sbNefOpen")->click();
+      return Cancel(dialog);
+    }});
+    EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, QString::fromLatin1(c.nef));
+  }
+}
+
 TEST_F(Harmonex, CancelEndsTheProgramWithOne) {
   auto first = Start({Cancel});
   EXPECT_EQ(first->exitCode(), 1);

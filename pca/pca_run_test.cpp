@@ -321,6 +321,7 @@ TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
       {"method 2", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n1\r\n2\r\n1 1 1 0\r\n", 1},
       {"H above N", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n2\r\n0\r\n1 1 1 0\r\n", 1},
       {"N of 0", nef.string() + "\r\nr.pcr\r\n2\r\n0\r\n1\r\n0\r\n", 1},
+      {"H of 0", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n0\r\n0\r\n1 1 1 0\r\n", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -330,6 +331,21 @@ TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
   }
   EXPECT_EQ(Tavoro(Path("none.tmp").string().c_str()), 1);
   EXPECT_EQ(Tavoro(nullptr), 1);
+}
+
+// Each path stands on a line of its own.
+TEST(PcaRequest, APathWithALineBreakCannotBeWritten) {
+  const struct {
+    const char* path;
+    bool writable;
+  } kCases[] = {
+      {"/data/leaves 1.nef", true},
+      {"/data/l\u00e4ufer.nef", true},
+      {"/data/a\nb.nef", false},
+      {"/data/a\rb.nef", false},
+      {"\n", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WritablePath(c.path), c.writable) << c.path;
 }
 
 TEST_F(PcaRun, SecondHarmonicMayNotBeConstant) {
