@@ -7,6 +7,7 @@
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
+#include "cli/report_command.h"
 #include "cli/scores_command.h"
 
 namespace {
@@ -21,6 +22,7 @@ const Command kCommands[] = {
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
+    {"report", tellix::RunReport},
 };
 
 int Usage() {
