@@ -1,7 +1,6 @@
 #include "cli/harmonics_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 #include "formats/harmonic_fit.h"
 #include "formats/test_chains.h"
 #include "formats/textio/number_parse.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 
 class HarmonicsCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tellix_harmonics_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path WriteChains(const std::vector<ChainRecord>& records) {
     const fs::path path = dir_ / "in.chc";
     std::ofstream out(path, std::ios::binary);
@@ -42,15 +37,15 @@ class HarmonicsCommand : public ::testing::Test {
     return {name, {"1", "2", "0.000000E+00", "30"}, std::move(codes)};
   }
 
-  fs::path dir_;
+  TempFolder folder_;
+  const fs::path dir_ = folder_.path();
   std::ostringstream out_, err_;
 };
 
 // A plain CSV reader: fields split at commas outside quotes, "" inside
 // quotes read as one quote, rows at CR LF.
 std::vector<std::vector<std::string>> ReadCsv(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string text(std::istreambuf_iterator<char>(in), {});
+  const std::string text = ReadWholeFile(path);
   std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
   bool quoted = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
