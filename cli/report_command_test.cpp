@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "pca/test_displays.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
+using tellix::ReadWholeFile;
 using test_results::Lines;
-using test_results::ReadAll;
 
 class ReportCommand : public test_results::ResultFiles {
  protected:
@@ -51,7 +51,7 @@ TEST_F(ReportCommand, WritesTheDialogsDefaultBlocksWithTheAbsoluteResultPath) {
 
   // The same file gives the same bytes.
   ASSERT_EQ(Run({result.string(), "-o", Path("again.txt").string()}), 0);
-  EXPECT_EQ(ReadAll(Path("again.txt")), ReadAll(report));
+  EXPECT_EQ(ReadWholeFile(Path("again.txt")), ReadWholeFile(report));
 }
 
 TEST_F(ReportCommand, WritesTheChosenBlocks) {
@@ -67,8 +67,9 @@ TEST_F(ReportCommand, WritesTheChosenBlocks) {
 TEST_F(ReportCommand, RefusesBadArgumentsAndDamagedFiles) {
   const fs::path result = Analysed("leaves.pcr");
   const fs::path correlation = Analysed("correlation.pcr", true);
-  const fs::path damaged = WriteFile(
-      "damaged.pcr", test_results::Replaced(ReadAll(result), "[EIGEN VALUE]", "[EIGEN VALUES]"));
+  const fs::path damaged =
+      WriteFile("damaged.pcr",
+                test_results::Replaced(ReadWholeFile(result), "[EIGEN VALUE]", "[EIGEN VALUES]"));
   const std::string out = Path("out.txt").string(), r = result.string();
   const struct {
     const char* what;
@@ -105,7 +106,7 @@ TEST_F(ReportCommand, RefusesBadArgumentsAndDamagedFiles) {
   }
   // A correlation result's default report leaves out the Std block.
   ASSERT_EQ(Run({correlation.string(), "-o", out}), 0) << err_.str();
-  EXPECT_EQ(ReadAll(out).find("[Std of Coefficients]"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(out).find("[Std of Coefficients]"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "pca/effective_components.h"
 #include "pca/test_displays.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
