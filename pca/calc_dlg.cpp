@@ -19,11 +19,12 @@ TCalcDlg::TCalcDlg(const QString& message, QWidget* parent)
   outer->setLineWidth(2);
   auto* inner = Placed(new QFrame(this), "Bevel2", QRect(8, 8, 221, 96));
   inner->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Image1 = Placed(new QLabel(this), "Image1", QRect(20, 36, 32, 32));
+  Image1 = Placed(new QLabel(this), "Image1", QRect(24, 56, 32, 32));
   Image1->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
-  lbMessage = Placed(new QLabel(message, this), "lbMessage", QRect(16, 14, 205, 18));
+  lbMessage = Placed(new QLabel(message, this), "lbMessage", QRect(12, 12, 213, 36));
   lbMessage->setAlignment(Qt::AlignCenter);
-  lbWait = Placed(new QLabel("Wait a moment!!", this), "lbWait", QRect(64, 44, 150, 18));
+  lbMessage->setWordWrap(true);
+  lbWait = Placed(new QLabel("Wait a moment!!", this), "lbWait", QRect(68, 63, 150, 18));
   QFont bold = lbWait->font();
   bold.setBold(true);
   lbWait->setFont(bold);

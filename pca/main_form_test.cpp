@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -16,6 +17,7 @@
 #include "cli/efa_command.h"
 #include "cli/report_command.h"
 #include "pca/about_box.h"
+#include "pca/calc_dlg.h"
 #include "pca/reconst_cont_dlg.h"
 #include "pca/report_dlg.h"
 #include "pca/scorvel_dlg.h"
@@ -608,6 +610,42 @@ TEST_F(Tavoro, AWholeUseOfTheProgram) {
   EXPECT_EQ(starts_.starts().size(), 3u);
   form_->miFileExit->trigger();
   EXPECT_FALSE(form_->isVisible());
+}
+
+// With TELLIX_SCREENSHOTS naming a folder, grabs the main window, the NEF
+// information window and each tab of the result window there as PNG files.
+TEST_F(Tavoro, Screenshots) {
+  const char* folder = std::getenv("TELLIX_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "TELLIX_SCREENSHOTS is not set";
+  const QString nef = SampleNef();
+  Open(nef);
+  Analyse(Name("leaves.pcr"));
+  const QDir out(folder);
+  auto save = [&](QWidget& widget, const QString& name) {
+    EXPECT_TRUE(widget.grab().save(out.filePath("tavoro_" + name + ".png")));
+  };
+  save(*form_, "main");
+  save(*form_->nefInfForm(), "nef_information");
+  TTavoroInfForm& result = *form_->tavoroInfForm();
+  const char* tabs[] = {"info", "mean", "std", "matrix", "eigenvalues", "eigenvectors"};
+  for (int i = 0; i < result.PageControl1->count(); ++i) {
+    result.PageControl1->setCurrentIndex(i);
+    save(result, QString("result_") + tabs[i]);
+  }
+  TTavoroDlg pca(nef, 20);
+  save(pca, "pca_dialog");
+  TReportDlg report(true);
+  save(report, "report_dialog");
+  TScorvelDlg scores(4, 77, nef);
+  save(scores, "score_dialog");
+  TReconstContDlg contours(4, 77);
+  save(contours, "contour_dialog");
+  TViewerOptionDlg viewer(true, "xdg-open");
+  save(viewer, "viewer_dialog");
+  TCalcDlg wait("Now Calcurating Principal Components...");
+  save(wait, "wait");
+  TAboutBox about;
+  save(about, "about");
 }
 
 }  // namespace

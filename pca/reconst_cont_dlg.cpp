@@ -10,7 +10,7 @@ TReconstContDlg::TReconstContDlg(int effectiveCount, int components, QWidget* pa
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle("Reconstruct Contours Dialog");
   setFont(WindowFont());
-  setFixedSize(265, 153);
+  setFixedSize(285, 153);
   lbQuestion = Placed(new QLabel("How many Components do you want to be reconstructed?", this),
                       "lbQuestion", QRect(8, 8, 249, 32));
   lbQuestion->setWordWrap(true);
@@ -19,12 +19,12 @@ TReconstContDlg::TReconstContDlg(int effectiveCount, int components, QWidget* pa
   lbSelectManually =
       Placed(new QLabel("Select Manually...", this), "lbSelectManually", QRect(16, 80, 110, 16));
   seRecCompNum = Placed(new QSpinBox(this), "seRecCompNum", QRect(128, 76, 57, 22));
-  lbComponents = Placed(new QLabel("Components.", this), "lbComponents", QRect(192, 80, 70, 16));
+  lbComponents = Placed(new QLabel("Components.", this), "lbComponents", QRect(192, 80, 88, 16));
   SetUpComponentCount({cbSignificantNumber, seRecCompNum, lbSelectManually, lbComponents},
                       effectiveCount, components);
-  OKBtn = Placed(new QPushButton("OK", this), "OKBtn", QRect(44, 116, 75, 25));
+  OKBtn = Placed(new QPushButton("OK", this), "OKBtn", QRect(54, 116, 75, 25));
   OKBtn->setDefault(true);
-  CancelBtn = Placed(new QPushButton("Cancel", this), "CancelBtn", QRect(146, 116, 75, 25));
+  CancelBtn = Placed(new QPushButton("Cancel", this), "CancelBtn", QRect(156, 116, 75, 25));
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   move(694, 206);

@@ -22,6 +22,7 @@ constexpr int kClientHeight = 403;
 constexpr int kRowHeight = 15;
 constexpr int kColumnWidth = 85;
 constexpr int kEigenvalueWidths[] = {95, 95, 95, 95, 49};
+constexpr int kCellPadding = 5;
 
 QWidget* Tab(QTabWidget* pages, const char* name, const char* caption) {
   auto* tab = Named(new QWidget(pages), name);
@@ -29,16 +30,24 @@ QWidget* Tab(QTabWidget* pages, const char* name, const char* caption) {
   return tab;
 }
 
+// The designed width, or the width of the widest number where the font is
+// wider than the one the grids were designed for.
+int ColumnWidth(const QWidget& grid, int designed) {
+  const int number = grid.fontMetrics().horizontalAdvance("-0.000000E-000") + 2 * kCellPadding;
+  return std::max(designed, number);
+}
+
 // A read-only string grid filling its tab; the first row and column of the
 // grid are its headers, so they stay in view when it scrolls.
 QTableWidget* Grid(QWidget* tab, const char* name, int headerWidth, int height) {
   auto* grid = Placed(new QTableWidget(tab), name, QRect(0, 0, kClientWidth - 4, height));
+  grid->setTextElideMode(Qt::ElideNone);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
   grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
   grid->verticalHeader()->setFixedWidth(headerWidth);
-  grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+  grid->horizontalHeader()->setDefaultSectionSize(ColumnWidth(*grid, kColumnWidth));
   grid->horizontalHeader()->setFixedHeight(kRowHeight + 4);
   return grid;
 }
@@ -83,8 +92,13 @@ TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   sgStd = Grid(tsStd, "sgStd", kColumnWidth, gridHeight);
   sgMatrix = Grid(tsMatrix, "sgMatrix", kColumnWidth, gridHeight);
   sgEigenValue = Grid(tsEigenValue, "sgEigenValue", kEigenvalueWidths[0], gridHeight - 28);
-  for (int column = 1; column < 5; ++column)
-    sgEigenValue->horizontalHeader()->resizeSection(column - 1, kEigenvalueWidths[column]);
+  for (int column = 1; column < 4; ++column)
+    sgEigenValue->horizontalHeader()->resizeSection(
+        column - 1, ColumnWidth(*sgEigenValue, kEigenvalueWidths[column]));
+  // The mark column is as wide as its header, "> 1/" and the count.
+  sgEigenValue->horizontalHeader()->resizeSection(
+      3, std::max(kEigenvalueWidths[4],
+                  sgEigenValue->fontMetrics().horizontalAdvance("> 1/000") + 2 * kCellPadding));
   sgEigenVector = Grid(tsEigenVector, "sgEigenVector", kColumnWidth, gridHeight);
 
   auto* totalPanel =
@@ -110,30 +124,30 @@ void TTavoroInfForm::CreateInfoTab() {
       {&lbResultFile, "lbResultFile", "Results File :", {8, 8, 400, 16}, {24, 24, 400, 16}},
       {&lbNefFile, "lbNefFile", "Analyzed NEF File :", {8, 44, 400, 16}, {24, 60, 400, 16}},
       {&lbTitle, "lbTitle", "Title of NEF File Data :", {8, 80, 400, 16}, {24, 96, 400, 16}},
-      {&lbDateTime, "lbDateTime", "Date & Time :", {8, 120, 230, 16}, {240, 120, 180, 16}},
-      {&lbMethod, "lbMethod", "Method of Analysis :", {8, 140, 230, 16}, {240, 140, 180, 16}},
-      {&lbNumData, "lbNumData", "Number of Data :", {8, 160, 230, 16}, {240, 160, 180, 16}},
-      {&lbNumHarm, "lbNumHarm", "Number of Harmonics :", {8, 180, 230, 16}, {240, 180, 180, 16}},
+      {&lbDateTime, "lbDateTime", "Date & Time :", {8, 120, 250, 16}, {262, 120, 164, 16}},
+      {&lbMethod, "lbMethod", "Method of Analysis :", {8, 140, 252, 16}, {262, 140, 164, 16}},
+      {&lbNumData, "lbNumData", "Number of Data :", {8, 160, 252, 16}, {262, 160, 164, 16}},
+      {&lbNumHarm, "lbNumHarm", "Number of Harmonics :", {8, 180, 252, 16}, {262, 180, 164, 16}},
       {&lbNumAnalHarm,
        "lbNumAnalHarm",
        "Number of Analyzed Harmonics :",
-       {8, 200, 230, 16},
-       {240, 200, 180, 16}},
+       {8, 200, 252, 16},
+       {262, 200, 164, 16}},
       {&lbConstCoef,
        "lbConstCoef",
        "Constant Coefficient(s) :",
-       {8, 220, 230, 16},
-       {240, 220, 180, 16}},
+       {8, 220, 252, 16},
+       {262, 220, 164, 16}},
       {&lbNumPrinComp,
        "lbNumPrinComp",
        "Number of Principal Components :",
-       {8, 244, 230, 16},
-       {240, 244, 180, 16}},
+       {8, 244, 252, 16},
+       {262, 244, 164, 16}},
       {&lbNumEffComp,
        "lbNumEffComp",
        "Number of Effective Principal Components :",
-       {8, 284, 230, 16},
-       {240, 284, 180, 16}},
+       {8, 284, 252, 16},
+       {262, 284, 164, 16}},
   };
   for (const auto& pair : pairs) {
     auto* caption = new QLabel(pair.caption, tsInfo);
