@@ -400,6 +400,50 @@ TEST_F(Tavoro, ADamagedResultIsNamedAndNothingIsComputedFromIt) {
   EXPECT_TRUE(form_->btReport->isEnabled());
 }
 
+TEST_F(Tavoro, UnreadableFilesGetAnErrorBox) {
+  Open(Name("gone.nef"));
+  ASSERT_NE(form_->nefInfForm(), nullptr);
+  EXPECT_EQ(form_->nefInfForm()->seNumHarm->value(), 20);
+  form_->btClose->click();
+  Load(Name("gone.pcr"));
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{{"The NEF file " + Name("gone.nef") + " cannot be read.",
+                                   "File Error", MessageIcon::Error},
+                                  {"The PCA result file " + Name("gone.pcr") +
+                                       " cannot be read whole: it cannot "
+                                       "be opened.",
+                                   "File Error", MessageIcon::Error}}));
+  EXPECT_FALSE(form_->btReport->isEnabled());
+}
+
+TEST_F(Tavoro, ASecondRunReplacesTheResultInTheSameWindow) {
+  const QString nef = SampleNef();
+  Open(nef);
+  Analyse(Name("all.pcr"));
+  TTavoroInfForm* window = form_->tavoroInfForm();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->display().size, 77);
+  Analyse(Name("two.pcr"), [](TTavoroDlg& d) { d.seNumAnalHarm->setValue(2); });
+  EXPECT_EQ(form_->tavoroInfForm(), window);
+  EXPECT_EQ(window->display().size, 5);
+  EXPECT_EQ(window->sgMatrix->rowCount(), 5);
+  EXPECT_EQ(window->lbResultFile->text(), Name("two.pcr"));
+}
+
+TEST_F(Tavoro, AReportThatCannotBeWrittenIsReported) {
+  // A folder of the chosen name cannot be opened as a file.
+  fs::create_directory(Path("report.txt"));
+  Load(QString::fromStdString(
+      WriteFile("r.pcr", test_displays::Written(test_displays::SizedResult(2))).string()));
+  Queue(PressOk<TReportDlg>());
+  dialogs_.QueueSaveFileName(Name("report.txt"));
+  form_->btReport->click();
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{{"The report file " + Name("report.txt") + " cannot be written.",
+                                   "File Error", MessageIcon::Error}}));
+  EXPECT_TRUE(starts_.starts().empty());
+}
+
 TEST_F(Tavoro, TheReportEqualsTheReportCommandsForTheSameTicks) {
   const QString nef = SampleNef();
   Open(nef);

@@ -171,7 +171,7 @@ bool TTavoroInfForm::LoadResult(const QString& path) {
   if (!whole)
     AppDialogs().ShowMessage(
         this, QString::fromStdString(DamagedResultMessage(path.toStdString(), problem)),
-        kDataFormatCaption, MessageIcon::Error);
+        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatCaption, MessageIcon::Error);
   return whole;
 }
 
