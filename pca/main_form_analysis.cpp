@@ -1,8 +1,5 @@
 // The analysis run and the loading of a result file.
-#include <QApplication>
-
 #include "pca/calc_dlg.h"
-#include "pca/coefficient_flags.h"
 #include "pca/file_names.h"
 #include "pca/main_form.h"
 #include "pca/request_run.h"
@@ -100,10 +97,8 @@ void TMainForm::LoadIntoResultWindow() {
   const ResultDisplay& d = tavoroInfForm_->display();
   harmonics_ = d.harmonics;
   analysedHarmonics_ = d.analysedHarmonics;
-  analysedSize_ = d.size;
   components_ = d.components;
   covariance_ = d.covariance;
-  constant_ = d.constant;
   effectiveCount_ = d.effectiveCount;
 }
 

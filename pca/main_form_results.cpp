@@ -1,7 +1,5 @@
 // The commands on a loaded result: report, scores, contours, and the
 // viewer option.
-#include <QApplication>
-
 #include "contours/drawlen.h"
 #include "formats/files/replacing_file.h"
 #include "pca/calc_dlg.h"
