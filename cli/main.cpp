@@ -7,6 +7,7 @@
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/harmonics_command.h"
+#include "cli/merge_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 
@@ -23,6 +24,8 @@ const Command kCommands[] = {
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
     {"harmonics", tellix::RunHarmonics},
+    {"efa", tellix::RunEfa},           {"pca", tellix::RunPca},     {"scores", tellix::RunScores},
+    {"contours", tellix::RunContours}, {"merge", tellix::RunMerge},
 };
 
 int Usage() {
