@@ -24,8 +24,7 @@ const Command kCommands[] = {
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
     {"harmonics", tellix::RunHarmonics},
-    {"efa", tellix::RunEfa},           {"pca", tellix::RunPca},     {"scores", tellix::RunScores},
-    {"contours", tellix::RunContours}, {"merge", tellix::RunMerge},
+    {"merge", tellix::RunMerge},
 };
 
 int Usage() {
