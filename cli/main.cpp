@@ -9,6 +9,7 @@
 #include "cli/harmonics_command.h"
 #include "cli/merge_command.h"
 #include "cli/pca_command.h"
+#include "cli/report_command.h"
 #include "cli/scores_command.h"
 
 namespace {
@@ -25,6 +26,7 @@ const Command kCommands[] = {
     {"contours", tellix::RunContours},
     {"harmonics", tellix::RunHarmonics},
     {"merge", tellix::RunMerge},
+    {"report", tellix::RunReport},
 };
 
 int Usage() {
