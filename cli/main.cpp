@@ -8,6 +8,7 @@
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
+#include "cli/trace_command.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"trace", tellix::RunTrace},
     {"efa", tellix::RunEfa},
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},

@@ -51,6 +51,44 @@ inline std::vector<int> GreenLevels(const std::string& path) {
   return levels;
 }
 
+// A photograph of `discs` on a light background: edges shaded by how much
+// of each pixel the disc covers, and a little noise everywhere.
+inline QImage Photograph(int width, int height, const std::vector<Disc>& discs, unsigned seed = 1) {
+  QImage image(width, height, QImage::Format_RGB888);
+  unsigned state = seed;
+  const auto noise = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>(state >> 29) - 4;  // -4 ... 3
+  };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int covered = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
+          for (const Disc& d : discs) {
+            const double dx = px - d.cx - 0.5, dy = py - d.cy - 0.5;
+            if (dx * dx + dy * dy <= d.radius * d.radius) {
+              ++covered;
+              break;
+            }
+          }
+        }
+      const int level = kBackground + (kObject - kBackground) * covered / 16 + noise();
+      image.setPixel(x, y, qRgb(level, level, level));
+    }
+  return image;
+}
+
+// The pixels of `disc` as Picture draws it.
+inline int DiscPixels(const Disc& d) {
+  int count = 0;
+  for (int y = d.cy - d.radius; y <= d.cy + d.radius; ++y)
+    for (int x = d.cx - d.radius; x <= d.cx + d.radius; ++x)
+      count += (x - d.cx) * (x - d.cx) + (y - d.cy) * (y - d.cy) <= d.radius * d.radius;
+  return count;
+}
+
 inline std::string Save(const QImage& image, const std::filesystem::path& path,
                         const char* format = nullptr, int quality = -1) {
   image.save(QString::fromStdString(path.string()), format, quality);
