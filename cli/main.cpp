@@ -11,6 +11,7 @@
 #include "cli/pca_command.h"
 #include "cli/report_command.h"
 #include "cli/scores_command.h"
+#include "cli/trace_command.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"trace", tellix::RunTrace},
     {"efa", tellix::RunEfa},
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
