@@ -74,7 +74,9 @@ TEST(ObjectGroups, DefaultRuleAndPatterns) {
     ASSERT_TRUE(pattern) << error;
     const auto group = pattern->GroupOf(c.name);
     EXPECT_EQ(group.has_value(), c.group != nullptr);
-    if (group && c.group) EXPECT_EQ(*group, c.group);
+    if (group && c.group) {
+      EXPECT_EQ(*group, c.group);
+    }
   }
 }
 
