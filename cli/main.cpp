@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/contours_command.h"
+#include "cli/discriminate_command.h"
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
@@ -21,6 +22,7 @@ const Command kCommands[] = {
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
+    {"discriminate", tellix::RunDiscriminate},
 };
 
 int Usage() {
