@@ -79,9 +79,8 @@ void WriteDiscriminantReport(std::ostream& out, const DiscriminantReport& r) {
   }
 
   const PillaiResult& t = r.test;
-  out << "\nMANOVA, Pillai's trace " << Fixed(t.trace, 4) << ": approximate F("
-      << Fixed(t.df1, 0) << ", " << Fixed(t.df2, 0) << ") = " << Fixed(t.f, 3)
-      << ", p = " << PValue(t.pF) << "\n";
+  out << "\nMANOVA, Pillai's trace " << Fixed(t.trace, 4) << ": approximate F(" << Fixed(t.df1, 0)
+      << ", " << Fixed(t.df2, 0) << ") = " << Fixed(t.f, 3) << ", p = " << PValue(t.pF) << "\n";
   if (t.permutations > 0) {
     out << "Permutation test: p = " << PValue(t.pPermutation) << " (" << t.permutations
         << " permutations of the groups, seed " << r.seed;
@@ -95,8 +94,8 @@ void WritePosteriorTable(std::ostream& out, const DiscriminantReport& r) {
   for (const auto& label : r.groups.labels) line += "," + CsvField("P(" + label + ")");
   out << line << kLineEnd;
   for (int i = 0; i < r.scores.objects(); ++i) {
-    line = CsvField(r.scores.names[i]) + "," + CsvField(r.groups.labels[r.groups.group[i]]) +
-           "," + CsvField(r.groups.labels[r.result.predicted[i]]);
+    line = CsvField(r.scores.names[i]) + "," + CsvField(r.groups.labels[r.groups.group[i]]) + "," +
+           CsvField(r.groups.labels[r.result.predicted[i]]);
     for (int g = 0; g < r.groups.count(); ++g)
       line += "," + FormatShortest(r.result.posteriors(i, g));
     out << line << kLineEnd;

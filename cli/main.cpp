@@ -7,8 +7,10 @@
 #include "cli/contours_command.h"
 #include "cli/discriminate_command.h"
 #include "cli/efa_command.h"
+#include "cli/morphospace_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
+#include "cli/shapes_command.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ const Command kCommands[] = {
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
+    {"morphospace", tellix::RunMorphospace},
+    {"shapes", tellix::RunShapes},
     {"discriminate", tellix::RunDiscriminate},
 };
 
