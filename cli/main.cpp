@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "cli/contours_command.h"
+#include "cli/discriminate_command.h"
 #include "cli/efa_command.h"
 #include "cli/harmonics_command.h"
 #include "cli/merge_command.h"
+#include "cli/morphospace_command.h"
 #include "cli/pca_command.h"
 #include "cli/report_command.h"
 #include "cli/scores_command.h"
 #include "cli/trace_command.h"
+#include "cli/shapes_command.h"
 
 namespace {
 
@@ -29,6 +32,9 @@ const Command kCommands[] = {
     {"harmonics", tellix::RunHarmonics},
     {"merge", tellix::RunMerge},
     {"report", tellix::RunReport},
+    {"morphospace", tellix::RunMorphospace},
+    {"shapes", tellix::RunShapes},
+    {"discriminate", tellix::RunDiscriminate},
 };
 
 int Usage() {
