@@ -6,6 +6,7 @@
 
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
+#include "cli/pages_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 
@@ -17,10 +18,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"efa", tellix::RunEfa},
-    {"pca", tellix::RunPca},
-    {"scores", tellix::RunScores},
-    {"contours", tellix::RunContours},
+    {"efa", tellix::RunEfa},           {"pca", tellix::RunPca},     {"scores", tellix::RunScores},
+    {"contours", tellix::RunContours}, {"pages", tellix::RunPages},
 };
 
 int Usage() {
