@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "cli/arguments.h"
-#include "formats/files/replacing_file.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
 
@@ -77,24 +76,16 @@ std::optional<DrawSettings> ParseSettings(const Arguments& args, int pcCount, st
   return settings;
 }
 
-// One picture per page, "<name>-<page>.png" with the page number padded to
-// the width of the last one, as pdftoppm names them.
+// One picture per page, named as pdftoppm names them.
 bool WritePngPages(const fs::path& folder, const std::string& name, const PageJob& job,
                    int pageCount, int dpi, int PH, std::ostream& err) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
-  const int digits = static_cast<int>(std::to_string(pageCount).size());
   for (int p = 1; p <= pageCount; ++p) {
     const PageImage page = RenderPageImage(job, p, dpi, PH);
     if (!page.outcome.complete) return false;  // reported with the PDF already
-    std::string number = std::to_string(p);
-    number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
-    const fs::path path = folder / (name + "-" + number + ".png");
-    ReplacingFile file(path);
-    std::string error;
-    if (!file.ok() ||
-        !page.image.save(QString::fromStdString(file.temporaryPath().string()), "PNG") ||
-        !file.Commit(&error)) {
+    const fs::path path = PageFilePath(folder / (name + ".png"), p, pageCount);
+    if (!SavePng(page.image, path)) {
       err << "tellix pages: cannot write " << path.string() << "\n";
       return false;
     }

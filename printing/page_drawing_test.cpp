@@ -10,6 +10,8 @@
 #include "printing/preview_target.h"
 #include "printing/testing/recording_paint_device.h"
 #include "printing/testing/test_pcc.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -45,10 +47,6 @@ QPoint TopLeft(const RecordedText& text) {
 class PageDrawing : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("page_drawing_test_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
     fonts_.prinNumber = QFont(QStringLiteral("Times New Roman"));
     fonts_.prinNumber.setPixelSize(16);
     fonts_.contourExplanation = QFont(QStringLiteral("Times New Roman"));
@@ -59,7 +57,6 @@ class PageDrawing : public testing::Test {
     settings_.styles[2] = {4, Qt::blue, 5};
     settings_.otherWidth = 4;
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   PageTarget Paper() const {
     return {DrawTarget::Paper, kWidth, kHeight,
@@ -67,7 +64,7 @@ class PageDrawing : public testing::Test {
   }
 
   Drawn Draw(int pcCount, int page, const PageTarget& target, const std::set<int>& missing = {}) {
-    const fs::path path = folder_ / "pages.pcc";
+    const fs::path path = folder_.Path("pages.pcc");
     test_pcc::WritePcc(path, pcCount, 3, missing);
     PccFile file(path, ReadPccHeader(path).header.value());
     RecordingPaintDevice device(target.width, target.height, kDpi);
@@ -80,7 +77,7 @@ class PageDrawing : public testing::Test {
     return drawn;
   }
 
-  fs::path folder_;
+  TempFolder folder_;
   DrawSettings settings_;
   LabelFonts fonts_;
 };
@@ -233,15 +230,11 @@ TEST_F(PageDrawing, PaperTakesTheFontsAtTheirSizeInPoints) {
 }
 
 TEST_F(PageDrawing, AnUnreadableNumberStopsThePageWhereItStands) {
-  const fs::path path = folder_ / "bad.pcc";
+  const fs::path path = folder_.Path("bad.pcc");
   test_pcc::WritePcc(path, 3, 1);
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    const auto at = text.find("Prin2");
-    text.replace(text.find("MEAN", at) + 6, 15, "        garbage");
-    std::ofstream(path, std::ios::binary) << text;
-  }
+  std::string text = ReadWholeFile(path);
+  text.replace(text.find("MEAN", text.find("Prin2")) + 6, 15, "        garbage");
+  WriteWholeFile(path, text);
   PccFile file(path, ReadPccHeader(path).header.value());
   RecordingPaintDevice device(kWidth, kHeight, kDpi);
   QPainter painter(&device);

@@ -1,6 +1,7 @@
 #include "printing/page_output.h"
 
 #include <QPdfWriter>
+#include <QSvgGenerator>
 
 #include "formats/files/replacing_file.h"
 
@@ -61,6 +62,17 @@ PrintOutcome WritePdfPages(const std::filesystem::path& path, const PageJob& job
   return outcome;
 }
 
+namespace {
+
+// The target of a picture of the A4 page, `width` by `height`, for a job
+// laid out on a printer page `PH` pixels high.
+PageTarget PictureTarget(const PageJob& job, QSize size, int PH) {
+  return {DrawTarget::Paper, size.width(), size.height(),
+          ScaledGeometry(job.geometry, static_cast<double>(size.height()) / PH)};
+}
+
+}  // namespace
+
 PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH) {
   const QSize size = PdfPagePixels(dpi);
   const int width = size.width(), height = size.height();
@@ -69,14 +81,51 @@ PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH) {
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
   image.fill(Qt::white);
-  const PageTarget target{DrawTarget::Paper, width, height,
-                          ScaledGeometry(job.geometry, static_cast<double>(height) / PH)};
+  const PageTarget target = PictureTarget(job, size, PH);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const PageOutcome outcome = DrawPage(painter, job.file, page, job.settings, target, job.fonts);
   painter.end();
   return {image, outcome};
+}
+
+bool SavePng(const QImage& image, const std::filesystem::path& path) {
+  ReplacingFile file(path);
+  return file.ok() && image.save(QString::fromStdString(file.temporaryPath().string()), "PNG") &&
+         file.Commit();
+}
+
+SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page, int PH) {
+  ReplacingFile file(path);
+  if (!file.ok()) return {};
+  const QSize size = PdfPagePixels(kSvgResolution);
+  PageOutcome outcome;
+  {
+    QSvgGenerator svg;
+    svg.setFileName(QString::fromStdString(file.temporaryPath().string()));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(kSvgResolution);
+    svg.setTitle(QString::fromStdString(path.filename().string()));
+    QPainter painter;
+    if (!painter.begin(&svg)) return {};
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    outcome =
+        DrawPage(painter, job.file, page, job.settings, PictureTarget(job, size, PH), job.fonts);
+    painter.end();
+  }
+  return {outcome.complete && file.Commit(), outcome};
+}
+
+std::filesystem::path PageFilePath(const std::filesystem::path& path, int page, int pageCount) {
+  if (pageCount == 1) return path;
+  const std::size_t digits = std::to_string(pageCount).size();
+  std::string number = std::to_string(page);
+  number.insert(0, digits - number.size(), '0');
+  std::filesystem::path named = path;
+  named.replace_filename(path.stem().string() + "-" + number + path.extension().string());
+  return named;
 }
 
 }  // namespace tellix

@@ -58,4 +58,22 @@ struct PageImage {
 };
 PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH);
 
+// Saves `image` as a PNG at `path`, which appears only when complete.
+bool SavePng(const QImage& image, const std::filesystem::path& path);
+
+// Writes page `page` with the paper rules as an SVG drawing of the A4 page
+// at kSvgResolution units per inch, margins scaled as for a picture. The
+// file appears only when complete; its outcome tells of a read error.
+inline constexpr int kSvgResolution = 300;
+struct SvgOutcome {
+  bool written = false;
+  PageOutcome page;
+};
+SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page, int PH);
+
+// Where page `page` of `pageCount` goes when each page is a file of its own:
+// `path` itself for a single page, else "<stem>-<page><extension>" with the
+// page number padded to the width of the last, as pdftoppm names pictures.
+std::filesystem::path PageFilePath(const std::filesystem::path& path, int page, int pageCount);
+
 }  // namespace tellix

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-
+#include "printing/testing/pdf_pages.h"
 #include "printing/testing/recording_paint_device.h"
 #include "printing/testing/test_pcc.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -17,23 +17,18 @@ namespace fs = std::filesystem;
 class PageOutput : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("page_output_test_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
     fonts_.prinNumber.setFamily(QStringLiteral("Times New Roman"));
     fonts_.prinNumber.setPixelSize(16);
     fonts_.contourExplanation = fonts_.prinNumber;
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   PccFile File(int pcCount) {
-    const fs::path path = folder_ / "pages.pcc";
+    const fs::path path = folder_.Path("pages.pcc");
     test_pcc::WritePcc(path, pcCount, 2);
     return PccFile(path, ReadPccHeader(path).header.value());
   }
 
-  fs::path folder_;
+  TempFolder folder_;
   DrawSettings settings_;
   LabelFonts fonts_;
   const PageGeometry geometry_ = ComputePageGeometry(1400, 1000, MarginPercents{});
@@ -72,34 +67,24 @@ TEST_F(PageOutput, ARangeOfPagesPrintsOneSheetEach) {
   EXPECT_EQ(sheets.size(), 1u);  // no new sheet after the last
 }
 
-// The number of pages a PDF holds: pdfinfo's count where poppler is
-// installed, else the page objects of the file.
-int PdfPages(const fs::path& pdf) {
-  std::ifstream in(pdf, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
-  const std::regex page(R"(/Type\s*/Page[^s])");
-  return static_cast<int>(
-      std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
-}
-
 TEST_F(PageOutput, APdfHoldsOnePagePerPageAndAppearsOnlyWhole) {
   PccFile file = File(12);
-  const fs::path pdf = folder_ / "pages ä.pdf";
+  const fs::path pdf = folder_.Path("pages ä.pdf");
   std::string error;
   const PageJob job{file, settings_, geometry_, fonts_};
   const PrintOutcome outcome = WritePdfPages(pdf, job, 1, 3, error);
   ASSERT_TRUE(outcome.begun && outcome.page.complete) << error;
-  EXPECT_EQ(PdfPages(pdf), 3);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+  EXPECT_EQ(PdfPageObjects(pdf), 3);
+  if (const int pages = PdfinfoPages(pdf); pages >= 0) {
+    EXPECT_EQ(pages, 3);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 2);
 
   // A damaged file stops the writing and leaves no PDF.
-  const fs::path damaged = folder_ / "damaged.pdf";
-  {
-    std::ifstream in(file.path(), std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    text.replace(text.find("MEAN", text.find("Prin7")) + 6, 15, "          bogus");
-    std::ofstream(file.path(), std::ios::binary) << text;
-  }
+  const fs::path damaged = folder_.Path("damaged.pdf");
+  std::string text = ReadWholeFile(file.path());
+  text.replace(text.find("MEAN", text.find("Prin7")) + 6, 15, "          bogus");
+  WriteWholeFile(file.path(), text);
   const PrintOutcome stopped = WritePdfPages(damaged, job, 1, 3, error);
   EXPECT_FALSE(stopped.page.complete);
   EXPECT_EQ(stopped.failedPage, 2);

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "printing/testing/test_pcc.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -16,28 +15,12 @@ namespace fs = std::filesystem;
 
 class PccReader : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("pcc_reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  fs::path Path(const char* name) const { return folder_.Path(name); }
 
-  fs::path Path(const char* name) const { return folder_ / name; }
+  static std::string Text(const fs::path& path) { return ReadWholeFile(path); }
+  static void Write(const fs::path& path, const std::string& text) { WriteWholeFile(path, text); }
 
-  static std::string Text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static void Write(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-
-  fs::path folder_;
+  TempFolder folder_;
 };
 
 TEST_F(PccReader, ReadsTheHeaderAndEachBlockOfAComponent) {
