@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QTabBar>
 
 #include "ui/app_dialogs.h"
 #include "ui/window_font.h"
@@ -10,9 +11,13 @@
 namespace tellix {
 namespace {
 
-constexpr int kClientWidth = 192;
+// The design's 192 pixels hold its texts in MS Sans Serif; the fonts that
+// stand in for it on Linux are wider, so the window is too.
+constexpr int kClientWidth = 232;
+constexpr int kGroupWidth = kClientWidth - 14;
 constexpr int kClientHeight = 253;
 constexpr int kFontPixels = 12;
+constexpr int kLabelFontPixels = 16;
 constexpr int kMaxLineWidth = 10;
 constexpr int kMaxPerPageWithoutFile = 20;
 const char* const kLineStyleNames[kLineStyleCount] = {"Solid", "Dash", "Dot", "Dash Dot",
@@ -33,19 +38,19 @@ QLabel* Label(QWidget* parent, const char* text, const QRect& geometry) {
 }
 
 QCheckBox* CheckBox(QWidget* parent, const char* text, const char* name, int y) {
-  auto* box = Placed(new QCheckBox(QString::fromLatin1(text), parent), name, QRect(10, y, 150, 18));
+  auto* box = Placed(new QCheckBox(QString::fromLatin1(text), parent), name, QRect(10, y, 190, 18));
   box->setChecked(true);
   return box;
 }
 
 QComboBox* StyleList(QWidget* parent, const char* name, int y) {
-  auto* list = Placed(new QComboBox(parent), name, QRect(52, y, 90, 22));
+  auto* list = Placed(new QComboBox(parent), name, QRect(56, y, 120, 22));
   for (const char* style : kLineStyleNames) list->addItem(QString::fromLatin1(style));
   return list;
 }
 
 QPushButton* ColourButton(QWidget* parent, const char* name, int y) {
-  auto* button = Placed(new QPushButton(QStringLiteral("C"), parent), name, QRect(148, y, 22, 22));
+  auto* button = Placed(new QPushButton(QStringLiteral("C"), parent), name, QRect(184, y, 22, 22));
   QFont font = button->font();
   font.setBold(true);
   font.setUnderline(true);
@@ -74,29 +79,32 @@ TDrawOptionBox::TDrawOptionBox(QWidget* mainForm)
   setFixedSize(kClientWidth, kClientHeight);
   PageControl1 =
       Placed(new QTabWidget(this), "PageControl1", QRect(0, 0, kClientWidth, kClientHeight));
+  // Four tabs side by side in the narrow window rather than two and a pair
+  // of scroll arrows.
+  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
+  PageControl1->setUsesScrollButtons(false);
   CreateLayoutTab();
   CreateContourTab();
   CreatePageTab();
   CreateFontTab();
-  FontDialog1 = DefaultLabelFonts().prinNumber;
-  FontDialog2 = DefaultLabelFonts().contourExplanation;
+  FontDialog1 = FontDialog2 = WindowFont(QStringLiteral("Times New Roman"), kLabelFontPixels);
 }
 
 void TDrawOptionBox::CreateLayoutTab() {
   auto* tab = new QWidget;
   PageControl1->addTab(tab, QStringLiteral("Layout"));
-  Label(tab, "No. of Prin Per Page :", QRect(8, 12, 120, 16));
-  sePrinNumPerPage = SpinEdit(tab, "sePrinNumPerPage", QRect(128, 8, 50, 22), 1,
+  Label(tab, "No. of Prin Per Page :", QRect(8, 12, 150, 16));
+  sePrinNumPerPage = SpinEdit(tab, "sePrinNumPerPage", QRect(160, 8, 56, 22), 1,
                               kMaxPerPageWithoutFile, kDefaultPerPage);
   rgArrange = Placed(new QGroupBox(QStringLiteral("Arrange Each Prin in ..."), tab), "rgArrange",
-                     QRect(4, 38, 178, 46));
+                     QRect(4, 38, kGroupWidth, 46));
   rbRow =
       Placed(new QRadioButton(QStringLiteral("Row"), rgArrange), "rbRow", QRect(12, 20, 70, 18));
   rbColumn = Placed(new QRadioButton(QStringLiteral("Column"), rgArrange), "rbColumn",
-                    QRect(92, 20, 78, 18));
+                    QRect(112, 20, 90, 18));
   rbRow->setChecked(true);
   auto* shown = Placed(new QGroupBox(QStringLiteral("Select Drawn Contours ..."), tab), "gbSelect",
-                       QRect(4, 90, 178, 106));
+                       QRect(4, 90, kGroupWidth, 106));
   cbOverlapped = CheckBox(shown, "Overlapped Contours", "cbOverlapped", 20);
   cbMinus = CheckBox(shown, "-2StD Contour", "cbMinus", 40);
   cbMean = CheckBox(shown, "Mean Contour", "cbMean", 60);
@@ -107,7 +115,7 @@ void TDrawOptionBox::CreateContourTab() {
   auto* tab = new QWidget;
   PageControl1->addTab(tab, QStringLiteral("Contour"));
   auto* widths = Placed(new QGroupBox(QStringLiteral("Line Width ( pixel(s) )"), tab), "gbWidth",
-                        QRect(4, 4, 178, 104));
+                        QRect(4, 4, kGroupWidth, 104));
   Label(widths, "Overlapped Contours : ", QRect(8, 18, 160, 16));
   const struct {
     const char* caption;
@@ -117,16 +125,16 @@ void TDrawOptionBox::CreateContourTab() {
                {"Mean", "seOverlappedMean", &seOverlappedMean},
                {"+2StD", "seOverlappedPlus", &seOverlappedPlus}};
   for (int i = 0; i < 3; ++i) {
-    Label(widths, kinds[i].caption, QRect(10 + 56 * i, 36, 50, 14));
-    *kinds[i].edit = SpinEdit(widths, kinds[i].name, QRect(8 + 56 * i, 50, 46, 22), 1,
+    Label(widths, kinds[i].caption, QRect(12 + 70 * i, 36, 56, 14));
+    *kinds[i].edit = SpinEdit(widths, kinds[i].name, QRect(8 + 70 * i, 50, 56, 22), 1,
                               kMaxLineWidth, kDefaultLineWidth);
   }
-  Label(widths, "Other Contour :", QRect(8, 80, 100, 16));
+  Label(widths, "Other Contour :", QRect(8, 80, 130, 16));
   seOther =
-      SpinEdit(widths, "seOther", QRect(120, 76, 46, 22), 1, kMaxLineWidth, kDefaultLineWidth);
+      SpinEdit(widths, "seOther", QRect(148, 76, 56, 22), 1, kMaxLineWidth, kDefaultLineWidth);
 
   auto* styles = Placed(new QGroupBox(QStringLiteral("Line Style for Overlapped Contours"), tab),
-                        "gbStyle", QRect(4, 112, 178, 108));
+                        "gbStyle", QRect(4, 112, kGroupWidth, 108));
   const char* const rows[] = {"-2StD", "Mean", "+2StD"};
   for (int i = 0; i < 3; ++i) Label(styles, rows[i], QRect(8, 24 + 28 * i, 44, 16));
   cobMinus = StyleList(styles, "cobMinus", 20);
@@ -144,28 +152,28 @@ void TDrawOptionBox::CreatePageTab() {
   auto* tab = new QWidget;
   PageControl1->addTab(tab, QStringLiteral("Page"));
   auto* margins = Placed(new QGroupBox(QStringLiteral("Page Margin (%)"), tab), "gbMargin",
-                         QRect(4, 4, 178, 130));
-  Label(margins, "Top", QRect(70, 20, 40, 16));
-  seTop = SpinEdit(margins, "seTop", QRect(62, 36, 50, 22), 0, 30, 15);
-  Label(margins, "Left", QRect(12, 62, 40, 16));
-  seLeft = SpinEdit(margins, "seLeft", QRect(8, 78, 50, 22), 0, 30, 10);
-  Label(margins, "Right", QRect(124, 62, 40, 16));
-  seRight = SpinEdit(margins, "seRight", QRect(118, 78, 50, 22), 0, 30, 10);
-  Label(margins, "Bottom", QRect(66, 84, 50, 16));
-  seBottom = SpinEdit(margins, "seBottom", QRect(62, 100, 50, 22), 0, 50, 20);
+                         QRect(4, 4, kGroupWidth, 150));
+  Label(margins, "Top", QRect(92, 20, 50, 16));
+  seTop = SpinEdit(margins, "seTop", QRect(80, 36, 56, 22), 0, 30, 15);
+  Label(margins, "Left", QRect(12, 66, 50, 16));
+  seLeft = SpinEdit(margins, "seLeft", QRect(8, 82, 56, 22), 0, 30, 10);
+  Label(margins, "Right", QRect(160, 66, 50, 16));
+  seRight = SpinEdit(margins, "seRight", QRect(152, 82, 56, 22), 0, 30, 10);
+  Label(margins, "Bottom", QRect(86, 100, 60, 16));
+  seBottom = SpinEdit(margins, "seBottom", QRect(80, 116, 56, 22), 0, 50, 20);
 }
 
 void TDrawOptionBox::CreateFontTab() {
   auto* tab = new QWidget;
   PageControl1->addTab(tab, QStringLiteral("Font"));
   auto* fonts = Placed(new QGroupBox(QStringLiteral("Select Font For..."), tab), "gbFont",
-                       QRect(4, 4, 178, 130));
-  Label(fonts, "Prin Number :", QRect(8, 22, 160, 16));
+                       QRect(4, 4, kGroupWidth, 150));
+  Label(fonts, "Prin Number :", QRect(8, 22, 200, 16));
   btFontPrinNum = Placed(new QPushButton(QStringLiteral("Select Font"), fonts), "btFontPrinNum",
-                         QRect(60, 40, 100, 25));
-  Label(fonts, "Contour Explanation :", QRect(8, 74, 160, 16));
+                         QRect(80, 40, 120, 25));
+  Label(fonts, "Contour Explanation :", QRect(8, 74, 200, 16));
   btFontContourExplanation = Placed(new QPushButton(QStringLiteral("Select Font"), fonts),
-                                    "btFontContourExplanation", QRect(60, 92, 100, 25));
+                                    "btFontContourExplanation", QRect(80, 92, 120, 25));
   connect(btFontPrinNum, &QPushButton::clicked, this, &TDrawOptionBox::btFontPrinNumClick);
   connect(btFontContourExplanation, &QPushButton::clicked, this,
           &TDrawOptionBox::btFontContourExplanationClick);
@@ -198,9 +206,13 @@ void TDrawOptionBox::SetShowHandlers(std::function<void()> shown, std::function<
 
 void TDrawOptionBox::DrawOptionBoxCreate() {
   for (QComboBox* list : {cobMinus, cobMean, cobPlus}) list->setCurrentIndex(0);
+  PlaceBeside();
+  show();
+}
+
+void TDrawOptionBox::PlaceBeside() {
   const QRect main = mainForm_->frameGeometry();
   move(main.left() + main.width(), main.top());
-  show();
 }
 
 void TDrawOptionBox::showEvent(QShowEvent* event) {

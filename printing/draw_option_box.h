@@ -38,6 +38,9 @@ class TDrawOptionBox : public QWidget {
   // window's top and its left edge at the main window's right edge, and
   // shows it.
   void DrawOptionBoxCreate();
+  // The same placing alone, for when the main window has moved into its
+  // frame on the screen.
+  void PlaceBeside();
 
   void MinusCButtonClick();
   void MeanCButtonClick();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "printing/about_box.h"
@@ -31,6 +32,7 @@ constexpr int kPageListWidth = 97;
 constexpr int kPageCaptionPixels = 19;
 constexpr int kStatusPanelWidths[] = {100, 50};
 constexpr const char* kPrintJobPrefix = "Pagette1.0 ";
+constexpr int kFramedDelayMs = 200;
 
 const FileDialogOptions kSaveDialog{
     .filter = QStringLiteral("PDF file(s)|*.pdf|SVG file(s)|*.svg|PNG picture(s)|*.png"),
@@ -260,8 +262,14 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::Start(const QStringList& arguments) {
+  // The two windows side by side in the middle of the screen.
+  CentreOnScreen(*this);
+  move(x() - DrawOptionBox->width() / 2, y());
   show();
   DrawOptionBox->DrawOptionBoxCreate();
+  // The window manager frames the main window only once it is on the
+  // screen; the option window then moves to the frame's right edge.
+  QTimer::singleShot(kFramedDelayMs, DrawOptionBox, &TDrawOptionBox::PlaceBeside);
   if (arguments.isEmpty()) return;
   const QString& path = arguments.first();
   if (Extension(path) != QLatin1String(kPccExtension)) {
