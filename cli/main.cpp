@@ -10,6 +10,7 @@
 #include "cli/harmonics_command.h"
 #include "cli/merge_command.h"
 #include "cli/morphospace_command.h"
+#include "cli/pages_command.h"
 #include "cli/pca_command.h"
 #include "cli/report_command.h"
 #include "cli/scores_command.h"
@@ -35,6 +36,8 @@ const Command kCommands[] = {
     {"morphospace", tellix::RunMorphospace},
     {"shapes", tellix::RunShapes},
     {"discriminate", tellix::RunDiscriminate},
+    {"efa", tellix::RunEfa},           {"pca", tellix::RunPca},     {"scores", tellix::RunScores},
+    {"contours", tellix::RunContours}, {"pages", tellix::RunPages},
 };
 
 int Usage() {
