@@ -18,12 +18,14 @@
 #include "cli/report_command.h"
 #include "pca/about_box.h"
 #include "pca/calc_dlg.h"
+#include "pca/principal_axes.h"
 #include "pca/reconst_cont_dlg.h"
 #include "pca/report_dlg.h"
 #include "pca/scorvel_dlg.h"
 #include "pca/tavoro_dlg.h"
 #include "pca/test_displays.h"
 #include "pca/viewer_option_dlg.h"
+#include "printing/pcc_reader.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "ui/testing/recorded_program_starts.h"
@@ -642,12 +644,24 @@ TEST_F(Tavoro, AWholeUseOfTheProgram) {
   Queue(PressOk<TReconstContDlg>());
   dialogs_.QueueSaveFileName(Name("contours.pcc"));
   form_->btAnalRecCont->click();
+  // Pagette's reader takes every component of the contour file.
   const int count = std::clamp(display.effectiveCount, 1, 20);
-  const auto contours = Lines(Path("contours.pcc"));
-  EXPECT_EQ(contours[0], std::to_string(count) + " 20");
-  EXPECT_EQ(contours.size(), 1u + count * 64);
-  // The mean set is the result file's means, as Pagette draws it.
-  EXPECT_EQ(contours[23], "MEAN");
+  const PccOpenResult opened = ReadPccHeader(Path("contours.pcc"));
+  ASSERT_TRUE(opened.header);
+  EXPECT_EQ(opened.header->pcCount, count);
+  EXPECT_EQ(opened.header->harmoCount, 20);
+  PccFile pcc(Path("contours.pcc"), *opened.header);
+  for (int component = 1; component <= count; ++component) {
+    PccComponentReader reader(pcc.path(), component);
+    for (int block = 0; block < 3; ++block)
+      EXPECT_TRUE(reader.ReadBlock(pcc.coefficients(), pcc.harmoCount()));
+  }
+  // The result file too reads whole by the score and contour libraries' reader.
+  std::ifstream in(result.toStdString(), std::ios::binary);
+  TextReader axesReader(in);
+  PrincipalAxes axes;
+  EXPECT_TRUE(ReadPrincipalAxes(axesReader, true, axes));
+  EXPECT_EQ(axes.size, 77);
 
   EXPECT_TRUE(dialogs_.messages().empty());
   for (const auto& m : dialogs_.messages()) ADD_FAILURE() << m.text.toStdString();
