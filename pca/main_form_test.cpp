@@ -544,6 +544,22 @@ TEST_F(Tavoro, TheScoreDialogAsksUntilBothFilesAreChosen) {
   EXPECT_EQ(starts_.starts(), (std::vector<Start>{{"xdg-open", {score}}}));
 }
 
+TEST(ComponentCountBox, OpensWithinTwentyAndTicksToTheEffectiveCount) {
+  const struct {
+    int effective, components, opened, ticked, maximum;
+  } cases[] = {{25, 77, 20, 25, 77}, {4, 77, 4, 4, 77}, {0, 5, 1, 1, 5}, {3, 3, 3, 3, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.effective);
+    TReconstContDlg dialog(c.effective, c.components);
+    EXPECT_EQ(dialog.seRecCompNum->value(), c.opened);
+    EXPECT_EQ(dialog.seRecCompNum->maximum(), c.maximum);
+    dialog.cbSignificantNumber->setChecked(true);
+    EXPECT_EQ(dialog.seRecCompNum->value(), c.ticked);
+    EXPECT_FALSE(dialog.lbSelectManually->isEnabled());
+    EXPECT_FALSE(dialog.lbComponents->isEnabled());
+  }
+}
+
 TEST_F(Tavoro, ContoursOpenInPagetteAndFailuresStartNothing) {
   const QString nef = SampleNef();
   Open(nef);
