@@ -9,8 +9,9 @@
 # A file may include the headers of its own folder and of the folders (or
 # the single headers) its entry names for its kind. A plain file never
 # includes a window header, even of its own folder or of a folder it may
-# use. Tests may use what their folder's windows may, the test support and
-# the command line. The layer_check test fails on any other include.
+# use. Tests may use what their folder's windows may, the test support, the
+# command line and the plain headers of every folder (to make and read the
+# files of other units). The layer_check test fails on any other include.
 #
 # One entry a line: "<folder>|<plain may include>|<window may include>".
 set(TELLIX_LAYERS
@@ -25,9 +26,11 @@ set(TELLIX_LAYERS
   "scores|formats pca|"
   "contours|formats pca|"
   "printing|formats|formats ui"
-  "cli|formats converter viewers imaging bitmaps tracing pca scores contours|"
+  "analysis|formats pca|"
+  "plots|formats analysis|"
+  "cli|formats converter viewers imaging bitmaps tracing pca scores contours printing analysis plots|"
   "tools|formats imaging bitmaps|"
-  "fuzz|formats converter viewers imaging bitmaps tracing pca scores contours printing|"
+  "fuzz|formats converter viewers imaging bitmaps tracing pca scores contours printing analysis plots|"
   "test_support|formats pca|"
 )
 set(TELLIX_TEST_LAYERS test_support cli)
