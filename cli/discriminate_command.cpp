@@ -16,6 +16,9 @@ constexpr const char* kUsage =
     "usage: tellix discriminate SCORES.pcs [--groups PATTERN] [--pcs K] [--permutations R]\n"
     "                           [--seed S] [--csv OUT.csv]\n";
 constexpr int kMostPermutations = 1'000'000;
+constexpr const char* kDefaultGroupsHint =
+    "a name's group is the part before its first \"_\" unless --groups gives a regular "
+    "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
 
 const OptionSpec kOptions[] = {
     {"--groups", true}, {"--pcs", true}, {"--permutations", true},
@@ -69,6 +72,8 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   const auto result = groups ? Discriminate(data, *groups, error) : std::nullopt;
   if (!result) {
     err << kName << path << ": " << error << "\n";
+    if (groups && groups->count() == 1 && !parsed->Has("--groups"))
+      err << kName << kDefaultGroupsHint << "\n";
     return 1;
   }
   const PillaiResult test = PillaiTest(data, *groups, *permutations, *seed);
