@@ -15,7 +15,7 @@
 #include "cli/scores_command.h"
 #include "cli/shapes_command.h"
 #include "pca/principal_axes.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
@@ -50,7 +50,7 @@ class ShapeCommands : public test_results::ResultFiles {
         o[8] += h * shift;  // a3
         objects.push_back(o);
       }
-    std::string text = test_results::ReadAll(WriteNef(name, kHarmonics, objects));
+    std::string text = ReadWholeFile(WriteNef(name, kHarmonics, objects));
     for (int k = static_cast<int>(objects.size()); k >= 1; --k)
       text = test_results::Replaced(
           text, "obj_" + std::to_string(k) + "\r\n",
@@ -166,7 +166,7 @@ TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
   ASSERT_EQ(Run(RunShapes, {nef.string(), "-o", shapes.string()}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "tellix shapes: the mean outlines of 3 groups of " + nef.string() + " -> " +
                             shapes.string() + "\n");
-  EXPECT_NE(test_results::ReadAll(shapes).find("thin (n = 6)"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(shapes).find("thin (n = 6)"), std::string::npos);
 
   struct Case {
     Command command;
@@ -270,7 +270,7 @@ TEST_F(ShapeCommands, StandardisedContoursOfEqualSpreadsAreTheCovarianceContours
                             "by 2 sqrt(eigenvalue) along eigenvectors of the standardised ones, "
                             "which gives shapes no one can read; --standardised scales each move "
                             "back by the coefficient's standard deviation\n");
-  EXPECT_NE(test_results::ReadAll(classic), test_results::ReadAll(standardised));
+  EXPECT_NE(ReadWholeFile(classic), ReadWholeFile(standardised));
 }
 
 TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
