@@ -36,8 +36,7 @@ const Command kCommands[] = {
     {"morphospace", tellix::RunMorphospace},
     {"shapes", tellix::RunShapes},
     {"discriminate", tellix::RunDiscriminate},
-    {"efa", tellix::RunEfa},           {"pca", tellix::RunPca},     {"scores", tellix::RunScores},
-    {"contours", tellix::RunContours}, {"pages", tellix::RunPages},
+    {"pages", tellix::RunPages},
 };
 
 int Usage() {
