@@ -316,5 +316,21 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
   EXPECT_FALSE(fs::exists(Path("x.pcc")));
 }
 
+TEST_F(ShapeCommands, ACorrelationMorphospaceWithoutItsNefFileLeavesTheOutlinesOut) {
+  const fs::path nef = GroupedNef("moved.nef", 5, 0.3, 7);
+  const auto [result, scores] = Analysed(nef, true, true);
+  const fs::path with = Path("with.png"), without = Path("without.png");
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", with.string()}), 0);
+  EXPECT_EQ(err_.str().find("warning"), std::string::npos) << err_.str();
+  fs::remove(nef);
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", without.string()}), 0);
+  EXPECT_NE(err_.str().find("tellix morphospace: warning: " + nef.string() +
+                            " (the analysed NEF file): cannot open the NEF file; the plot is "
+                            "drawn without outlines\n"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(ReadWholeFile(with), ReadWholeFile(without));
+}
+
 }  // namespace
 }  // namespace tellix
