@@ -249,10 +249,18 @@ TEST(Discriminate, RefusesSamplesTooSmallForIt) {
 
 TEST(Discriminate, RefusesScoresDependentWithinGroups) {
   Sample sample = NormalSample({0, 3}, 10, 3, 2);
-  sample.data.col(2) = sample.data.col(0) - 2 * sample.data.col(1);
   std::string error;
-  EXPECT_FALSE(Discriminate(sample.data, sample.groups, error));
-  EXPECT_EQ(error, "the scores are linearly dependent within the groups: use fewer components");
+  for (double weight : {2.0, 0.1, 1e-3}) {  // the last two dependent but for rounding
+    SCOPED_TRACE(weight);
+    sample.data.col(2) = 0.3 * sample.data.col(0) - weight * sample.data.col(1);
+    EXPECT_FALSE(Discriminate(sample.data, sample.groups, error));
+    EXPECT_EQ(error, "the scores are linearly dependent within the groups: use fewer components");
+  }
+  // Independent scores of very different spread, as the first and the last
+  // components have, are analysed.
+  Sample spread = NormalSample({0, 3}, 10, 3, 2);
+  spread.data.col(2) *= 1e-5;
+  EXPECT_TRUE(Discriminate(spread.data, spread.groups, error)) << error;
 }
 
 TEST(PillaiTest, OneVariableIsTheAnalysisOfVariance) {
