@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "analysis/analysed_sample.h"
+#include "analysis/result_source.h"
 #include "analysis/standardised_axes.h"
 
 namespace tellix {
@@ -10,7 +10,7 @@ namespace tellix {
 std::optional<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations,
                                          std::string& error) {
   ResultAxes read;
-  const auto information = ReadAnalysedSample(result, error);
+  const auto information = ReadResultSource(result, error);
   std::ifstream in(result, std::ios::binary);
   TextReader reader(in);
   if (!information || !ReadPrincipalAxes(reader, true, read.axes)) {

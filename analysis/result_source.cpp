@@ -1,4 +1,4 @@
-#include "analysis/analysed_sample.h"
+#include "analysis/result_source.h"
 
 #include <fstream>
 #include <vector>
@@ -14,8 +14,8 @@ constexpr int kPathLine = 3, kMethodLine = 9, kCountLine = 11;
 
 }  // namespace
 
-std::optional<AnalysedSample> ReadAnalysedSample(const std::filesystem::path& path,
-                                                 std::string& error) {
+std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
+                                                       std::string& error) {
   std::ifstream in(path, std::ios::binary);
   TextReader reader(in);
   std::vector<std::string> lines;
@@ -25,7 +25,7 @@ std::optional<AnalysedSample> ReadAnalysedSample(const std::filesystem::path& pa
     error = "cannot read the PCA result file, or it is damaged";
     return std::nullopt;
   }
-  AnalysedSample information;
+  ResultSource information;
   information.nefPath = lines[kPathLine - 1];
   information.covariance = lines[kMethodLine - 1] == kCovarianceMethod;
   information.objectCount = ParseAtol(lines[kCountLine - 1]);
