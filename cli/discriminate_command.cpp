@@ -67,6 +67,7 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
         << ")\n";
     return 2;
   }
+  const int n = scores->objects();
   const auto groups = AssignGroups(scores->names, *pattern, error);
   const auto data = FirstScores(*scores, *components);
   const auto result = groups ? Discriminate(data, *groups, error) : std::nullopt;
@@ -74,6 +75,8 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     err << kName << path << ": " << error << "\n";
     if (groups && groups->count() == 1 && !parsed->Has("--groups"))
       err << kName << kDefaultGroupsHint << "\n";
+    else if (groups && !parsed->Has("--pcs") && !DiscriminantRefusal(n, 1, *groups))
+      err << kName << "--pcs K analyses the first K scores only\n";
     return 1;
   }
   const PillaiResult test = PillaiTest(data, *groups, *permutations, *seed);
