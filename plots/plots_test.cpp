@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "analysis/outline_points.h"
-#include "test_support/temp_folder.h"
 #include "plots/axis_ticks.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
+#include "test_support/temp_folder.h"
 
 namespace tellix {
 namespace {
