@@ -50,8 +50,10 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
     return 1;
   }
   const bool standardised = parsed->Has("--standardised");
+  // The classic file needs only what the library reads; the method, for
+  // the warning, is read where the file has it.
   const auto axes = ReadResultAxes(result, standardised, error);
-  if (!axes) {
+  if (!axes && standardised) {
     err << "tellix contours: " << error << "\n";
     return 1;
   }
@@ -59,7 +61,7 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
     err << "tellix contours: " << result << " " << kStandardisedCovarianceText << "\n";
     return 1;
   }
-  if (!axes->covariance && !standardised)
+  if (axes && !axes->covariance && !standardised)
     err << "tellix contours: warning: " << result << " " << kContoursCorrelationWarning << "\n";
   if (standardised ? !WriteStandardised(result, *axes, *count, pcc)
                    : Drawlen(result.c_str(), pcc.c_str(), *count) != 0) {

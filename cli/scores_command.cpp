@@ -40,8 +40,10 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     return 1;
   }
   const bool standardised = parsed->Has("--standardised");
+  // The classic file needs only what the library reads; the method, for
+  // the warning, is read where the file has it.
   const auto axes = ReadResultAxes(result, standardised, error);
-  if (!axes) {
+  if (!axes && standardised) {
     err << "tellix scores: " << error << "\n";
     return 1;
   }
@@ -49,7 +51,7 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << result << " " << kStandardisedCovarianceText << "\n";
     return 1;
   }
-  if (!axes->covariance && !standardised)
+  if (axes && !axes->covariance && !standardised)
     err << "tellix scores: warning: " << result << " " << kScoresCorrelationWarning << "\n";
   if (SameFile(score, nef) || SameFile(score, result)) {
     err << "tellix scores: " << score << " is an input file itself; it is left as it is\n";

@@ -302,6 +302,15 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
                             " is a correlation result: these scores project the unscaled "
                             "coefficients on eigenvectors of the standardised ones; "
                             "--standardised writes the scores of the standardised coefficients\n");
+  // Lines before the information block do not stop the classic scores,
+  // which the library reads by searching; the standardised ones need it.
+  const fs::path moved = WriteFile("moved.pcr", "a line first\r\n" + ReadWholeFile(result));
+  EXPECT_EQ(Run(RunScores, {nef.string(), moved.string(), "-o", classic.string()}), 0)
+      << err_.str();
+  EXPECT_EQ(
+      Run(RunScores, {nef.string(), moved.string(), "-o", classic.string(), "--standardised"}), 1);
+  EXPECT_EQ(err_.str(), "tellix scores: " + moved.string() +
+                            ": cannot read the PCA result file, or it is damaged\n");
   const fs::path covariance = Path("cov.pcr");
   ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0);
   EXPECT_EQ(
