@@ -54,8 +54,8 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   }
   const std::string& path = parsed->positional()[0];
   const auto scores = ReadScoreTable(path, error);
-  if (!scores) {
-    err << kName << path << ": " << error << "\n";
+  if (!scores || scores->objects() == 0) {
+    err << kName << path << ": " << (scores ? "the score file holds no object" : error) << "\n";
     return 1;
   }
   // The score file holds as many scores as were asked for when it was

@@ -125,7 +125,8 @@ TEST_F(ShapeCommands, DiscriminateRefusesWhatItCannotAnalyse) {
     std::vector<std::string> args;
     int status;
     std::string error;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {{scores.string()},
        1,
        "the analysis on 9 scores needs more than 9 objects beyond the number of groups; 9 "
@@ -143,6 +144,8 @@ TEST_F(ShapeCommands, DiscriminateRefusesWhatItCannotAnalyse) {
        1,
        "the group \"thin_7\" holds 1 object; every group needs at least two"},
   };
+  const fs::path empty = WriteFile("empty.pcs", "DATA_NAME\tPC1\r\n");
+  cases.push_back({{empty.string()}, 1, "the score file holds no object"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
     EXPECT_EQ(Run(RunDiscriminate, c.args), c.status);
