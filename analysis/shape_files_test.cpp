@@ -8,7 +8,7 @@
 #include "analysis/outline_points.h"
 #include "analysis/result_information.h"
 #include "analysis/standardised_axes.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
@@ -32,7 +32,7 @@ class ShapeFiles : public test_results::ResultFiles {
       }
     const fs::path path = WriteNef("grouped.nef", harmonics, objects);
     // The fixture names the objects obj_1 ...; give them their group names.
-    std::string text = test_results::ReadAll(path);
+    std::string text = ReadWholeFile(path);
     for (std::size_t i = names.size(); i-- > 0;)
       text =
           test_results::Replaced(text, "obj_" + std::to_string(i + 1) + "\r\n", names[i] + "\r\n");
@@ -128,7 +128,7 @@ TEST_F(ShapeFiles, ANefFileChangedSinceTheAnalysisIsRefused) {
   EXPECT_FALSE(AnalysedDeviations(nef, axes, 12, error));  // an object more or less
   EXPECT_EQ(error, changed);
   // One coefficient of one object changed.
-  const std::string text = test_results::ReadAll(nef);
+  const std::string text = ReadWholeFile(nef);
   const auto at = text.find("q_6\r\n") + 5 + 62 + 5;  // a decimal of a2
   std::string edited = text;
   edited[at] = edited[at] == '1' ? '2' : '1';
