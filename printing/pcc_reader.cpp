@@ -10,6 +10,8 @@ namespace tellix {
 namespace {
 
 constexpr const char* kComponentLine = "Prin";
+// A harmonic line holds four numbers and a line end: "0 0 0 0\n" at least.
+constexpr std::uintmax_t kShortestHarmonicLine = 8;
 
 // A whole token of an optional sign and decimal digits within 32 bits.
 std::optional<int> ReadInteger(TextReader& reader) {
@@ -33,11 +35,11 @@ PccOpenResult ReadPccHeader(const std::filesystem::path& path) {
   const auto pcCount = ReadInteger(reader);
   const auto harmoCount = pcCount ? ReadInteger(reader) : std::nullopt;
   if (!pcCount || !harmoCount || *harmoCount < 0) return {std::nullopt, PccOpenError::BadHeader};
+  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
-  if (error || static_cast<std::uintmax_t>(*harmoCount) > size)
+  if (error || static_cast<std::uintmax_t>(*harmoCount) * kShortestHarmonicLine > size)
     return {std::nullopt, PccOpenError::TooShort, *harmoCount};
-  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
   return {PccHeader{*pcCount, *harmoCount}};
 }
 

@@ -104,8 +104,9 @@ TEST_F(PccReader, DamagedHeadersAreRefused) {
       {"3 -1\r\n", PccOpenError::BadHeader},
       {"3 99999999999\r\n", PccOpenError::BadHeader},
       {"3 2000000000\r\nPrin1\r\n", PccOpenError::TooShort},
-      {"0 20\r\n                    ", PccOpenError::NoComponents},
-      {"-2 20\r\n                   ", PccOpenError::NoComponents},
+      {"1 2\r\n", PccOpenError::TooShort},
+      {"0 20\r\n", PccOpenError::NoComponents},
+      {"-2 20\r\n", PccOpenError::NoComponents},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
