@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "printing/about_box.h"
+#include "printing/page_output.h"
 #include "printing/pagette_messages.h"
 #include "printing/path_text.h"
 #include "printing/preview_target.h"
@@ -87,6 +88,12 @@ void TMainForm::FullRedraw() {
   BusyCursor busy;
   PH_ = printer_->height();
   PW_ = printer_->width();
+  if (PH_ <= 0 || PW_ <= 0) {
+    // A printer that tells no page size: lay out for the PDF page instead.
+    const QSize page = PdfPagePixels(kPdfResolution);
+    PH_ = page.height();
+    PW_ = page.width();
+  }
   geometry_ = ComputePageGeometry(PH_, PW_, DrawOptionBox->Margins());
   settings_ = settings;
   pageCount_ = PageCount(file_->pcCount(), settings_.perPage);
