@@ -31,27 +31,23 @@ void TMainForm::btPrintClick() {
   if (!fileLoaded_ || pageCount_ < 1) return;
   printer_->setPrintRange(QPrinter::PageRange);
   printer_->setFromTo(1, pageCount_);
+  // Printing to a PDF file: the dialog proposes one beside the .pcc file.
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    QString pdf = StatusPanel1->text();
+    pdf.chop(Extension(pdf).size());
+    printer_->setOutputFileName(pdf + QStringLiteral(".pdf"));
+  }
   if (!AppDialogs().ChoosePrinter(this, *printer_)) return;
   int from = 1, to = pageCount_;
   if (printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 0) {
     from = std::clamp(printer_->fromPage(), 1, pageCount_);
     to = std::clamp(printer_->toPage(), from, pageCount_);
   }
-  // A PDF printer that the dialog left without a file: the user names one.
-  const bool askedForFile =
-      printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty();
-  if (askedForFile) {
-    const auto pdf = AppDialogs().SaveFileName(
-        this, {.filter = QStringLiteral("PDF file(s)|*.pdf"), .overwritePrompt = true});
-    if (!pdf) return;
-    printer_->setOutputFileName(*pdf);
-  }
   BusyCursor busy;
   printer_->setDocName(QString::fromLatin1(kPrintJobPrefix) + StatusPanel1->text());
   const LabelFonts fonts = DrawOptionBox->Fonts();
   const PrintOutcome outcome =
       PrintPages(*printer_, PageJob{*file_, settings_, geometry_, fonts}, from, to);
-  if (askedForFile) printer_->setOutputFileName({});
   if (!outcome.begun) {
     AppDialogs().ShowMessage(this, QStringLiteral("The printing could not be started"),
                              QStringLiteral("Print Error"), MessageIcon::Error);

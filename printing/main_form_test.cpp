@@ -304,6 +304,13 @@ TEST_F(PagetteWindow, PrintingWritesTheChosenPagesWithoutChangingThePreview) {
   EXPECT_EQ(form_.currentPage(), 2);
   EXPECT_EQ(form_.lbPrinNum->text(), "PC6 - PC10");
   EXPECT_TRUE(dialogs_.messages().empty());
+
+  // Without a printer the dialog proposes a PDF beside the contour file.
+  if (form_.printer().outputFormat() == QPrinter::PdfFormat) {
+    dialogs_.QueuePrinter(true);
+    form_.btPrintClick();
+    EXPECT_EQ(PdfPageObjects(folder_.Path("contours ü.pdf")), 3);
+  }
 }
 
 // A print dialog in which the user asks for a range of pages.
