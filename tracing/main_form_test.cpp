@@ -27,6 +27,14 @@
 #include "ui/testing/scripted_dialogs.h"
 
 namespace tellix {
+
+// Readable failures of the flag comparisons.
+void PrintTo(const StepFlags& f, std::ostream* out) {
+  *out << "{shown " << f.imageShown << ", before " << f.beforeImage << ", first " << f.firstSteps
+       << ", histogram " << f.histogram << ", binarize " << f.binarize << ", filters " << f.filters
+       << ", chain " << f.chainCoding << ", save " << f.save << "}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,12 +72,6 @@ StepFlags EnabledFlags(const TMainForm& form) {
   flags.save = all({form.btSaveToFile});
   EXPECT_TRUE(form.btLoadImage->isEnabled());
   return flags;
-}
-
-void PrintTo(const StepFlags& f, std::ostream* out) {
-  *out << "{shown " << f.imageShown << ", before " << f.beforeImage << ", first " << f.firstSteps
-       << ", histogram " << f.histogram << ", binarize " << f.binarize << ", filters " << f.filters
-       << ", chain " << f.chainCoding << ", save " << f.save << "}";
 }
 
 StepFlags Flags(std::string_view bits) {
