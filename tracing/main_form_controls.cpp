@@ -77,6 +77,10 @@ void TMainForm::CreateControls() {
 
   pcControl = Placed(new QTabWidget(client), "pcControl",
                      QRect(0, 0, kControlWidth, kClientHeight - kStatusBarHeight));
+  // The three tabs share the page control's narrow width.
+  pcControl->setUsesScrollButtons(false);
+  pcControl->setElideMode(Qt::ElideNone);
+  pcControl->setStyleSheet("QTabBar::tab { padding: 3px 8px; }");
   TabSheet1 = Named(new QWidget, "TabSheet1");
   TabSheet2 = Named(new QWidget, "TabSheet2");
   TabSheet3 = Named(new QWidget, "TabSheet3");
