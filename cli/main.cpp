@@ -19,12 +19,9 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"trace", tellix::RunTrace},
-    {"efa", tellix::RunEfa},
-    {"pca", tellix::RunPca},
-    {"scores", tellix::RunScores},
-    {"contours", tellix::RunContours},
-    {"harmonics", tellix::RunHarmonics},
+    {"trace", tellix::RunTrace},       {"efa", tellix::RunEfa},
+    {"pca", tellix::RunPca},           {"scores", tellix::RunScores},
+    {"contours", tellix::RunContours}, {"harmonics", tellix::RunHarmonics},
 };
 
 int Usage() {

@@ -439,6 +439,25 @@ TEST_F(Rimtrace, WithoutObjectsTheScaleNumberDoesNothing) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
+TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
+  std::vector<Block> blocks;
+  for (int row = 0; row < 16; ++row)
+    for (int column = 0; column < 17; ++column)
+      blocks.push_back({10 + 40 * column, 10 + 40 * row, 30, 30});
+  SavePicture(Picture(690, 650, {}, blocks), "seeds.png");
+  ChooseFiles({"seeds.png"});
+  TMainForm& form = Form();
+  form.cbProcessColor->setCurrentIndex(1);
+  form.btLoadImage->click();
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  form.seBinarizeImage->setValue(128);
+  form.btBinarizeImage->click();
+  form.btLabelingObject->click();
+  EXPECT_EQ(form.fmChainCode()->sgCCData->rowCount(), 256);
+  EXPECT_EQ(Status(1), "seeds.png 650x690  256 objects found: only the first 256 are kept");
+}
+
 // Two images traced in the window with the settings a user starts with
 // make the file tellix trace makes with its defaults.
 TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
