@@ -80,11 +80,16 @@ void TMainForm::btSaveToFileClick() {
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += kChainFileExtension;
     chainFile_ = std::filesystem::path(QFile::encodeName(chosen).toStdString());
   }
+  std::error_code ignored;
+  const bool existed = std::filesystem::is_regular_file(chainFile_, ignored);
   if (!AppendRecords(fmChainCode_->Records(chains_))) {
     AppDialogs().ShowMessage(this,
                              QString("Cannot write to %1; the objects saved before are kept.")
                                  .arg(QString::fromStdString(chainFile_.string())),
                              kFileErrorCaption, MessageIcon::Error);
+    // A file that could not even be made is asked for again at the next
+    // save, rather than failing every save of the batch.
+    if (!existed) chainFile_.clear();
     return;
   }
   chains_.clear();

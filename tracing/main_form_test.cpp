@@ -439,6 +439,37 @@ TEST_F(Rimtrace, WithoutObjectsTheScaleNumberDoesNothing) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
+TEST_F(Rimtrace, AFailedSaveSaysSoAndKeepsTheImageToSaveAgain) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  TraceLoaded();
+  // Cancel: nothing happens.
+  dialogs_.QueueSaveFileName(std::nullopt);
+  form.btSaveToFile->click();
+  EXPECT_EQ(form.flags(), Flags("11000111"));
+  // A folder where the file should be: it cannot be written.
+  const fs::path blocked = folder_.Path("blocked.chc");
+  fs::create_directory(blocked);
+  dialogs_.QueueSaveFileName(Text(blocked));
+  form.btSaveToFile->click();
+  EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{{"Cannot write to " + Text(blocked) +
+                                                            "; the objects saved before are kept.",
+                                                        "File Error", MessageIcon::Error}}));
+  EXPECT_EQ(form.flags(), Flags("11000111"));
+  EXPECT_EQ(form.lbProcessed->text(), "0");
+  EXPECT_TRUE(form.fmChainCode()->isVisible());
+  // The file that could not be made is asked for again.
+  dialogs_.QueueSaveFileName(Text(folder_.Path("out.chc")));
+  form.btSaveToFile->click();
+  EXPECT_EQ(form.lbProcessed->text(), "1");
+  EXPECT_EQ(dialogs_.fileDialogs().size(), 3u);
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.title, "Save to Chain Code File");
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.filter,
+            "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*");
+}
+
 TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   std::vector<Block> blocks;
   for (int row = 0; row < 16; ++row)
