@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 
 #include "tracing/histogram_picture.h"
 #include "tracing/main_form.h"
@@ -80,7 +81,7 @@ void TMainForm::CreateControls() {
   // The three tabs share the page control's narrow width.
   pcControl->setUsesScrollButtons(false);
   pcControl->setElideMode(Qt::ElideNone);
-  pcControl->setStyleSheet("QTabBar::tab { padding: 3px 8px; }");
+  pcControl->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 8px; }");
   TabSheet1 = Named(new QWidget, "TabSheet1");
   TabSheet2 = Named(new QWidget, "TabSheet2");
   TabSheet3 = Named(new QWidget, "TabSheet3");
