@@ -77,8 +77,9 @@ void TMainForm::ConnectHandlers() {
   connect(N801, &QAction::triggered, this, [this] { SetZoom(0.8); });
   connect(N1001, &QAction::triggered, this, &TMainForm::btNormalClick);
   connect(N1201, &QAction::triggered, this, [this] { SetZoom(1.2); });
+  // The images pass the right button's click on to the scroll box.
   connect(ScrollBox, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { pmCloseUp->popup(ScrollBox->mapToGlobal(at)); });
+          [this](const QPoint& at) { pmCloseUp->popup(ScrollBox->viewport()->mapToGlobal(at)); });
   connect(AboutRimtrace1, &QAction::triggered, this, &TMainForm::AboutRimtrace1Click);
 }
 

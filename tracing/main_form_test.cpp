@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 
@@ -338,6 +339,7 @@ TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {
   SavePicture(FourDiscs(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
+  form.show();
   form.btLoadImage->click();
   EXPECT_EQ(Status(2), "x 1");
   form.btEnlarge->click();
@@ -349,7 +351,13 @@ TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {
   form.Original1->trigger();
   for (int i = 0; i < 3; ++i) form.ZoomOut1->trigger();
   EXPECT_EQ(Status(2), "x 0.512");
+  // The image's pop-up menu.
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                          form.Image1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form.Image1, &click);
+  EXPECT_TRUE(form.pmCloseUp->isVisible());
   form.N251->trigger();
+  form.pmCloseUp->hide();
   EXPECT_EQ(Status(2), "x 0.25");
   EXPECT_EQ(form.Image1->size(), QSize(40, 30));
   form.N1201->trigger();
