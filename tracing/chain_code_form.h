@@ -48,7 +48,6 @@ class TfmChainCode : public QWidget {
   };
 
   int objectCount() const { return sgCCData->rowCount(); }
-  int scaleRow() const { return scaleRow_; }  // 1 ... N, 0 for none
 
   // Labeling: the objects in table order with the scale at `scaleRow` (0
   // for none; `scaleIncluded` says whether the image should have one).
@@ -81,7 +80,7 @@ class TfmChainCode : public QWidget {
   void SetScaleSpin(int minimum, int maximum, int value, bool enabled);
 
   bool scaleIncluded_ = true;
-  int scaleRow_ = 0;
+  int scaleRow_ = 0;  // 1 ... N, 0 for none
   double scaleArea_ = 0;
 };
 

@@ -56,7 +56,6 @@ class TMainForm : public QMainWindow {
   const StepFlags& flags() const { return flags_; }
   double zoom() const { return zoom_; }
   TfmChainCode* fmChainCode() const { return fmChainCode_.get(); }
-  TdlgSelectFiles* dlgSelectFiles() const { return dlgSelectFiles_.get(); }
   const WorkFiles& workFiles() const { return files_; }
 
   QTabWidget* pcControl;

@@ -37,7 +37,6 @@ class TdlgSelectFiles : public QDialog {
   // Makes `folder` the current folder: the tree shows it and the file list
   // holds its files that pass the filter, in name order.
   void SetFolder(const QString& folder);
-  QString folder() const { return folder_; }
 
   // The chosen files, as full paths, in their order.
   QStringList chosenFiles() const;

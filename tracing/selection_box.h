@@ -24,7 +24,6 @@ class SelectionBox : public QWidget {
   void Resize(const QSize& size);
   void RemoveRectangle();
 
-  bool rectangleShown() const { return shown_; }
   QPoint firstCorner() const { return first_; }
   QPoint secondCorner() const { return second_; }
 
