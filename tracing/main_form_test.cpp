@@ -277,6 +277,50 @@ TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
   fs::remove(channel);
 }
 
+// Each step's own message when its library call fails; the flags stay.
+TEST_F(Rimtrace, EachFailingStepShowsItsMessage) {
+  SavePicture(FourDiscs(), "leaf.png");
+  const struct {
+    const char* step;
+    int stepsBefore;  // of Gray Scale, Make Histogram, Binarize Image
+    std::function<QPushButton*(TMainForm&)> button;
+    const char* text;
+    const char* caption;
+  } cases[] = {
+      {"Gray Scale", 0, [](TMainForm& f) { return f.btGrayScale; },
+       "Cannot convert from ~work1.bmp to ~work1.wrk", "File Convert Error"},
+      {"Binarize Image", 2, [](TMainForm& f) { return f.btBinarizeImage; }, "Cannot Change color",
+       "Lookup Filter Error"},
+      {"Ero Dil Filter", 3, [](TMainForm& f) { return f.btEroDilFilter; },
+       "EroDil Filter cannot be completed", "EroDil Filter Error"},
+      {"Dil Ero Filter", 3, [](TMainForm& f) { return f.btDilEroFilter; },
+       "DilEro Filter cannot be completed", "DilEro Filter Error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    form_.reset();
+    ChooseFiles({"leaf.png"});
+    TMainForm& form = Form();
+    form.btLoadImage->click();
+    QPushButton* before[] = {form.btGrayScale, form.btMakeHisto, form.btBinarizeImage};
+    for (int i = 0; i < c.stepsBefore; ++i) before[i]->click();
+    const StepFlags flags = form.flags();
+    const WorkFiles& files = form.workFiles();
+    if (c.stepsBefore == 0) {
+      std::ofstream(files.work1Bmp(), std::ios::binary) << "BM damaged";
+    } else {
+      fs::remove(files.base() + ".r");
+      fs::create_directory(files.base() + ".r");
+    }
+    const std::size_t shown = dialogs_.messages().size();
+    c.button(form)->click();
+    ASSERT_EQ(dialogs_.messages().size(), shown + 1);
+    EXPECT_EQ(dialogs_.messages().back(), (Message{c.text, c.caption, MessageIcon::Error}));
+    EXPECT_EQ(form.flags(), flags);
+    fs::remove_all(files.base() + ".r");
+  }
+}
+
 TEST_F(Rimtrace, LoadImageWithoutFilesAsksForThem) {
   Form().btLoadImage->click();
   EXPECT_EQ(dialogs_.messages(),
