@@ -2,6 +2,8 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/csv_export.h"
+#include "cli/csv_option.h"
 #include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
@@ -12,12 +14,13 @@ namespace tellix {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--standardised]\n";
+    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--csv] [--standardised]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},
     {"--components", true},
     {"--standardised", false},
+    kCsvOption,
 };
 
 }  // namespace
@@ -78,6 +81,7 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   out << "tellix scores: " << nef << " on " << *count << " components of " << result
       << (standardised ? ", standardised" : "") << " -> " << score << "\n";
+  if (!WriteCsvWhenAsked(parsed->Has("--csv"), score, WriteScoresCsv, "scores", out, err)) return 1;
   return 0;
 }
 
