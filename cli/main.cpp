@@ -8,6 +8,7 @@
 #include "cli/efa_command.h"
 #include "cli/merge_command.h"
 #include "cli/pca_command.h"
+#include "cli/run_command.h"
 #include "cli/scores_command.h"
 
 namespace {
@@ -18,8 +19,12 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"efa", tellix::RunEfa},           {"pca", tellix::RunPca},     {"scores", tellix::RunScores},
-    {"contours", tellix::RunContours}, {"merge", tellix::RunMerge},
+    {"efa", tellix::RunEfa},
+    {"pca", tellix::RunPca},
+    {"scores", tellix::RunScores},
+    {"contours", tellix::RunContours},
+    {"merge", tellix::RunMerge},
+    {"run", tellix::RunPipeline},
 };
 
 int Usage() {
