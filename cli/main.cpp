@@ -6,6 +6,7 @@
 
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
+#include "cli/harmonics_command.h"
 #include "cli/merge_command.h"
 #include "cli/pca_command.h"
 #include "cli/run_command.h"
@@ -23,6 +24,7 @@ const Command kCommands[] = {
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
+    {"harmonics", tellix::RunHarmonics},
     {"merge", tellix::RunMerge},
     {"run", tellix::RunPipeline},
 };

@@ -1,6 +1,11 @@
-// NEF files, requests and result files for the tests of the PCA libraries
-// and commands: everything is made by the suite's own writers and the PCA
-// library itself, in a private folder that the fixture removes.
+// For tests: NEF files, requests and result files for the PCA, scores and
+// contours libraries and their commands. Everything is made by the suite's
+// own writers and the PCA library itself, in a private folder that the
+// fixture removes:
+//
+//   class Scores : public test_results::ResultFiles { ... };
+//   const fs::path nef = WriteNef("in.nef", 2, RandomObjects(10, 2, 7));
+//   ASSERT_EQ(Analyse(nef, Path("r.pcr"), 2, FirstHarmonicFlags(2)), 0);
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +19,9 @@
 
 #include "formats/nef_file.h"
 #include "pca/pca_request.h"
-#include "formats/files/private_folder.h"
 #include "pca/tavoro.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix::test_results {
 
@@ -23,11 +29,6 @@ namespace fs = std::filesystem;
 
 // One object's 4N coefficients, a1 b1 c1 d1 a2 ... d_N.
 using Object = std::vector<double>;
-
-inline std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // `text` with the first `from` replaced by `to`, which must be there.
 inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -39,7 +40,7 @@ inline std::string Replaced(std::string text, const std::string& from, const std
 // The lines of a file without their CR LF; a line end other than CR LF
 // fails the test.
 inline std::vector<std::string> Lines(const fs::path& path) {
-  const std::string text = ReadAll(path);
+  const std::string text = ReadWholeFile(path);
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -102,11 +103,11 @@ inline std::vector<double> BlockNumbers(const fs::path& path, std::string_view h
 
 class ResultFiles : public ::testing::Test {
  protected:
-  fs::path Path(const std::string& name) const { return folder_.path() / name; }
+  fs::path Path(const std::string& name) const { return folder_.Path(name); }
 
   fs::path WriteFile(const std::string& name, const std::string& text) {
     const fs::path path = Path(name);
-    std::ofstream(path, std::ios::binary) << text;
+    WriteWholeFile(path, text);
     return path;
   }
 
@@ -146,7 +147,7 @@ class ResultFiles : public ::testing::Test {
                           harmonics);
   }
 
-  PrivateFolder folder_{"tellix_test_"};
+  TempFolder folder_;
 };
 
 }  // namespace tellix::test_results
