@@ -9,9 +9,8 @@
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
 #include "pca/pca_status.h"
-#include "formats/files/private_folder.h"
+#include "pca/request_run.h"
 #include "pca/result_file.h"
-#include "pca/tavoro.h"
 #include "pca/tavoro_messages.h"
 
 namespace tellix {
@@ -104,26 +103,6 @@ std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader
   return request;
 }
 
-// Writes the request into a private folder and calls the PCA library.
-PcaStatus Analyse(const PcaRequest& request, std::string& error) {
-  PrivateFolder folder("tellix_pca_");
-  if (!folder.ok()) {
-    error = "cannot create a private temporary folder";
-    return PcaStatus::Failed;
-  }
-  const fs::path requestPath =
-      folder.path() /
-      std::string("~").append(fs::path(request.resultPath).stem().string()).append(".tmp");
-  std::ofstream file(requestPath, std::ios::binary);
-  WritePcaRequest(file, request);
-  file.close();
-  if (!file) {
-    error = "cannot write the request file " + requestPath.string();
-    return PcaStatus::Failed;
-  }
-  return static_cast<PcaStatus>(Tavoro(requestPath.c_str()));
-}
-
 std::string ObjectCount(const fs::path& result) {
   std::ifstream in(result, std::ios::binary);
   TextReader reader(in);
@@ -152,7 +131,9 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix pca: " << inputName << ": " << error << "\n";
     return 1;
   }
-  const PcaStatus status = Analyse(*request, error);
+  const RequestRun run = RunPcaRequest(*request);
+  if (!run.requestWritten) error = "cannot write the request file into a private temporary folder";
+  const PcaStatus status = run.status;
   if (status != PcaStatus::Done) {
     err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "
         << (error.empty() ? PcaStatusText(status) : error) << "\n";

@@ -11,8 +11,11 @@
 #include "cli/component_option.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
+#include "cli/pages_command.h"
 #include "cli/pca_command.h"
+#include "cli/report_command.h"
 #include "cli/scores_command.h"
+#include "cli/trace_command.h"
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
 #include "pca/principal_axes.h"
@@ -116,8 +119,7 @@ std::vector<std::string> Join(std::vector<std::string> head, std::vector<std::st
   return head;
 }
 
-// One stage: its command and its arguments. A command this tellix is built
-// without is empty, and the run stops there saying so.
+// One stage: its command and its arguments.
 struct Stage {
   const char* name;
   Command command;
@@ -125,7 +127,7 @@ struct Stage {
 };
 
 const Stage kStages[] = {
-    {"trace", nullptr,
+    {"trace", RunTrace,
      [](const RunPlan& p) {
        return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, "trace"));
      }},
@@ -147,11 +149,11 @@ const Stage kStages[] = {
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, "contours"));
      }},
-    {"report", nullptr,
+    {"report", RunReport,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, "report"));
      }},
-    {"pages", nullptr,
+    {"pages", RunPages,
      [](const RunPlan& p) {
        return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, "pages"));
      }},
@@ -315,11 +317,6 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   RunCounts counts;
   for (const Stage& stage : kStages) {
-    if (!stage.command) {
-      err << "tellix run: this tellix is built without tellix " << stage.name
-          << "; the run stops before it\n";
-      return 1;
-    }
     std::ostringstream summary;
     const int status = stage.command(stage.arguments(*plan), summary, err);
     if (std::string_view(stage.name) == "trace") counts.traceSummary = summary.str();
