@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Takes the walk-through's pictures in docs/screenshots/ from the files of
+# Takes the walk-through's pictures in docs/screenshots/walkthrough/ from the files of
 # scripts/run-samples (out/samples.*): the viewers grabbed headless by
 # grab_viewer, the other programs as they open on a virtual screen (Xvfb
 # and openbox) with the sample files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-shots=docs/screenshots
+shots=docs/screenshots/walkthrough
 mkdir -p "$shots"
 cmake --build build -j6 --target grab_viewer programs >/dev/null
 [ -f out/samples.pcc ] || build/bin/tellix run samples -o out >/dev/null
