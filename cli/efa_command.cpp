@@ -15,9 +15,9 @@
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
 #include "formats/harmonic_ellipse.h"
-#include "formats/nef_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/nef_file.h"
 
 namespace tellix {
 namespace {
