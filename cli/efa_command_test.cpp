@@ -117,8 +117,7 @@ TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
 TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
   std::vector<std::int16_t> needle(5000, 0);  // 10,000 codes, out and back
   needle.insert(needle.end(), 5000, 4);
-  const fs::path in = WriteChains({Object("first", test_chains::kRectangle),
-                                   Object("long", needle),
+  const fs::path in = WriteChains({Object("first", test_chains::kRectangle), Object("long", needle),
                                    Object("empty", {}), Object("last", test_chains::kBlob)});
   const fs::path nef = dir_ / "out.nef";
   EXPECT_EQ(Run({in.string(), "-o", nef.string()}), 1);

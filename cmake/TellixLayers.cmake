@@ -29,7 +29,7 @@ set(TELLIX_LAYERS
   "analysis|formats pca|"
   "plots|formats analysis|"
   "cli|formats converter viewers imaging bitmaps tracing pca scores contours printing analysis plots|"
-  "tools|formats imaging bitmaps|"
+  "tools|formats imaging bitmaps|formats imaging bitmaps ui converter viewers tracing pca printing"
   "fuzz|formats converter viewers imaging bitmaps tracing pca scores contours printing analysis plots|"
   "test_support|formats pca|"
 )

@@ -1,7 +1,5 @@
 #include "contours/contouring.h"
 
-#include <fstream>
-
 #include "contours/component_contours.h"
 #include "contours/pcc_file.h"
 #include "formats/files/replacing_file.h"
@@ -15,7 +13,10 @@ namespace {
 constexpr double kMinusFactor = -2;
 constexpr double kPlusFactor = 2;
 
-void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
+}  // namespace
+
+void WriteContours(std::ostream& pcc, const PrincipalAxes& axes, int count) {
+  WritePccHeader(pcc, count, axes.harmonics);
   ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     std::vector<double> minus, plus;
     for (int c = 0; c < count; ++c) {
@@ -26,18 +27,14 @@ void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
   });
 }
 
-}  // namespace
-
 bool ReconstructContours(const std::filesystem::path& resultPath,
                          const std::filesystem::path& pccPath, int count) {
   PrincipalAxes axes;
-  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Read, axes) || count < 1 || count > axes.size)
-    return false;
+  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Read, axes) || count < 1 || count > axes.size) return false;
   if (SameFile(pccPath, resultPath)) return false;
   ReplacingFile pcc(pccPath);
   if (!pcc.ok()) return false;
-  WritePccHeader(pcc.stream(), count, axes.harmonics);
-  WriteComponents(pcc.stream(), axes, count);
+  WriteContours(pcc.stream(), axes, count);
   return pcc.Commit();
 }
 
