@@ -14,10 +14,10 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${prefix})
-foreach(file bin/tellix bin/harmonex bin/orbisk bin/stepplo lib/libpixolen.so lib/librastola.so
-             lib/libtavoro.so lib/libscorvel.so lib/libdrawlen.so include/tellix/pixolen.h
-             include/tellix/rastola.h include/tellix/tavoro.h include/tellix/scorvel.h
-             include/tellix/drawlen.h)
+# Every program and shared library of the build, and the public headers.
+file(GLOB built RELATIVE ${BINARY_DIR} ${BINARY_DIR}/bin/* ${BINARY_DIR}/lib/*.so)
+foreach(file ${built} include/tellix/pixolen.h include/tellix/rastola.h include/tellix/tavoro.h
+             include/tellix/scorvel.h include/tellix/drawlen.h)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
