@@ -171,7 +171,8 @@ bool TTavoroInfForm::LoadResult(const QString& path) {
   if (!whole)
     AppDialogs().ShowMessage(
         this, QString::fromStdString(DamagedResultMessage(path.toStdString(), problem)),
-        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatCaption, MessageIcon::Error);
+        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatErrorCaption,
+        MessageIcon::Error);
   return whole;
 }
 
