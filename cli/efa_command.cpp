@@ -14,9 +14,9 @@
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
-#include "formats/harmonic_ellipse.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 

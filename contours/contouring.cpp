@@ -30,7 +30,8 @@ void WriteContours(std::ostream& pcc, const PrincipalAxes& axes, int count) {
 bool ReconstructContours(const std::filesystem::path& resultPath,
                          const std::filesystem::path& pccPath, int count) {
   PrincipalAxes axes;
-  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Read, axes) || count < 1 || count > axes.size) return false;
+  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Read, axes) || count < 1 || count > axes.size)
+    return false;
   if (SameFile(pccPath, resultPath)) return false;
   ReplacingFile pcc(pccPath);
   if (!pcc.ok()) return false;
