@@ -9,7 +9,7 @@
 # A file may include the headers of its own folder and of the folders (or
 # the single headers) its entry names for its kind. A plain file never
 # includes a window header, even of its own folder or of a folder it may
-# use. Tests may use what their folder's windows may, the test support, the
+# use, nor a header of Qt Widgets. Tests may use what their folder's windows may, the test support, the
 # command line and the plain headers of every folder (to make and read the
 # files of other units). The layer_check test fails on any other include.
 #
@@ -87,6 +87,17 @@ function(tellix_add_layer_check)
   endforeach()
   string(REPLACE ";" " " testLayers "${TELLIX_TEST_LAYERS}")
   string(APPEND manifest "tests ${testLayers}\n")
+  # The class headers of Qt Widgets (QWidget, QDialog, ...), which no plain
+  # file includes.
+  get_target_property(qtDirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+  foreach(qtDir IN LISTS qtDirs)
+    if(qtDir MATCHES "/QtWidgets$")
+      file(GLOB widgets RELATIVE ${qtDir} ${qtDir}/Q*)
+      list(FILTER widgets EXCLUDE REGEX "\\.h$")
+      string(REPLACE ";" " " widgets "${widgets}")
+      string(APPEND manifest "widgets ${widgets}\n")
+    endif()
+  endforeach()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
