@@ -9,9 +9,10 @@
 # A file may include the headers of its own folder and of the folders (or
 # the single headers) its entry names for its kind. A plain file never
 # includes a window header, even of its own folder or of a folder it may
-# use, nor a header of Qt Widgets. Tests may use what their folder's windows may, the test support, the
-# command line and the plain headers of every folder (to make and read the
-# files of other units). The layer_check test fails on any other include.
+# use, nor a header of Qt Widgets. Tests may use what their folder's windows
+# may, the test support, the command line and the plain headers of every
+# folder (to make and read the files of other units). The layer_check test
+# fails on any other include.
 #
 # One entry a line: "<folder>|<plain may include>|<window may include>".
 set(TELLIX_LAYERS
