@@ -1,5 +1,9 @@
 #include "formats/textio/text_reader.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "formats/textio/char_class.h"
 #include "formats/textio/number_parse.h"
 
@@ -29,8 +33,13 @@ int TextReader::Take() {
   return c;
 }
 
+int TextReader::Next() {
+  ++offset_;  // only called after a Peek that was not the end
+  return buffer_->snextc();
+}
+
 void TextReader::SkipWhiteSpace() {
-  while (IsWhiteSpace(Peek())) Take();
+  for (int c = Peek(); IsWhiteSpace(c);) c = Next();
 }
 
 bool TextReader::Seek(std::int64_t offset) {
@@ -43,11 +52,26 @@ bool TextReader::Seek(std::int64_t offset) {
 bool TextReader::ReadToken(std::string& token) {
   token.clear();
   SkipWhiteSpace();
-  for (int c = Peek(); c != kEnd && !IsWhiteSpace(c); c = Peek()) {
-    Take();
+  for (int c = Peek(); c != kEnd && !IsWhiteSpace(c); c = Next())
     if (token.size() < kMaxTokenLength) token.push_back(static_cast<char>(c));
-  }
   return !token.empty();
+}
+
+std::optional<std::int32_t> TextReader::ReadAtolToken() {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  SkipWhiteSpace();
+  int c = Peek();
+  if (c == kEnd) return std::nullopt;
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = Next();
+  }
+  std::int64_t value = 0;
+  for (; IsDigit(c); c = Next()) value = std::min(value * 10 + (c - '0'), kMax + 1);
+  while (c != kEnd && !IsWhiteSpace(c)) c = Next();  // atol ignores the rest
+  if (negative) return static_cast<std::int32_t>(-value);
+  return static_cast<std::int32_t>(std::min(value, kMax));
 }
 
 bool TextReader::ReadLine(std::string& line) {
@@ -61,11 +85,13 @@ bool TextReader::ReadLine(std::string& line) {
 
 std::optional<double> TextReader::ScanDouble() {
   SkipWhiteSpace();
-  std::string text;
+  std::string& text = number_;
+  text.clear();
   auto takeIf = [&](auto accept) {
     const int c = Peek();
     if (c == kEnd || !accept(c)) return false;
-    text.push_back(static_cast<char>(Take()));
+    text.push_back(static_cast<char>(c));
+    Next();
     return true;
   };
   auto takeDigits = [&] {
@@ -94,6 +120,12 @@ std::optional<double> TextReader::ScanDouble() {
       takeIf([](int c) { return c == '+' || c == '-'; });
       if (takeDigits() == 0) return std::nullopt;
     }
+    // A decimal number: from_chars rounds as strtod does, without a locale.
+    // It takes no "+" and leaves a number beyond the double range to strtod.
+    const char* begin = text.data() + (text.front() == '+');
+    double value;
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) return value;
   }
   return ParseStrtod(text);
 }

@@ -26,6 +26,11 @@ class TextReader {
   // empty token) when only white space is left.
   bool ReadToken(std::string& token);
 
+  // Reads the next token and gives its value as ParseAtol would give it for
+  // the token ReadToken reads, without keeping the token's text. Empty when
+  // only white space is left.
+  std::optional<std::int32_t> ReadAtolToken();
+
   // Reads the rest of the current line without its CR LF or LF. False when
   // nothing at all is left.
   bool ReadLine(std::string& line);
@@ -48,10 +53,12 @@ class TextReader {
 
  private:
   int Take();
+  int Next();  // takes the character Peek gave and peeks at the one after
   void SkipWhiteSpace();
 
   std::streambuf* buffer_;
   std::int64_t offset_ = 0;
+  std::string number_;  // the text of the number ScanDouble reads, kept for its room
 };
 
 }  // namespace tellix
