@@ -5,11 +5,11 @@
 
 #include "cli/arguments.h"
 #include "converter/harmonic_limits.h"
-#include "formats/files/private_folder.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
 #include "pca/pca_status.h"
+#include "formats/files/private_folder.h"
 #include "pca/result_file.h"
 #include "pca/tavoro.h"
 #include "pca/tavoro_messages.h"
