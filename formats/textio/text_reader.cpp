@@ -47,7 +47,13 @@ int TextReader::Take() {
 }
 
 void TextReader::SkipWhiteSpace() {
-  for (int c = Peek(); IsWhiteSpace(c);) c = Next();
+  for (;;) {
+    const char* p = next_;
+    while (p != end_ && IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
+    offset_ += p - next_;
+    next_ = p;
+    if (p != end_ || Refill() == kEnd || !IsWhiteSpace(Peek())) return;
+  }
 }
 
 bool TextReader::Seek(std::int64_t offset) {
@@ -66,9 +72,37 @@ bool TextReader::ReadToken(std::string& token) {
   return !token.empty();
 }
 
+namespace {
+
+constexpr std::int64_t kMaxAtol = std::numeric_limits<std::int32_t>::max();
+
+// atol's value of a sign and digits, saturating at the 32-bit range.
+std::int32_t AtolValue(bool negative, std::int64_t digitsValue) {
+  if (negative) return static_cast<std::int32_t>(-digitsValue);
+  return static_cast<std::int32_t>(std::min(digitsValue, kMaxAtol));
+}
+
+}  // namespace
+
+bool TextReader::ReadAtolTokenInBlock(std::int32_t& value) {
+  const char* p = next_;
+  const bool negative = p != end_ && *p == '-';
+  if (p != end_ && (*p == '+' || *p == '-')) ++p;
+  std::int64_t digits = 0;
+  for (; p != end_ && IsDigit(static_cast<unsigned char>(*p)); ++p)
+    digits = std::min(digits * 10 + (*p - '0'), kMaxAtol + 1);
+  while (p != end_ && !IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
+  if (p == end_) return false;  // the token may go on in the next block
+  value = AtolValue(negative, digits);
+  offset_ += p - next_;
+  next_ = p;
+  return true;
+}
+
 std::optional<std::int32_t> TextReader::ReadAtolToken() {
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kMax = kMaxAtol;
   SkipWhiteSpace();
+  if (std::int32_t value; ReadAtolTokenInBlock(value)) return value;
   int c = Peek();
   if (c == kEnd) return std::nullopt;
   bool negative = false;
@@ -79,8 +113,7 @@ std::optional<std::int32_t> TextReader::ReadAtolToken() {
   std::int64_t value = 0;
   for (; IsDigit(c); c = Next()) value = std::min(value * 10 + (c - '0'), kMax + 1);
   while (c != kEnd && !IsWhiteSpace(c)) c = Next();  // atol ignores the rest
-  if (negative) return static_cast<std::int32_t>(-value);
-  return static_cast<std::int32_t>(std::min(value, kMax));
+  return AtolValue(negative, value);
 }
 
 bool TextReader::ReadLine(std::string& line) {

@@ -70,6 +70,8 @@ class TextReader {
   // A decimal number that lies wholly in the block, with the character after
   // it, converted in place; false, taking nothing, for anything else.
   bool ScanDecimalInBlock(double& value);
+  // The same for a token of ReadAtolToken, white space after it included.
+  bool ReadAtolTokenInBlock(std::int32_t& value);
 
   static constexpr std::size_t kBlockSize = 16384;
 

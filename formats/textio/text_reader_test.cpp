@@ -125,6 +125,11 @@ TEST(TextReader, ReadAtolTokenGivesTheTokensAtolValue) {
     EXPECT_EQ(codeReader.Offset(), tokenReader.Offset());
   }
   EXPECT_EQ(codeReader.ReadAtolToken(), std::nullopt);
+
+  std::istringstream last("\t-12");  // the last token, with nothing after it
+  TextReader lastReader(last);
+  EXPECT_EQ(lastReader.ReadAtolToken(), -12);
+  EXPECT_EQ(lastReader.ReadAtolToken(), std::nullopt);
 }
 
 TEST(ParseAtol, TakesLeadingSignAndDigits) {
