@@ -23,23 +23,32 @@ ChainStepVector LookUpStep(std::int16_t code) {
   return code >= 0 && code < 8 ? kSteps[code] : ChainStep(code);
 }
 
-// Walks the chain once, building steps, cumulative points and bounding box.
-// The box is kept in integers and held as doubles at the end, which is the
-// same: every chain has a point.
-void WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
-  g.steps.resize(codes.size());
-  g.points.resize(codes.size());
+// The sums of the centre terms: Sx and Sy.
+struct CentreSums {
+  double sx = 0;
+  double sy = 0;
+};
+
+// Walks the chain once, building steps, cumulative points and bounding box,
+// and adding up the centre sums on the way. The box is kept in integers and
+// held as doubles at the end, which is the same: every chain has a point.
+CentreSums WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
+  g.steps.reserve(codes.size());
+  g.points.reserve(codes.size());
+  CentreSums centre;
   double t = 0;
   int x = 0, y = 0;
   int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min();
   int minY = minX, maxY = maxX;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const ChainStepVector step = LookUpStep(codes[i]);
+  for (const std::int16_t code : codes) {
+    const ChainStepVector step = LookUpStep(code);
+    centre.sx += step.length * (2 * x + step.dx);
+    centre.sy += step.length * (2 * y + step.dy);
     t += step.length;
     x += step.dx;
     y += step.dy;
-    g.steps[i] = {step.length, step.dx, step.dy};
-    g.points[i] = {t, x, y};
+    g.steps.push_back({step.length, step.dx, step.dy});
+    g.points.push_back({t, x, y});
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);
     minY = std::min(minY, y);
@@ -50,20 +59,7 @@ void WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
   g.minY = minY;
   g.maxY = maxY;
   g.perimeter = t;
-}
-
-// A0 and C0: the mean of x and y over the arc length of the polygon.
-void ComputeCentre(const ChainGeometry& g, HarmonicTable& table) {
-  double sx = 0, sy = 0;
-  int previousX = 0, previousY = 0;
-  for (std::size_t i = 0; i < g.steps.size(); ++i) {
-    const auto& step = g.steps[i];
-    sx += step.dt * (2 * previousX + step.dx);
-    sy += step.dt * (2 * previousY + step.dy);
-    previousX = g.points[i].x;
-    previousY = g.points[i].y;
-  }
-  table[0] = {sx / (2 * g.perimeter), 0, sy / (2 * g.perimeter), 0};
+  return centre;
 }
 
 }  // namespace
@@ -72,13 +68,15 @@ bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& 
                             ChainGeometry& geometry) {
   if (codes.empty() || table.harmonics() > kMaxAnalysedHarmonic) return false;
   ChainGeometry g;
+  CentreSums centre;
   try {
-    WalkChain(codes, g);
-    ComputeHarmonics(g, table);  // allocates before it writes a row
+    centre = WalkChain(codes, g);
   } catch (const std::bad_alloc&) {
     return false;
   }
-  ComputeCentre(g, table);
+  ComputeHarmonics(g, table);
+  // A0 and C0: the mean of x and y over the arc length of the polygon.
+  table[0] = {centre.sx / (2 * g.perimeter), 0, centre.sy / (2 * g.perimeter), 0};
   geometry = std::move(g);
   return true;
 }

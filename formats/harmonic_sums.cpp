@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-#include <vector>
 
 #include "formats/fourier_constants.h"
 #include "formats/sine_cosine_lanes.h"
@@ -11,32 +9,14 @@
 namespace tellix {
 namespace {
 
-// One step as the harmonics see it: the arc length reached, dx/dt and dy/dt.
-struct RateStep {
-  double t;
-  double xRate;
-  double yRate;
-};
-
-std::vector<RateStep> PrepareSteps(const ChainGeometry& g) {
-  std::vector<RateStep> steps(g.steps.size());
-  const double inverseSqrt2 = 1 / std::sqrt(2.0);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const ChainGeometry::Step& step = g.steps[i];
-    // dx and dy are -1, 0 or 1 and dt is 1 or sqrt(2), so dx * (1 / dt) is
-    // the quotient dx / dt, without a division per step.
-    const double inverse = step.dt == 1 ? 1 : inverseSqrt2;
-    steps[i] = {g.points[i].t, step.dx * inverse, step.dy * inverse};
-  }
-  return steps;
-}
-
 // Harmonics n ... n + kLanes - 1 in the lanes: for every step the cosine and
 // sine of m_n t_i, their change from the step before, and the four sums,
 // each added in step order as the definition has them. Lanes past N repeat
 // harmonic N and are not kept.
 [[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] void SumHarmonicLanes(
-    std::span<const RateStep> steps, double T, int n, int N, HarmonicRow* rows) {
+    const ChainGeometry& g, int n, int N, HarmonicRow* rows) {
+  const double T = g.perimeter;
+  const double inverseSqrt2 = 1 / std::sqrt(2.0);
   DoubleLanes m, f;
   for (int lane = 0; lane < kLanes; ++lane) {
     const int h = std::min(n + lane, N);
@@ -45,13 +25,18 @@ std::vector<RateStep> PrepareSteps(const ChainGeometry& g) {
   }
   DoubleLanes previousCos = m * 0 + 1, previousSin = m * 0;
   DoubleLanes sumXCos = m * 0, sumXSin = m * 0, sumYCos = m * 0, sumYSin = m * 0;
-  for (const RateStep& step : steps) {
-    const SineCosineLanes value = SineCosine(m * step.t);
+  for (std::size_t i = 0; i < g.steps.size(); ++i) {
+    const ChainGeometry::Step& step = g.steps[i];
+    // dx and dy are -1, 0 or 1 and dt is 1 or sqrt(2), so dx * (1 / dt) is
+    // the quotient dx / dt, without a division per step.
+    const double inverse = step.dt == 1 ? 1 : inverseSqrt2;
+    const double xRate = step.dx * inverse, yRate = step.dy * inverse;
+    const SineCosineLanes value = SineCosine(m * g.points[i].t);
     const DoubleLanes dCos = value.cosine - previousCos, dSin = value.sine - previousSin;
-    sumXCos += step.xRate * dCos;
-    sumXSin += step.xRate * dSin;
-    sumYCos += step.yRate * dCos;
-    sumYSin += step.yRate * dSin;
+    sumXCos += xRate * dCos;
+    sumXSin += xRate * dSin;
+    sumYCos += yRate * dCos;
+    sumYSin += yRate * dSin;
     previousCos = value.cosine;
     previousSin = value.sine;
   }
@@ -63,9 +48,8 @@ std::vector<RateStep> PrepareSteps(const ChainGeometry& g) {
 }  // namespace
 
 void ComputeHarmonics(const ChainGeometry& geometry, HarmonicTable& table) {
-  const std::vector<RateStep> steps = PrepareSteps(geometry);
   const int N = table.harmonics();
-  for (int n = 1; n <= N; n += kLanes) SumHarmonicLanes(steps, geometry.perimeter, n, N, &table[n]);
+  for (int n = 1; n <= N; n += kLanes) SumHarmonicLanes(geometry, n, N, &table[n]);
 }
 
 }  // namespace tellix

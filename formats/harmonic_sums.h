@@ -8,7 +8,6 @@
 namespace tellix {
 
 // Fills rows 1 ... N of `table` from the walk `geometry` (at least one step).
-// Throws std::bad_alloc when its work arrays cannot be allocated.
 void ComputeHarmonics(const ChainGeometry& geometry, HarmonicTable& table);
 
 }  // namespace tellix
