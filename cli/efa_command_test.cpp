@@ -10,6 +10,7 @@
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
 #include "formats/test_chains.h"
+#include "test_support/chain_files.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 
@@ -22,8 +23,7 @@ class EfaCommand : public ::testing::Test {
  protected:
   fs::path WriteChains(const std::vector<ChainRecord>& records) {
     const fs::path path = dir_ / "in.chc";
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& record : records) AppendChainRecord(out, record);
+    WriteChainFile(path, records);
     return path;
   }
 
@@ -50,7 +50,7 @@ class EfaCommand : public ::testing::Test {
   }
 
   static ChainRecord Object(const std::string& name, std::vector<std::int16_t> codes) {
-    return {name, {"1", "2", "0.000000E+00", "30"}, std::move(codes)};
+    return TestObject(name, std::move(codes));
   }
 
   TempFolder folder_;
