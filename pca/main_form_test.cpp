@@ -364,6 +364,13 @@ TEST_F(Tavoro, TheResultWindowShowsEachMethod) {
   EXPECT_EQ(window->sgStd->item(0, 0)->text(), "Constant      ");
   EXPECT_EQ(window->sgStd->item(0, 3)->text(), " 1.000000E+000");
   EXPECT_EQ(window->sgEigenValue->horizontalHeaderItem(3)->text(), "> 1/77");
+  // The proportions keep their designed widths, and the marks are in view.
+  window->PageControl1->setCurrentWidget(window->tsEigenValue);
+  const QTableWidget* eigenvalues = window->sgEigenValue;
+  EXPECT_EQ(eigenvalues->columnWidth(1), 95);
+  EXPECT_EQ(eigenvalues->columnWidth(2), 95);
+  EXPECT_LE(eigenvalues->columnViewportPosition(3) + eigenvalues->columnWidth(3),
+            eigenvalues->viewport()->width());
   EXPECT_EQ(window->lbResultFile->text().toStdString(), covariance.string());
   EXPECT_EQ(window->lbConstCoef->text(), "a1 b1 c1 ");
   EXPECT_EQ(window->lbNumPrinComp->text(), "77");
@@ -542,6 +549,15 @@ TEST_F(Tavoro, TheScoreDialogAsksUntilBothFilesAreChosen) {
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[0], "DATA_NAME\tPC1\tPC2\tPC3");
   EXPECT_EQ(starts_.starts(), (std::vector<Start>{{"xdg-open", {score}}}));
+}
+
+TEST_F(Tavoro, TheScoreDialogTakesTheChosenNefFileAsItIs) {
+  // A NEF file named without an extension is still the file chosen.
+  const fs::path nef = WriteNef("leaves", 3, test_results::RandomObjects(4, 3, 5));
+  TScorvelDlg dialog(1, 5, QString());
+  dialogs_.QueueOpenFileName(QString::fromStdString(nef.string()));
+  dialog.btNefFileOpen->click();
+  EXPECT_EQ(dialog.NefFileEdit->text().toStdString(), nef.string());
 }
 
 TEST(ComponentCountBox, OpensWithinTwentyAndTicksToTheEffectiveCount) {

@@ -61,7 +61,8 @@ TScorvelDlg::TScorvelDlg(int effectiveCount, int components, const QString& nefP
 void TScorvelDlg::btNefFileOpenClick() {
   const auto chosen = AppDialogs().OpenFileName(
       this, {.filter = kScoreNefFilter, .fileName = NefFileEdit->text(), .mustExist = true});
-  if (chosen) NefFileEdit->setText(WithDefaultExtension(*chosen, kNefExtension));
+  // The open dialog only returns a file that exists: it is taken as it is.
+  if (chosen) NefFileEdit->setText(*chosen);
 }
 
 void TScorvelDlg::btPcsFileOpenClick() {
