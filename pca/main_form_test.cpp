@@ -18,6 +18,7 @@
 #include "cli/report_command.h"
 #include "pca/about_box.h"
 #include "pca/calc_dlg.h"
+#include "pca/caption_fit.h"
 #include "pca/principal_axes.h"
 #include "pca/reconst_cont_dlg.h"
 #include "pca/report_dlg.h"
@@ -558,6 +559,24 @@ TEST_F(Tavoro, TheScoreDialogTakesTheChosenNefFileAsItIs) {
   dialogs_.QueueOpenFileName(QString::fromStdString(nef.string()));
   dialog.btNefFileOpen->click();
   EXPECT_EQ(dialog.NefFileEdit->text().toStdString(), nef.string());
+}
+
+TEST(TavoroDialogs, AreWideEnoughForTheirWholeCaption) {
+  TTavoroDlg pca("/data/leaves.nef", 20);
+  TReportDlg report(true);
+  TScorvelDlg scores(4, 77, {});
+  TReconstContDlg contours(4, 77);
+  TViewerOptionDlg viewer(true, "xdg-open");
+  for (const QDialog* dialog :
+       std::initializer_list<const QDialog*>{&pca, &report, &scores, &contours, &viewer}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    EXPECT_GE(dialog->width(), CaptionWidth(*dialog));
+    // The controls stay in the middle.
+    const QPushButton* ok = dialog->findChild<QPushButton*>("OKBtn");
+    const QPushButton* cancel = dialog->findChild<QPushButton*>("CancelBtn");
+    EXPECT_LE(std::abs(ok->x() + cancel->geometry().right() - dialog->width()), 16);
+  }
+  EXPECT_EQ(contours.pos(), QPoint(694, 206));
 }
 
 TEST(ComponentCountBox, OpensWithinTwentyAndTicksToTheEffectiveCount) {

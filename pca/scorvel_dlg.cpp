@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "pca/caption_fit.h"
 #include "pca/component_count_box.h"
 #include "pca/file_names.h"
 #include "pca/tavoro_texts.h"
@@ -55,6 +56,7 @@ TScorvelDlg::TScorvelDlg(int effectiveCount, int components, const QString& nefP
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(btNefFileOpen, &QPushButton::clicked, this, &TScorvelDlg::btNefFileOpenClick);
   connect(btPcsFileOpen, &QPushButton::clicked, this, &TScorvelDlg::btPcsFileOpenClick);
+  FitCaption(*this);
   CentreOnScreen(*this);
 }
 
