@@ -178,8 +178,20 @@ TEST_F(Tavoro, TheMainWindowAtStart) {
       {form_->btAnalRecCont, "Reconstruct Principal Component Contours"},
       {form_->btViewerOption, "Viewer Option"},
   };
+  // How much a glyph covers: a disabled one shows clearly fainter.
+  auto ink = [](const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    long long sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+    return sum;
+  };
   int left = -1;
   for (const auto& [button, hint] : hints) {
+    SCOPED_TRACE(hint);
+    const QIcon& glyph = button->icon();
+    EXPECT_LT(2 * ink(glyph.pixmap(button->iconSize(), QIcon::Disabled)),
+              ink(glyph.pixmap(button->iconSize(), QIcon::Normal)));
     EXPECT_EQ(button->toolTip(), hint);
     EXPECT_GT(button->x(), left);  // left to right in this order
     left = button->x();
