@@ -1,6 +1,7 @@
 # Which folder may include whose headers. Every target is a window target
 # when it links the platform layer (tellix_ui), a test target when it links
-# GoogleTest or Google Benchmark, and a plain (non-window) target otherwise;
+# GoogleTest or Google Benchmark or is a developer's tool (a program built
+# outside build/bin), and a plain (non-window) target otherwise;
 # a header takes the kind of the .cpp file of its name. A header with no .cpp
 # file is plain when its folder has plain targets and what it includes is fit
 # for a plain file, else a window (or, in a folder with no windows, a test)
@@ -106,6 +107,13 @@ function(tellix_add_layer_check)
     endif()
     _tellix_links(${target} "GTest::gtest;GTest::gtest_main;benchmark::benchmark" test)
     _tellix_links(${target} "tellix_ui" window)
+    # A developer's tool (a program built outside build/bin) counts as a test.
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+      if(NOT folder STREQUAL CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+        set(test TRUE)
+      endif()
+    endif()
     if(test)
       set(kind test)
     elseif(window OR target STREQUAL "tellix_ui")

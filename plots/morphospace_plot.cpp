@@ -96,7 +96,7 @@ void DrawRegions(QPainter& painter, const std::vector<QPolygonF>& regions, bool 
   for (std::size_t g = 0; g < regions.size(); ++g) {
     QColor colour = GroupColour(static_cast<int>(g));
     if (edges) {
-      painter.setPen(QPen(colour, 1.1));
+      painter.setPen(GroupPen(static_cast<int>(g), 1.1));
       painter.setBrush(Qt::NoBrush);
     } else {
       colour.setAlpha(28);
