@@ -119,41 +119,45 @@ std::vector<std::string> Join(std::vector<std::string> head, std::vector<std::st
   return head;
 }
 
-// One stage: its command and its arguments.
+// One stage: its command and its arguments. Trace and efa report a failed
+// image or an outline they cannot convert, skip it, and exit with 1 once
+// their file is complete, which their summary line then says; the run goes
+// on with what is left.
 struct Stage {
   const char* name;
   Command command;
+  bool skipsFailures;
   std::vector<std::string> (*arguments)(const RunPlan&);
 };
 
 const Stage kStages[] = {
-    {"trace", RunTrace,
+    {"trace", RunTrace, true,
      [](const RunPlan& p) {
        return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, "trace"));
      }},
-    {"efa", RunEfa,
+    {"efa", RunEfa, true,
      [](const RunPlan& p) {
        return Join({p.chains.string(), "-o", p.descriptors.string(), "--keep-going"},
                    Forwarded(p, "efa"));
      }},
-    {"pca", RunPca,
+    {"pca", RunPca, false,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, "pca"));
      }},
-    {"scores", RunScores,
+    {"scores", RunScores, false,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), p.result.string(), "-o", p.scores.string()},
                    Forwarded(p, "scores"));
      }},
-    {"contours", RunContours,
+    {"contours", RunContours, false,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, "contours"));
      }},
-    {"report", RunReport,
+    {"report", RunReport, false,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, "report"));
      }},
-    {"pages", RunPages,
+    {"pages", RunPages, false,
      [](const RunPlan& p) {
        return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, "pages"));
      }},
@@ -320,13 +324,8 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
     std::ostringstream summary;
     const int status = stage.command(stage.arguments(*plan), summary, err);
     if (std::string_view(stage.name) == "trace") counts.traceSummary = summary.str();
-    // A failed image or a record that cannot be converted is reported by
-    // the stage and skipped; the run goes on with what is left.
-    const bool skipsFailures =
-        std::string_view(stage.name) == "trace" || std::string_view(stage.name) == "efa";
-    if (status == 2 || (status != 0 && !skipsFailures) ||
-        (status != 0 &&
-         !fs::exists(std::string_view(stage.name) == "trace" ? plan->chains : plan->descriptors))) {
+    const bool skipped = status == 1 && stage.skipsFailures && !summary.str().empty();
+    if (status != 0 && !skipped) {
       err << "tellix run: the " << stage.name << " stage failed; the run stops\n";
       return status == 2 ? 2 : 1;
     }
