@@ -25,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder name with a blank and letters beyond ASCII, as users name them;
+// the outputs are named after it.
+const std::string kSamples = "Blätter und Ähren";
+
 struct ListedLeaf {
   std::string family;
   int left, top, right, bottom;
@@ -35,9 +39,9 @@ class RunPipelineTest : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = new PrivateFolder("tellix_run_");
     std::string error;
-    ASSERT_TRUE(samples::WriteSample(Path("samples"), {}, error)) << error;
-    status_ = Run({Path("samples").string(), "-o", Path("out").string()}, summary_);
-    std::ifstream list(Path("samples") / samples::kFamilyListName);
+    ASSERT_TRUE(samples::WriteSample(Path(kSamples), {}, error)) << error;
+    status_ = Run({Path(kSamples).string(), "-o", Path("out").string()}, summary_);
+    std::ifstream list(Path(kSamples) / samples::kFamilyListName);
     std::string line, name;
     std::getline(list, line);
     for (ListedLeaf leaf;
@@ -49,9 +53,7 @@ class RunPipelineTest : public ::testing::Test {
   static void TearDownTestSuite() { delete folder_; }
 
   static fs::path Path(const std::string& name) { return folder_->path() / name; }
-  static fs::path Out(const std::string& extension) {
-    return Path("out") / ("samples" + extension);
-  }
+  static fs::path Out(const std::string& extension) { return Path("out") / (kSamples + extension); }
 
   static int Run(std::vector<std::string> args, std::string& summary) {
     std::ostringstream out, err;
@@ -238,7 +240,8 @@ TEST_F(RunPipelineTest, TheThreeFamiliesSeparateOnTheFirstTwoComponents) {
 TEST_F(RunPipelineTest, PngCopiesTraceLikeTheBitmaps) {
   ASSERT_EQ(status_, 0) << summary_;
   std::string summary;
-  ASSERT_EQ(Run({Path("samples/png").string(), "-o", Path("png").string()}, summary), 0) << summary;
+  ASSERT_EQ(Run({(Path(kSamples) / "png").string(), "-o", Path("png").string()}, summary), 0)
+      << summary;
   EXPECT_TRUE(ReadWholeFile(Path("png/png.chc")) == ReadWholeFile(Out(".chc")));
   EXPECT_TRUE(ReadWholeFile(Path("png/png.nef")) == ReadWholeFile(Out(".nef")));
 }
@@ -267,7 +270,7 @@ TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
       << summary;
 
   // A failed image is reported and skipped.
-  fs::copy_file(Path("samples/leaves_01.bmp"), Path("one/leaves_01.bmp"));
+  fs::copy_file(Path(kSamples) / "leaves_01.bmp", Path("one/leaves_01.bmp"));
   std::ofstream(Path("one/broken.bmp")) << "not an image";
   EXPECT_EQ(Run({Path("one").string(), "-o", Path("one_out").string()}, summary), 0) << summary;
   EXPECT_NE(summary.find("broken.bmp"), std::string::npos) << summary;
