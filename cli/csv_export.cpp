@@ -39,7 +39,9 @@ bool WriteTable(const fs::path& csv, std::string& error, Fill fill) {
 
 }  // namespace
 
-fs::path CsvBeside(const fs::path& classic) { return fs::path(classic.string() + ".csv"); }
+fs::path CsvBeside(const fs::path& classic) {
+  return fs::path(classic.string() + ".csv");
+}
 
 bool WriteNefCsv(const fs::path& nef, const fs::path& csv, std::string& error) {
   std::ifstream input(nef, std::ios::binary);

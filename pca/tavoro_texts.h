@@ -28,7 +28,6 @@ inline constexpr const char* kResultExtension = ".pcr";
 inline constexpr const char* kReportExtension = ".txt";
 inline constexpr const char* kScoreExtension = ".pcs";
 inline constexpr const char* kContourExtension = ".pcc";
-inline constexpr const char* kNefExtension = ".nef";
 
 // The viewer at start: the desktop's opener for the file's type.
 inline constexpr const char* kDefaultViewer = "xdg-open";
