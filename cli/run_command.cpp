@@ -39,14 +39,16 @@ constexpr const char* kHelp =
     "trace     --channel r|g|b (r)  --objects dark|bright (dark)  --threshold auto|T (auto)\n"
     "          --open N  --close N  --min-size N  (the chain coder's defaults)\n"
     "          --scale none|first|last (first: at the top)  --scale-size XxY (30x30 mm)\n"
-    "          --scan y|x (y)  --jobs N (every core)\n"
+    "          --scan y|x (y)\n"
     "efa       --harmonics N (20)  --method first|radius (first)  --half-turn\n"
     "          --max-codes K (9999); a record that cannot be converted is skipped\n"
     "pca       --analysed-harmonics H (all)  --coefficients abcd (abcd)  --correlation\n"
     "scores,   --components C (the effective components)\n"
     "contours\n"
     "report    --blocks info,mean,std,matrix,eigenvalues,eigenvectors (the dialog's ticks)\n"
-    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n";
+    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n"
+    "trace,    --jobs N (every core)\n"
+    "efa\n";
 
 // An option of `tellix run` and the stage command it is handed to, under
 // the name that command knows it by.
@@ -68,6 +70,7 @@ const StageOption kStageOptions[] = {
     {"--scale-size", true, "trace", "--scale-size"},
     {"--scan", true, "trace", "--scan"},
     {"--jobs", true, "trace", "--jobs"},
+    {"--jobs", true, "efa", "--jobs"},
     {"--harmonics", true, "efa", "--harmonics"},
     {"--method", true, "efa", "--method"},
     {"--half-turn", false, "efa", "--half-turn"},
