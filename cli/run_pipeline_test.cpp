@@ -246,6 +246,30 @@ TEST_F(RunPipelineTest, PngCopiesTraceLikeTheBitmaps) {
   EXPECT_TRUE(ReadWholeFile(Path("png/png.nef")) == ReadWholeFile(Out(".nef")));
 }
 
+// Each option reaches its stage under the name that stage's command knows.
+TEST_F(RunPipelineTest, OptionsReachTheirStages) {
+  std::string summary;
+  ASSERT_EQ(Run({Path(kSamples).string(), "-o", Path("options").string(), "--name", "leaves",
+                 "--harmonics", "12", "--components", "3", "--per-page", "1", "--jobs", "2",
+                 "--correlation"},
+                summary),
+            0)
+      << summary;
+  EXPECT_NE(summary.find("3 components kept"), std::string::npos) << summary;
+  const std::string nef = ReadWholeFile(Path("options/leaves.nef"));
+  EXPECT_EQ(nef.substr(0, nef.find('\n', nef.find('\n') + 1) + 1),
+            "#CONST 1 1 1 0\r\n#HARMO 12\r\n");
+  const std::string scores = ReadWholeFile(Path("options/leaves.pcs"));
+  EXPECT_EQ(scores.substr(0, scores.find('\n') + 1), "DATA_NAME\tPC1\tPC2\tPC3\r\n");
+  EXPECT_NE(ReadWholeFile(Path("options/leaves.pcr")).find("Correlation"), std::string::npos);
+  // One component per page: three pages.
+  const std::string pdf = ReadWholeFile(Path("options/leaves.pdf"));
+  int pages = 0;
+  for (std::size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; ++at)
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_EQ(pages, 3);
+}
+
 TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
   std::string summary;
   fs::create_directories(Path("empty"));
