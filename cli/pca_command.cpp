@@ -4,14 +4,15 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/csv_export.h"
+#include "cli/csv_option.h"
 #include "converter/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
 #include "pca/pca_status.h"
-#include "formats/files/private_folder.h"
+#include "pca/request_run.h"
 #include "pca/result_file.h"
-#include "pca/tavoro.h"
 #include "pca/tavoro_messages.h"
 
 namespace tellix {
@@ -20,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n";
+    "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n"
+    "                 [--csv]\n";
 constexpr std::string_view kLetters = "abcd";
 // What the program assumes of a NEF file without "#CONST": a1, b1, c1 constant.
 constexpr std::array<int, 4> kDefaultConstantFlags = {1, 1, 1, 0};
@@ -30,6 +32,7 @@ const OptionSpec kOptions[] = {
     {"--harmonics", true},
     {"--coefficients", true},
     {"--correlation", false},
+    kCsvOption,
 };
 
 struct PcaOptions {
@@ -37,6 +40,7 @@ struct PcaOptions {
   std::optional<int> analysedHarmonics;  // all N unless given
   std::array<bool, 4> letters{};
   bool correlation = false;
+  bool csv = false;
 };
 
 std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -49,6 +53,7 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
   PcaOptions options;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
+  options.csv = parsed->Has("--csv");
   if (parsed->Has("--harmonics")) {
     options.analysedHarmonics =
         parsed->IntValue("--harmonics", 0, kLowestMaxHarmonic, kHighestMaxHarmonic, error);
@@ -104,26 +109,6 @@ std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader
   return request;
 }
 
-// Writes the request into a private folder and calls the PCA library.
-PcaStatus Analyse(const PcaRequest& request, std::string& error) {
-  PrivateFolder folder("tellix_pca_");
-  if (!folder.ok()) {
-    error = "cannot create a private temporary folder";
-    return PcaStatus::Failed;
-  }
-  const fs::path requestPath =
-      folder.path() /
-      std::string("~").append(fs::path(request.resultPath).stem().string()).append(".tmp");
-  std::ofstream file(requestPath, std::ios::binary);
-  WritePcaRequest(file, request);
-  file.close();
-  if (!file) {
-    error = "cannot write the request file " + requestPath.string();
-    return PcaStatus::Failed;
-  }
-  return static_cast<PcaStatus>(Tavoro(requestPath.c_str()));
-}
-
 std::string ObjectCount(const fs::path& result) {
   std::ifstream in(result, std::ios::binary);
   TextReader reader(in);
@@ -152,7 +137,9 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix pca: " << inputName << ": " << error << "\n";
     return 1;
   }
-  const PcaStatus status = Analyse(*request, error);
+  const RequestRun run = RunPcaRequest(*request);
+  if (!run.requestWritten) error = "cannot write the request file into a private temporary folder";
+  const PcaStatus status = run.status;
   if (status != PcaStatus::Done) {
     err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "
         << (error.empty() ? PcaStatusText(status) : error) << "\n";
@@ -162,6 +149,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
       << outputName << " (" << (request->correlation ? "correlation" : "covariance") << " of "
       << AnalysedIndices(request->flags).size() << " coefficients, harmonics 1 to "
       << request->analysedHarmonics << " of " << request->harmonics << ")\n";
+  if (!WriteCsvWhenAsked(options->csv, options->output, WritePcaCsv, "pca", out, err)) return 1;
   return 0;
 }
 

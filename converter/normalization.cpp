@@ -8,6 +8,7 @@
 #include "formats/chain_step.h"
 #include "formats/elliptic_fourier.h"
 #include "formats/fourier_constants.h"
+#include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_rotation.h"
 
 namespace tellix {
@@ -65,6 +66,10 @@ NormalizeStatus NormalizeByFirstHarmonic(HarmonicTable& table) {
   }
   CopyHarmonics(*result, table);
   return NormalizeStatus::Done;
+}
+
+bool FirstHarmonicIsNegligible(const HarmonicRow& first, double perimeter) {
+  return !(HarmonicEllipseAxes(first).semiMajor >= kNegligibleFirstHarmonic * perimeter);
 }
 
 LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 #include "ui/testing/scoped_app_dialogs.h"
+#include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "viewers/chain_viewer.h"
 #include "viewers/nef_viewer.h"
@@ -52,9 +55,9 @@ class ViewerWindow : public testing::Test {
   void StartOrbisk() { Start(std::make_unique<NefViewer>()); }
 
   QString Write(const char* name, const std::string& text) {
-    const QString path = dir_.filePath(QString::fromLatin1(name));
-    std::ofstream(path.toStdString(), std::ios::binary) << text;
-    return path;
+    const std::filesystem::path path = folder_.Path(name);
+    WriteWholeFile(path, text);
+    return QString::fromStdString(path.string());
   }
   QString WriteChains(const char* name, int count) {
     std::string text;
@@ -72,7 +75,7 @@ class ViewerWindow : public testing::Test {
   // Moves the speed dialog's track bar to `speed` and closes the dialog with
   // OK, or without OK.
   void SetSpeed(int speed, bool ok = true) {
-    form_->SetDialogRunner([=](QDialog& dialog) {
+    RunDialogsWith([=](QDialog& dialog) {
       dialog.findChild<QSlider*>(QStringLiteral("tbSpeed"))->setValue(speed);
       if (ok)
         dialog.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
@@ -108,12 +111,19 @@ class ViewerWindow : public testing::Test {
     return drawn;
   }
 
+  // Runs the window's modal dialogs through `runner` from now on.
+  void RunDialogsWith(ModalRunner runner) {
+    modalRunner_.reset();
+    modalRunner_.emplace(std::move(runner));
+  }
+
   static Message EndOfData() { return {"End of data!", "Message", MessageIcon::None}; }
 
-  QTemporaryDir dir_;
+  TempFolder folder_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
   std::unique_ptr<ScopedAppDialogs> scopedDialogs_;
   std::unique_ptr<TMainForm1> form_;
+  std::optional<ScopedModalRunner> modalRunner_;
   std::uint64_t clockReads_ = 0;
   std::function<void()> onFirstPause_;
 };
@@ -228,7 +238,7 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   StartStepplo();
   Open(WriteChains("a.chc", 2));
   Next();
-  const QString missing = dir_.filePath(QStringLiteral("gone.chc"));
+  const QString missing = QString::fromStdString(folder_.Path("gone.chc").string());
   Open(missing);
   EXPECT_EQ(
       dialogs_->messages(),
@@ -339,7 +349,7 @@ TEST_F(ViewerWindow, TheSpeedDialogStartsAtTheSpeedAndChangesItOnlyOnOK) {
   } script[] = {{10, false}, {7, true}, {3, false}, {0, true}, {5, false}};
   std::vector<int> shown;
   int run = 0;
-  form_->SetDialogRunner([&](QDialog& dialog) {
+  RunDialogsWith([&](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Speed Settig Dialog"));
     auto* tbSpeed = dialog.findChild<QSlider*>(QStringLiteral("tbSpeed"));
     EXPECT_EQ(tbSpeed->minimum(), 0);

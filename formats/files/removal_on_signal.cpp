@@ -1,0 +1,105 @@
+#include "formats/files/removal_on_signal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+namespace tellix {
+namespace {
+
+constexpr std::size_t kMaxPath = 4096;
+
+// A slot is claimed by its owner, filled, then published through `ready`,
+// so the handler reads only complete paths.
+struct Slot {
+  std::atomic<bool> taken{false};
+  std::atomic<bool> ready{false};
+  char path[kMaxPath];
+};
+
+std::array<Slot, RemovalOnSignal::kMaxFolders> slots;
+
+// The directory entry layout getdents64 fills.
+struct DirectoryEntry {
+  ino64_t inode;
+  off64_t offset;
+  unsigned short length;
+  unsigned char type;
+  char name[];
+};
+
+// Only system calls here: the handler may interrupt anything, the
+// allocator included, so neither opendir nor std::filesystem will do.
+void RemoveFolder(const char* path) {
+  const int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  alignas(8) static char entries[8192];
+  for (;;) {
+    const long bytes = syscall(SYS_getdents64, folder, entries, sizeof entries);
+    if (bytes <= 0) break;
+    for (long at = 0; at < bytes;) {
+      const auto* entry = reinterpret_cast<const DirectoryEntry*>(entries + at);
+      if (std::strcmp(entry->name, ".") != 0 && std::strcmp(entry->name, "..") != 0)
+        unlinkat(folder, entry->name, 0);
+      at += entry->length;
+    }
+  }
+  close(folder);
+  rmdir(path);
+}
+
+void RemoveFoldersAndEnd(int signal) {
+  for (Slot& slot : slots)
+    if (slot.ready.load()) RemoveFolder(slot.path);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigaction(signal, &standard, nullptr);
+  raise(signal);
+}
+
+void InstallHandlerOnce() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    struct sigaction action {};
+    action.sa_handler = RemoveFoldersAndEnd;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGINT);
+    for (const int signal : {SIGTERM, SIGINT}) {
+      struct sigaction previous {};
+      sigaction(signal, nullptr, &previous);
+      // A signal the caller chose to ignore stays ignored.
+      if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
+  });
+}
+
+}  // namespace
+
+RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& folder) {
+  const std::string& path = folder.native();
+  if (path.empty() || path.size() >= kMaxPath) return;
+  InstallHandlerOnce();
+  for (int i = 0; i < kMaxFolders; ++i) {
+    bool expected = false;
+    if (!slots[i].taken.compare_exchange_strong(expected, true)) continue;
+    std::memcpy(slots[i].path, path.c_str(), path.size() + 1);
+    slots[i].ready.store(true);
+    slot_ = i;
+    return;
+  }
+}
+
+RemovalOnSignal::~RemovalOnSignal() {
+  if (slot_ < 0) return;
+  slots[slot_].ready.store(false);
+  slots[slot_].taken.store(false);
+}
+
+}  // namespace tellix

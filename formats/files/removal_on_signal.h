@@ -1,0 +1,27 @@
+// Removes a private work folder, with whatever files are in it, when the
+// process is ended by SIGTERM or SIGINT, so that an interrupted program or
+// batch leaves nothing behind in the temporary folder. The signal then ends
+// the process as it would have without the handler.
+#pragma once
+
+#include <filesystem>
+
+namespace tellix {
+
+class RemovalOnSignal {
+ public:
+  // Registers `folder` (which must not hold sub-folders) until the object
+  // goes. At most kMaxFolders folders are registered at one time; beyond
+  // that a folder is only removed by its owner.
+  explicit RemovalOnSignal(const std::filesystem::path& folder);
+  ~RemovalOnSignal();
+  RemovalOnSignal(const RemovalOnSignal&) = delete;
+  RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;
+
+  static constexpr int kMaxFolders = 256;
+
+ private:
+  int slot_ = -1;
+};
+
+}  // namespace tellix

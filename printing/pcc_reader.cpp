@@ -1,0 +1,99 @@
+#include "printing/pcc_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "formats/textio/number_parse.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kComponentLine = "Prin";
+// A harmonic line holds four numbers and a line end: "0 0 0 0\n" at least.
+constexpr std::uintmax_t kShortestHarmonicLine = 8;
+
+// A whole token of an optional sign and decimal digits within 32 bits.
+std::optional<int> ReadInteger(TextReader& reader) {
+  std::string token;
+  if (!reader.ReadToken(token)) return std::nullopt;
+  std::size_t digitsFrom = (token[0] == '-' || token[0] == '+') ? 1 : 0;
+  if (digitsFrom == token.size() || token.size() > 11) return std::nullopt;
+  for (std::size_t i = digitsFrom; i < token.size(); ++i)
+    if (token[i] < '0' || token[i] > '9') return std::nullopt;
+  const long long value = std::stoll(token);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// Reads the rest of a line without its CR LF or LF, keeping no more than
+// kLongestKeptLine characters of it: no longer line can be a component line,
+// and a damaged file of one endless line must not fill the memory. False at
+// the end of the file.
+constexpr std::size_t kLongestKeptLine = 64;
+
+bool ReadBoundedLine(std::streambuf& buffer, std::string& line) {
+  constexpr int kEnd = std::char_traits<char>::eof();
+  line.clear();
+  int c = buffer.sbumpc();
+  if (c == kEnd) return false;
+  for (; c != kEnd && c != '\n'; c = buffer.sbumpc())
+    if (line.size() < kLongestKeptLine) line.push_back(static_cast<char>(c));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace
+
+PccOpenResult ReadPccHeader(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) return {std::nullopt, PccOpenError::CannotOpen};
+  TextReader reader(stream);
+  const auto pcCount = ReadInteger(reader);
+  const auto harmoCount = pcCount ? ReadInteger(reader) : std::nullopt;
+  if (!pcCount || !harmoCount || *harmoCount < 0) return {std::nullopt, PccOpenError::BadHeader};
+  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || static_cast<std::uintmax_t>(*harmoCount) * kShortestHarmonicLine > size)
+    return {std::nullopt, PccOpenError::TooShort, *harmoCount};
+  return {PccHeader{*pcCount, *harmoCount}};
+}
+
+PccFile::PccFile(std::filesystem::path path, PccHeader header)
+    : path_(std::move(path)), header_(header), coefficients_(header.harmoCount) {}
+
+PccComponentReader::PccComponentReader(const std::filesystem::path& path, int component)
+    : stream_(path, std::ios::binary), reader_(stream_) {
+  const std::string wanted = kComponentLine + std::to_string(component);
+  std::string line;
+  while (ReadBoundedLine(*stream_.rdbuf(), line))
+    if (line == wanted) return;
+}
+
+std::optional<double> PccComponentReader::ReadNumber() {
+  const auto value = reader_.ScanDouble();
+  if (!value) {
+    if (reader_.Peek() == std::char_traits<char>::eof()) return 0.0;  // past the end: 0
+    return std::nullopt;
+  }
+  if (!std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
+  std::string line;
+  ReadBoundedLine(*stream_.rdbuf(), line);  // the heading; its text does not matter
+  for (int n = 1; n <= harmoCount; ++n) {
+    double* const row[] = {&table[n].a, &table[n].b, &table[n].c, &table[n].d};
+    for (double* value : row) {
+      const auto number = ReadNumber();
+      if (!number) return false;
+      *value = *number;
+    }
+    ReadBoundedLine(*stream_.rdbuf(), line);  // the rest of the harmonic line
+  }
+  return true;
+}
+
+}  // namespace tellix

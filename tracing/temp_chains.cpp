@@ -1,0 +1,59 @@
+#include "tracing/temp_chains.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+namespace tellix {
+namespace {
+
+// Integers of the file one after the other; false at the end or on a token
+// that is no integer.
+class IntegerScanner {
+ public:
+  explicit IntegerScanner(std::string text) : text_(std::move(text)) {}
+
+  bool Next(long& value) {
+    while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
+    const char* begin = text_.data() + at_;
+    const char* end = text_.data() + text_.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || (stop < end && !std::isspace(static_cast<unsigned char>(*stop))))
+      return false;
+    at_ = stop - text_.data();
+    return true;
+  }
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+bool ReadTempChains(const std::string& path, int count,
+                    std::vector<std::vector<std::int16_t>>& chains) {
+  chains.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  IntegerScanner scanner(std::string(std::istreambuf_iterator<char>(in), {}));
+  if (in.bad()) return false;
+  for (int object = 0; object < count; ++object) {
+    long values = 0;
+    if (!scanner.Next(values) || values < 1 || values > kMaxTracedCodes + 1) return false;
+    std::vector<std::int16_t> codes;
+    codes.reserve(values - 1);
+    for (long i = 0; i < values; ++i) {
+      long code = 0;
+      if (!scanner.Next(code)) return false;
+      const bool last = i == values - 1;
+      if (last ? code != -1 : (code < 0 || code > 7)) return false;
+      if (!last) codes.push_back(static_cast<std::int16_t>(code));
+    }
+    chains.push_back(std::move(codes));
+  }
+  return true;
+}
+
+}  // namespace tellix
