@@ -13,6 +13,7 @@
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/image_file_types.h"
+#include "tracing/image_reading_application.h"
 #include "tracing/image_trace.h"
 
 namespace tellix {
@@ -228,6 +229,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
 
+  const ImageReadingApplication reading;
   TraceCounts counts;
   bool writeFailed = false;
   Progress progress("tellix trace", stderr, 1);
