@@ -2,6 +2,9 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/csv_export.h"
+#include "cli/csv_option.h"
+#include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
@@ -11,11 +14,13 @@ namespace tellix {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C]\n";
+    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--csv] [--standardised]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},
     {"--components", true},
+    {"--standardised", false},
+    kCsvOption,
 };
 
 }  // namespace
@@ -37,6 +42,20 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << error << "\n";
     return 1;
   }
+  const bool standardised = parsed->Has("--standardised");
+  // The classic file needs only what the library reads; the method, for
+  // the warning, is read where the file has it.
+  const auto axes = ReadResultAxes(result, standardised, error);
+  if (!axes && standardised) {
+    err << "tellix scores: " << error << "\n";
+    return 1;
+  }
+  if (standardised && axes->covariance) {
+    err << "tellix scores: " << result << " " << kStandardisedCovarianceText << "\n";
+    return 1;
+  }
+  if (axes && !axes->covariance && !standardised)
+    err << "tellix scores: warning: " << result << " " << kScoresCorrelationWarning << "\n";
   if (SameFile(score, nef) || SameFile(score, result)) {
     err << "tellix scores: " << score << " is an input file itself; it is left as it is\n";
     return 1;
@@ -44,18 +63,25 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   // The library writes the score file by name; it writes into a temporary
   // file that replaces the output only when the scores are complete.
   ReplacingFile file(score);
-  if (!file.ok() ||
-      Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0) {
+  std::optional<std::string> failure;
+  if (!file.ok())
+    failure = "";
+  else if (standardised)
+    failure = WriteStandardisedScores(nef, *axes, *count, file.stream());
+  else if (Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0)
+    failure = "";
+  if (failure) {
     err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-        << result << ")\n";
+        << result << (failure->empty() ? "" : ": " + *failure) << ")\n";
     return 1;
   }
   if (!file.Commit(&error)) {
     err << "tellix scores: " << score << ": " << error << "\n";
     return 1;
   }
-  out << "tellix scores: " << nef << " on " << *count << " components of " << result << " -> "
-      << score << "\n";
+  out << "tellix scores: " << nef << " on " << *count << " components of " << result
+      << (standardised ? ", standardised" : "") << " -> " << score << "\n";
+  if (!WriteCsvWhenAsked(parsed->Has("--csv"), score, WriteScoresCsv, "scores", out, err)) return 1;
   return 0;
 }
 

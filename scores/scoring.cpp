@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "formats/nef_file.h"
 #include "formats/files/same_file.h"
+#include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/memory_exit.h"
 #include "pca/principal_axes.h"
@@ -24,14 +24,14 @@ bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
 bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
   return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     const std::vector<int> analysed = AnalysedIndices(axes.flags);
-    std::vector<double> scores(analysed.size());
+    std::vector<double> scores(count);
     NefRecord record;
     for (;;) {
       const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
       if (read == NefReadResult::EndOfData) return true;
       WriteScoreName(score, record.name);
       if (read == NefReadResult::CutShort) return false;
-      ProjectObject(axes, analysed, record.values, scores);
+      ProjectObject(axes, analysed, record.values, count, scores);
       WriteScoreValues(score, scores, count);
     }
   });
