@@ -30,7 +30,7 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
     if (read == NefReadResult::CutShort)
       return "record " + std::to_string(number) + " (" + record.name + ") is cut short";
     WriteScoreName(score, record.name);
-    ProjectObject(axes, analysed, record.values, scores);
+    ProjectObject(axes, analysed, record.values, count, scores);
     WriteScoreValues(score, scores, count);
   }
 }
