@@ -213,6 +213,24 @@ void Report(const std::string& image, const ImageTrace& trace, std::ostream& err
         << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
 }
 
+// Reports one traced image and appends its records; false when the chain
+// code file cannot be written.
+bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput& output,
+             TraceCounts& counts, std::ostream& err) {
+  if (!trace.failure.empty()) {
+    err << "tellix trace: " << image << ": " << trace.failure << "\n";
+    ++counts.failed;
+    return true;
+  }
+  Report(image, trace, err);
+  if (!output.Write(trace.records)) return false;
+  counts.objects += static_cast<long long>(trace.records.size());
+  counts.scales += trace.scaleFound;
+  counts.empty += trace.records.empty();
+  counts.partly += static_cast<long long>(trace.partlyTraced.size());
+  return true;
+}
+
 }  // namespace
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -232,42 +250,31 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   const ImageReadingApplication reading;
   TraceCounts counts;
   bool writeFailed = false;
-  Progress progress("tellix trace", stderr, 1);
-  RunOrderedBatch<ImageTrace>(
-      options->images.size(), options->jobs,
-      [&]() -> std::function<ImageTrace(std::size_t)> {
-        // Each thread has its own work files.
-        auto files = std::make_shared<WorkFiles>();
-        auto steps = std::make_shared<ImageSteps>(*files);
-        return [&, files, steps](std::size_t i) {
-          if (!files->ok()) {
-            ImageTrace trace;
-            trace.failure = "cannot create a private temporary folder";
-            return trace;
-          }
-          return TraceImage(*steps, options->images[i], options->settings);
-        };
-      },
-      [&](std::size_t i, ImageTrace& trace) {
-        const std::string image = options->images[i].string();
-        ++counts.images;
-        progress.Show(counts.images,
-                      ("of " + std::to_string(options->images.size()) + " images").c_str());
-        if (!trace.failure.empty()) {
-          err << "tellix trace: " << image << ": " << trace.failure << "\n";
-          ++counts.failed;
-          return;
-        }
-        Report(image, trace, err);
-        if (writeFailed || !output.Write(trace.records)) {
-          writeFailed = true;
-          return;
-        }
-        counts.objects += static_cast<long long>(trace.records.size());
-        counts.scales += trace.scaleFound;
-        counts.empty += trace.records.empty();
-        counts.partly += static_cast<long long>(trace.partlyTraced.size());
-      });
+  {
+    Progress progress("tellix trace", stderr, 1);
+    const std::string unit = "of " + std::to_string(options->images.size()) + " images";
+    RunOrderedBatch<ImageTrace>(
+        options->images.size(), options->jobs,
+        [&]() -> std::function<ImageTrace(std::size_t)> {
+          // Each thread has its own work files.
+          auto files = std::make_shared<WorkFiles>();
+          auto steps = std::make_shared<ImageSteps>(*files);
+          return [&, files, steps](std::size_t i) {
+            if (!files->ok()) {
+              ImageTrace trace;
+              trace.failure = "cannot create a private temporary folder";
+              return trace;
+            }
+            return TraceImage(*steps, options->images[i], options->settings);
+          };
+        },
+        [&](std::size_t i, ImageTrace& trace) {
+          progress.Clear();
+          if (!writeFailed)
+            writeFailed = !Deliver(options->images[i].string(), trace, output, counts, err);
+          progress.Show(++counts.images, unit.c_str());
+        });
+  }
 
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
