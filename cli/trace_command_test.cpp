@@ -260,6 +260,21 @@ TEST_F(TraceCommand, TheSampleImagesTraceEveryLeafInItsBounds) {
   }
 }
 
+TEST_F(TraceCommand, NamesOutlinesLongerThanTheReadersTake) {
+  // A bar of 5000 x 3 pixels: 2 x 4999 + 2 x 2 = 10002 codes.
+  const fs::path bar = images_ / "bar.png";
+  Save(Picture(5010, 10, {}, {{4, 3, 5000, 3}}), bar);
+  ASSERT_EQ(Run({bar.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
+                 "--scale", "none", "--open", "0", "--min-size", "20"}),
+            0);
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].codes.size(), 10002u);
+  EXPECT_NE(err_.str().find("bar.png: bar_1: the outline has more than 9999 codes"),
+            std::string::npos)
+      << err_.str();
+}
+
 TEST_F(TraceCommand, RefusesBadOptions) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"x.png"},
