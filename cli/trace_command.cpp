@@ -11,6 +11,7 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
+#include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_reading_application.h"
@@ -167,6 +168,8 @@ class ChainFileOutput {
     } else {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
       stream_ = &replacing_->stream();
+      // An interrupted batch leaves no half-written file beside the output.
+      removal_ = std::make_unique<RemovalOnSignal>(replacing_->temporaryPath());
     }
   }
 
@@ -179,7 +182,11 @@ class ChainFileOutput {
   }
 
   bool Finish(std::string& error) {
-    if (replacing_) return replacing_->Commit(&error);
+    if (replacing_) {
+      const bool committed = replacing_->Commit(&error);
+      removal_.reset();
+      return committed;
+    }
     appended_.close();
     if (!appended_) error = "cannot write the file";
     return static_cast<bool>(appended_);
@@ -188,6 +195,7 @@ class ChainFileOutput {
  private:
   std::ofstream appended_;
   std::unique_ptr<ReplacingFile> replacing_;
+  std::unique_ptr<RemovalOnSignal> removal_;
   std::ostream* stream_ = nullptr;
 };
 
