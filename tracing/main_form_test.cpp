@@ -537,6 +537,53 @@ TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   EXPECT_EQ(Status(1), "seeds.png 650x690  256 objects found: only the first 256 are kept");
 }
 
+TEST_F(Rimtrace, TheStatusBarNamesOutlinesLongerThanTheReadersTake) {
+  SavePicture(Picture(5010, 10, {}, {{4, 3, 5000, 3}}), "bar.png");
+  ChooseFiles({"bar.png"});
+  TMainForm& form = Form();
+  form.cbProcessColor->setCurrentIndex(1);
+  form.seLabelingObject->setValue(20);
+  Item(form.rgPresenceOfScale, 1)->click();  // the bar is no scale
+  form.btLoadImage->click();
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  form.seBinarizeImage->setValue(128);
+  form.btBinarizeImage->click();
+  form.btLabelingObject->click();
+  form.btChainCoding->click();
+  EXPECT_EQ(Status(1),
+            "bar.png 10x5010  bar_1: more than 9999 codes, too long for Harmonex and the viewers");
+}
+
+TEST_F(Rimtrace, TheThresholdControlsFollowEachOtherAndTheViewsSwap) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  const int found = form.seBinarizeImage->value();
+  EXPECT_GT(found, 60);
+  EXPECT_LT(found, 200);
+  EXPECT_EQ(form.tbHistogram->value(), found);
+  form.tbHistogram->setValue(77);
+  EXPECT_EQ(form.seBinarizeImage->value(), 77);
+  form.seBinarizeImage->setValue(99);
+  EXPECT_EQ(form.tbHistogram->value(), 99);
+
+  form.show();
+  form.btPrevious->click();
+  EXPECT_TRUE(form.Image2->isVisible());
+  EXPECT_FALSE(form.Image1->isVisible());
+  EXPECT_EQ(form.btPrevious->palette().color(QPalette::Active, QPalette::ButtonText),
+            QColor(Qt::red));
+  EXPECT_EQ(form.btCurrent->palette().color(QPalette::Active, QPalette::ButtonText),
+            QColor(Qt::black));
+  form.btCurrent->click();
+  EXPECT_TRUE(form.Image1->isVisible());
+  EXPECT_FALSE(form.Image2->isVisible());
+}
+
 // Two images traced in the window with the settings a user starts with
 // make the file tellix trace makes with its defaults.
 TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
