@@ -573,6 +573,85 @@ TEST_F(Tavoro, TheScoreDialogTakesTheChosenNefFileAsItIs) {
   EXPECT_EQ(dialog.NefFileEdit->text().toStdString(), nef.string());
 }
 
+TEST_F(Tavoro, NoOutputReplacesAFileItsCommandReads) {
+  const QString nef = SampleNef();
+  Open(nef);
+  const QString result = Name("leaves.pcr");
+  Analyse(result);
+  TTavoroInfForm* window = form_->tavoroInfForm();
+  ASSERT_NE(window, nullptr);
+  const std::string nefBytes = ReadWholeFile(nef.toStdString());
+  const std::string resultBytes = ReadWholeFile(result.toStdString());
+  const std::vector<bool> states = States();
+  // Each refused command leaves both files, the enabling and the result
+  // window as they were, and starts nothing.
+  auto expectRefused = [&](const QString& text) {
+    EXPECT_EQ(dialogs_.messages().back(), (Message{text, "File Error", MessageIcon::Error}));
+    EXPECT_EQ(ReadWholeFile(nef.toStdString()), nefBytes);
+    EXPECT_EQ(ReadWholeFile(result.toStdString()), resultBytes);
+    EXPECT_EQ(States(), states);
+    EXPECT_EQ(form_->tavoroInfForm(), window);
+    EXPECT_EQ(window->lbResultFile->text(), result);
+    EXPECT_TRUE(starts_.starts().empty());
+  };
+
+  // The analysis: the result named through a link to the NEF file.
+  const QString nefLink = Name("nef link.pcr");
+  fs::create_symlink(nef.toStdString(), nefLink.toStdString());
+  Analyse(nefLink, [](TTavoroDlg& d) { d.seNumAnalHarm->setValue(2); });
+  expectRefused(nefLink +
+                " is the NEF file the analysis reads: it is left as it is. Choose another "
+                "name for the PCA result file.");
+  EXPECT_EQ(window->display().size, 77);
+
+  // The report: the result spelled another way.
+  const QString resultSpelled = QString::fromStdString((Path(".") / "leaves.pcr").string());
+  Queue(PressOk<TReportDlg>());
+  dialogs_.QueueSaveFileName(resultSpelled);
+  form_->btReport->click();
+  expectRefused(resultSpelled +
+                " is the PCA result file the report is made from: it is left as it is. Choose "
+                "another name for the report file.");
+
+  // The contours: the result itself, the name the refused analysis did not
+  // change.
+  Queue(PressOk<TReconstContDlg>());
+  dialogs_.QueueSaveFileName(result);
+  form_->btAnalRecCont->click();
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, Name("leaves.pcc"));
+  expectRefused(result +
+                " is the PCA result file the contours are reconstructed from: it is left as it "
+                "is. Choose another name for the contour file.");
+
+  // The scores: the dialog comes back after each refusal with its names,
+  // until a third name is chosen.
+  const QString score = Name("leaves.pcs");
+  QStringList shownScoreNames;
+  for (const QString& name : {nef, result, score})
+    Queue(PressOk<TScorvelDlg>([&, name](TScorvelDlg& d) {
+      shownScoreNames << d.PcsFileEdit->text();
+      d.PcsFileEdit->setText(name);
+    }));
+  form_->btAnalCalcScore->click();
+  const auto& shown = dialogs_.messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(std::vector<Message>(shown.end() - 2, shown.end()),
+            (std::vector<Message>{
+                {nef + " is the NEF file to be scored: it is left as it is. Choose another name "
+                       "for the score file.",
+                 "File Error", MessageIcon::Error},
+                {result + " is the PCA result file the scores are computed from: it is left as it "
+                          "is. Choose another name for the score file.",
+                 "File Error", MessageIcon::Error}}));
+  EXPECT_EQ(shownScoreNames, (QStringList{"", nef, result}));
+  EXPECT_EQ(ReadWholeFile(nef.toStdString()), nefBytes);
+  EXPECT_EQ(ReadWholeFile(result.toStdString()), resultBytes);
+  EXPECT_EQ(Lines(score.toStdString()).size(), 25u);
+  EXPECT_EQ(States(), states);
+  EXPECT_EQ(starts_.starts(), (std::vector<Start>{{"xdg-open", {score}}}));
+  EXPECT_EQ(dialogs_.messages().size(), 5u);
+}
+
 TEST(TavoroDialogs, AreWideEnoughForTheirWholeCaption) {
   TTavoroDlg pca("/data/leaves.nef", 20);
   TReportDlg report(true);

@@ -227,13 +227,19 @@ void TTavoroInfForm::btReportClick() {
     if (RunModal(dialog) != QDialog::Accepted) return;
     reportChoices_ = dialog.Choices();
   }
-  const auto chosen = AppDialogs().SaveFileName(
-      this, {.filter = kReportFilter,
-             .fileName =
-                 WithExtension(QString::fromStdString(display_.info.resultsFile), kReportExtension),
-             .overwritePrompt = true});
+  const QString resultPath = QString::fromStdString(display_.info.resultsFile);
+  const auto chosen =
+      AppDialogs().SaveFileName(this, {.filter = kReportFilter,
+                                       .fileName = WithExtension(resultPath, kReportExtension),
+                                       .overwritePrompt = true});
   if (!chosen) return;
   const QString reportPath = WithDefaultExtension(*chosen, kReportExtension);
+  // Opening the report empties the file: never the result it is made from.
+  if (IsSameFile(reportPath, resultPath)) {
+    AppDialogs().ShowMessage(this, QString(kReportIsResultText).arg(reportPath), kFileErrorCaption,
+                             MessageIcon::Error);
+    return;
+  }
   std::ofstream file(std::filesystem::path(reportPath.toStdString()), std::ios::binary);
   if (file) WritePcaReport(file, display_, reportChoices_);
   file.close();

@@ -41,4 +41,22 @@ inline constexpr const char* kDeleteFailedText = "Failed in deleteing TMP File";
 inline constexpr const char* kSelectFilesText = "Please Select Input & Output File Name!!";
 inline constexpr const char* kSelectFilesCaption = "Caution";
 
+// An output named as a file its own command reads is refused, with the
+// File Error caption; "%1" is the name chosen.
+inline constexpr const char* kResultIsNefText =
+    "%1 is the NEF file the analysis reads: it is left as it is. Choose another name for the PCA "
+    "result file.";
+inline constexpr const char* kReportIsResultText =
+    "%1 is the PCA result file the report is made from: it is left as it is. Choose another name "
+    "for the report file.";
+inline constexpr const char* kScoreIsNefText =
+    "%1 is the NEF file to be scored: it is left as it is. Choose another name for the score "
+    "file.";
+inline constexpr const char* kScoreIsResultText =
+    "%1 is the PCA result file the scores are computed from: it is left as it is. Choose another "
+    "name for the score file.";
+inline constexpr const char* kContourIsResultText =
+    "%1 is the PCA result file the contours are reconstructed from: it is left as it is. Choose "
+    "another name for the contour file.";
+
 }  // namespace tellix::tavoro
