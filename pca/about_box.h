@@ -1,16 +1,13 @@
 // Tavoro's about box: its name, version and date of the last change.
 #pragma once
 
-#include <QDialog>
-#include <QPushButton>
+#include "ui/about_box.h"
 
 namespace tellix::tavoro {
 
-class TAboutBox : public QDialog {
+class TAboutBox : public AboutBox {
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
-
-  QPushButton* OKButton;
 };
 
 }  // namespace tellix::tavoro

@@ -1,18 +1,13 @@
 // Rimtrace's about box: the program's name, version and last change.
 #pragma once
 
-#include <QDialog>
-#include <QPushButton>
+#include "ui/about_box.h"
 
 namespace tellix {
 
-class TfmAboutBox : public QDialog {
-  Q_OBJECT
-
+class TfmAboutBox : public AboutBox {
  public:
   explicit TfmAboutBox(QWidget* parent = nullptr);
-
-  QPushButton* OKButton;
 };
 
 }  // namespace tellix
