@@ -1,14 +1,13 @@
 #include "cli/pages_command.h"
 
-#include <QGuiApplication>
 #include <QString>
 
-#include <memory>
 #include <sstream>
 
 #include "cli/arguments.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
+#include "ui/command_application.h"
 
 namespace tellix {
 namespace {
@@ -24,16 +23,6 @@ const OptionSpec kOptions[] = {
     {"-o", true},      {"--per-page", true}, {"--arrange", true},
     {"--kinds", true}, {"--png", true},      {"--dpi", true},
 };
-
-// Fonts and painting need a GUI application; the command draws off screen.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-  if (QCoreApplication::instance()) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tellix";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 bool ParseKinds(const std::string& text, DrawSettings& settings, std::string& error) {
   settings.overlapped = false;
@@ -125,7 +114,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 2;
   }
 
-  const auto app = EnsureGuiApplication();
+  const CommandApplication app(CommandApplication::Kind::Gui);
   PccFile file(input, *opened.header);
   const QSize page = PdfPagePixels(kPdfResolution);
   const PageGeometry geometry = ComputePageGeometry(page.height(), page.width(), MarginPercents{});

@@ -14,8 +14,8 @@
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/image_file_types.h"
-#include "tracing/image_reading_application.h"
 #include "tracing/image_trace.h"
+#include "ui/command_application.h"
 
 namespace tellix {
 namespace {
@@ -255,7 +255,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
 
-  const ImageReadingApplication reading;
+  const CommandApplication reading(CommandApplication::Kind::Core);
   TraceCounts counts;
   bool writeFailed = false;
   {

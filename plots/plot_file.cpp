@@ -1,15 +1,14 @@
 #include "plots/plot_file.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <clocale>
 #include <memory>
 
 #include "formats/files/replacing_file.h"
+#include "ui/command_application.h"
 
 namespace tellix {
 namespace {
@@ -19,27 +18,10 @@ constexpr double kPngScale = 2;
 // The PDF writer's resolution; the canvas is scaled onto it.
 constexpr int kPdfResolution = 1200;
 
-// Qt's note that a headless session has no runtime folder, which nothing
-// here needs; every other message goes on as before.
-QtMessageHandler previousHandler = nullptr;
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR")) return;
-  if (previousHandler) previousHandler(type, context, message);
-}
-
 // Fonts need a GUI application. A command-line caller has none: it gets
-// one on the offscreen platform, so that no display is needed.
+// one for the rest of the process.
 void EnsureGuiApplication() {
-  if (QGuiApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  previousHandler = qInstallMessageHandler(QuietHandler);
-  static int argc = 1;
-  static char name[] = "tellix";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
-  // The application takes the C library's locale from the environment;
-  // numbers keep the "C" form.
-  std::setlocale(LC_NUMERIC, "C");
+  static const CommandApplication application(CommandApplication::Kind::Gui);
 }
 
 bool Paint(QPaintDevice& device, double scale, const std::function<void(QPainter&)>& draw) {
