@@ -24,7 +24,8 @@ void TMainForm::btAnalTavoroClick() {
   const auto chosen =
       AppDialogs().SaveFileName(this, {.filter = kResultFilter,
                                        .fileName = WithExtension(nefPath_, kResultExtension),
-                                       .overwritePrompt = true});
+                                       .overwritePrompt = true,
+                                       .defaultSuffix = kResultExtension});
   if (!chosen) return;
   const QString resultPath = WithDefaultExtension(*chosen, kResultExtension);
   // The analysis would replace the file it reads: the command stops with

@@ -91,7 +91,8 @@ void TMainForm::btAnalRecContClick() {
   const auto chosen =
       AppDialogs().SaveFileName(this, {.filter = kContourFilter,
                                        .fileName = WithExtension(resultPath_, kContourExtension),
-                                       .overwritePrompt = true});
+                                       .overwritePrompt = true,
+                                       .defaultSuffix = kContourExtension});
   if (!chosen) return;
   const QString pccPath = WithDefaultExtension(*chosen, kContourExtension);
   if (IsSameFile(pccPath, resultPath_)) {

@@ -325,6 +325,8 @@ TEST_F(Tavoro, TheRequestTakesTheConstantsTheHarmonicsAndTheLetters) {
     // The result proposed is the NEF file's name with ".pcr".
     EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName.toStdString(),
               Path("three.pcr").string());
+    // A name typed without ".pcr" gets it before the overwrite prompt.
+    EXPECT_EQ(dialogs_.fileDialogs().back().options.defaultSuffix, ".pcr");
     const auto lines = Lines(result.toStdString());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 28, lines.begin() + 31), c.flags);
     // The request went into a private folder that is gone; nothing was
@@ -495,6 +497,7 @@ TEST_F(Tavoro, TheReportEqualsTheReportCommandsForTheSameTicks) {
     form_->btReport->click();
     EXPECT_TRUE(stdEnabled);
     EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, Name("leaves.txt"));
+    EXPECT_EQ(dialogs_.fileDialogs().back().options.defaultSuffix, ".txt");
     std::vector<std::string> args = {result.toStdString(), "-o", Path("cli.txt").string()};
     args.insert(args.end(), c.blocks.begin(), c.blocks.end());
     std::ostringstream out, err;
@@ -558,6 +561,7 @@ TEST_F(Tavoro, TheScoreDialogAsksUntilBothFilesAreChosen) {
   EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{caution, caution}));
   // The save dialog proposed the NEF name with ".pcs".
   EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, Name("leaves.pcs"));
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.defaultSuffix, ".pcs");
   const auto lines = Lines(score.toStdString());
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[0], "DATA_NAME\tPC1\tPC2\tPC3");
@@ -619,6 +623,7 @@ TEST_F(Tavoro, NoOutputReplacesAFileItsCommandReads) {
   dialogs_.QueueSaveFileName(result);
   form_->btAnalRecCont->click();
   EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, Name("leaves.pcc"));
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.defaultSuffix, ".pcc");
   expectRefused(result +
                 " is the PCA result file the contours are reconstructed from: it is left as it "
                 "is. Choose another name for the contour file.");

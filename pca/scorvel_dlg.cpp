@@ -71,8 +71,10 @@ void TScorvelDlg::btPcsFileOpenClick() {
   const QString proposed = !PcsFileEdit->text().isEmpty()
                                ? PcsFileEdit->text()
                                : WithExtension(NefFileEdit->text(), kScoreExtension);
-  const auto chosen = AppDialogs().SaveFileName(
-      this, {.filter = kScoreFilter, .fileName = proposed, .overwritePrompt = true});
+  const auto chosen = AppDialogs().SaveFileName(this, {.filter = kScoreFilter,
+                                                       .fileName = proposed,
+                                                       .overwritePrompt = true,
+                                                       .defaultSuffix = kScoreExtension});
   if (chosen) PcsFileEdit->setText(WithDefaultExtension(*chosen, kScoreExtension));
 }
 

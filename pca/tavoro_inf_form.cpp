@@ -231,7 +231,8 @@ void TTavoroInfForm::btReportClick() {
   const auto chosen =
       AppDialogs().SaveFileName(this, {.filter = kReportFilter,
                                        .fileName = WithExtension(resultPath, kReportExtension),
-                                       .overwritePrompt = true});
+                                       .overwritePrompt = true,
+                                       .defaultSuffix = kReportExtension});
   if (!chosen) return;
   const QString reportPath = WithDefaultExtension(*chosen, kReportExtension);
   // Opening the report empties the file: never the result it is made from.

@@ -28,6 +28,9 @@ struct FileDialogOptions {
   QString directory = {};  // empty: the current folder
   bool mustExist = false;
   bool overwritePrompt = false;  // save: ask before replacing an existing file
+  // save: the extension (".pcr") a name typed without one gets, before the
+  // overwrite prompt looks at it
+  QString defaultSuffix = {};
 
   bool operator==(const FileDialogOptions&) const = default;
 };

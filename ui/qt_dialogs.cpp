@@ -137,6 +137,7 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialog
   QFileDialog dialog(parent);
   Prepare(dialog, options, QFileDialog::AcceptSave, SingleFileMode(options));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+  dialog.setDefaultSuffix(options.defaultSuffix);
   std::optional<QStringList> files = Run(dialog);
   if (!files) return std::nullopt;
   return files->front();

@@ -196,5 +196,44 @@ TEST(QtDialogsTest, FileDialogsAreSetUpFromTheOptions) {
   }
 }
 
+// A name typed without its extension gets the default suffix before the
+// overwrite check, so an existing file is never replaced without asking.
+TEST(QtDialogsTest, SaveDialogAsksBeforeReplacingTheFileItCompletesTheNameTo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile existing(dir.filePath("result.pcr"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  const FileDialogOptions options{.filter = "PCA Result file(s)|*.pcr",
+                                  .fileName = "result",
+                                  .directory = dir.path(),
+                                  .overwritePrompt = true,
+                                  .defaultSuffix = "pcr"};
+
+  QtDialogs dialogs;
+  for (bool replace : {true, false}) {
+    SCOPED_TRACE(replace ? "replacing" : "keeping");
+    QString asked;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      EXPECT_EQ(dialog->defaultSuffix(), "pcr");
+      WhenShown<QMessageBox>([&](QMessageBox* box) {
+        asked = box->text();
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      QDialog* base = dialog;
+      base->accept();
+      // Kept: the dialog stays open for another name.
+      if (!replace) base->reject();
+    });
+    const std::optional<QString> chosen = dialogs.SaveFileName(nullptr, options);
+    EXPECT_TRUE(asked.contains("result.pcr")) << asked.toStdString();
+    if (replace) {
+      EXPECT_EQ(chosen, dir.filePath("result.pcr"));
+    } else {
+      EXPECT_EQ(chosen, std::nullopt);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tellix

@@ -41,7 +41,9 @@ inline void PrintTo(const FileDialogOptions& options, std::ostream* out) {
   *out << ", directory ";
   PrintTo(options.directory, out);
   *out << ", mustExist " << options.mustExist << ", overwritePrompt " << options.overwritePrompt
-       << "}";
+       << ", defaultSuffix ";
+  PrintTo(options.defaultSuffix, out);
+  *out << "}";
 }
 
 }  // namespace tellix
