@@ -10,6 +10,7 @@
 
 #include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -19,15 +20,8 @@ namespace {
 constexpr const char* kCaption = "Harmonex Initialize Dialog";
 constexpr const char* kChcFilter = "CHainCode(CHC) File(s)|*.chc|All File(s)|*.*";
 constexpr const char* kNefFilter = "Normalized Elliptic Fourier(NEF) File(s)|*.nef|All File(s)|*.*";
-
-// The name with its extension (from the last "." of the file name on)
-// replaced by ".nef", or ".nef" appended when it has none. Empty stays empty.
-QString WithNefExtension(const QString& name) {
-  if (name.isEmpty()) return name;
-  const qsizetype dot = name.lastIndexOf('.');
-  const bool hasExtension = dot > name.lastIndexOf('/');
-  return (hasExtension ? name.left(dot) : name) + ".nef";
-}
+// The save dialog proposes the chain code file's name with this extension.
+constexpr const char* kNefExtension = ".nef";
 
 QLabel* Label(QWidget* parent, const char* text, const QRect& geometry) {
   auto* label = new QLabel(text, parent);
@@ -101,7 +95,7 @@ TIniDlg::TIniDlg(QWidget* parent)
 
 void TIniDlg::PresetChainFile(const QString& name) {
   edChcFile->setText(name);
-  nefPreset_ = WithNefExtension(name);
+  nefPreset_ = WithExtension(name, kNefExtension);
 }
 
 NormMethod TIniDlg::normMethod() const {
@@ -112,7 +106,7 @@ void TIniDlg::sbChcOpenClick() {
   const auto name = AppDialogs().OpenFileName(
       this, {.filter = kChcFilter, .fileName = edChcFile->text(), .mustExist = true});
   if (name) edChcFile->setText(*name);
-  nefPreset_ = WithNefExtension(edChcFile->text());
+  nefPreset_ = WithExtension(edChcFile->text(), kNefExtension);
 }
 
 void TIniDlg::sbNefOpenClick() {

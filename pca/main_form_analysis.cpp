@@ -8,6 +8,7 @@
 #include "pca/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 
 namespace tellix::tavoro {

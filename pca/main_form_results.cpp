@@ -13,6 +13,7 @@
 #include "scores/scorvel.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/start_program.h"
 

@@ -4,9 +4,9 @@
 
 #include "pca/caption_fit.h"
 #include "pca/component_count_box.h"
-#include "pca/file_names.h"
 #include "pca/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 

@@ -10,6 +10,7 @@
 #include "pca/report_dlg.h"
 #include "pca/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"

@@ -1,8 +1,8 @@
-#include "pca/file_names.h"
+#include "ui/file_names.h"
 
 #include <gtest/gtest.h>
 
-namespace tellix::tavoro {
+namespace tellix {
 namespace {
 
 TEST(FileNames, ReplaceOrAddTheExtension) {
@@ -28,4 +28,4 @@ TEST(FileNames, ReplaceOrAddTheExtension) {
 }
 
 }  // namespace
-}  // namespace tellix::tavoro
+}  // namespace tellix
