@@ -17,6 +17,7 @@ constexpr const char* kPrintJobPrefix = "Pagette1.0 ";
 const FileDialogOptions kSaveDialog{
     .filter = QStringLiteral("PDF file(s)|*.pdf|SVG file(s)|*.svg|PNG picture(s)|*.png"),
     .overwritePrompt = true,
+    .defaultSuffix = QStringLiteral(".pdf"),
 };
 constexpr int kDefaultPictureDpi = 300;
 constexpr int kPictureDpiRange[] = {10, 2400};

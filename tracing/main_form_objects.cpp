@@ -73,8 +73,9 @@ void TMainForm::btChainCodingClick() {
 
 void TMainForm::btSaveToFileClick() {
   if (chainFile_.empty()) {
-    const auto name =
-        AppDialogs().SaveFileName(this, {.title = kSaveDialogTitle, .filter = kChainFileFilter});
+    const auto name = AppDialogs().SaveFileName(this, {.title = kSaveDialogTitle,
+                                                       .filter = kChainFileFilter,
+                                                       .defaultSuffix = kChainFileExtension});
     if (!name) return;
     QString chosen = *name;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += kChainFileExtension;
