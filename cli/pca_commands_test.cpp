@@ -1,7 +1,6 @@
 // The pca, scores and contours commands, on files made by the efa command
 // and by each other.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <clocale>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "pca/principal_axes.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
+#include "test_support/scoped_variable.h"
 
 namespace tellix {
 namespace {
@@ -29,15 +29,7 @@ class PcaCommands : public test_results::ResultFiles {
     // see what they leave behind.
     temp_ = Path("temp");
     fs::create_directory(temp_);
-    for (const char* name : {"TEMP", "TMP", "TMPDIR"}) {
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    setenv("TEMP", temp_.c_str(), 1);
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_)
-      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    tempVariable_.emplace("TEMP", temp_.string());
   }
 
   int Run(CommandRun command, std::vector<std::string> args) {
@@ -54,7 +46,7 @@ class PcaCommands : public test_results::ResultFiles {
   }
 
   fs::path temp_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  std::optional<ScopedVariable> tempVariable_;
   std::ostringstream out_, err_;
 };
 

@@ -2,12 +2,11 @@
 // walked step by step with the settings a user starts with: the window
 // writes the run's chain code file byte for byte.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
 #include <sstream>
 
 #include "cli/run_command.h"
+#include "test_support/scoped_variable.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 #include "tools/sample_images/sample_set.h"
@@ -36,11 +35,8 @@ TEST(RunAndWindows, TheChainCoderWindowWritesTheRunsChainCodes) {
   ASSERT_EQ(RunPipeline(args, out, err), 0) << err.str();
 
   // The program keeps its work files in the temporary folder.
-  const char* savedTemp = std::getenv("TEMP");
-  const std::optional<std::string> temp =
-      savedTemp ? std::optional<std::string>(savedTemp) : std::nullopt;
   fs::create_directory(folder.Path("temp"));
-  setenv("TEMP", folder.Path("temp").c_str(), 1);
+  const ScopedVariable temp("TEMP", folder.Path("temp").string());
   ScriptedDialogs dialogs;
   ScopedAppDialogs scopedDialogs(dialogs);
   const QString image = QString::fromStdString(samples::ImageName(1) + ".bmp");
@@ -70,7 +66,6 @@ TEST(RunAndWindows, TheChainCoderWindowWritesTheRunsChainCodes) {
       step->click();
     }
   }
-  temp ? setenv("TEMP", temp->c_str(), 1) : unsetenv("TEMP");
   EXPECT_TRUE(dialogs.messages().empty());
   const std::string window = ReadWholeFile(folder.Path("window.chc"));
   EXPECT_GE(std::count(window.begin(), window.end(), '\n'), 4);

@@ -2,14 +2,13 @@
 // program's window: the window's result file holds the run's numbers, line
 // for line; only the time of the analysis differs.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
 #include <sstream>
 
 #include "cli/run_command.h"
 #include "pca/main_form.h"
 #include "pca/tavoro_dlg.h"
+#include "test_support/scoped_variable.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 #include "tools/sample_images/sample_set.h"
@@ -45,11 +44,8 @@ TEST(RunAndWindows, TheAnalysisWindowWritesTheRunsResult) {
   const fs::path result = folder.Path("window.pcr");
 
   // The program keeps its request file in the temporary folder.
-  const char* savedTemp = std::getenv("TEMP");
-  const std::optional<std::string> temp =
-      savedTemp ? std::optional<std::string>(savedTemp) : std::nullopt;
   fs::create_directory(folder.Path("temp"));
-  setenv("TEMP", folder.Path("temp").c_str(), 1);
+  const ScopedVariable temp("TEMP", folder.Path("temp").string());
   ScriptedDialogs dialogs;
   ScopedAppDialogs scopedDialogs(dialogs);
   RecordedProgramStarts starts;
@@ -70,7 +66,6 @@ TEST(RunAndWindows, TheAnalysisWindowWritesTheRunsResult) {
     dialogs.QueueSaveFileName(QString::fromStdString(result.string()));
     form.btAnalTavoro->click();
   }
-  temp ? setenv("TEMP", temp->c_str(), 1) : unsetenv("TEMP");
   EXPECT_TRUE(dialogs.messages().empty());
   const auto window = LinesWithoutTime(result), run = LinesWithoutTime(folder.Path("out/two.pcr"));
   ASSERT_GT(run.size(), 100u);

@@ -3,7 +3,6 @@
 #include "cli/trace_command.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "formats/chain_record.h"
 #include "formats/files/private_folder.h"
 #include "test_support/sample_paths.h"
+#include "test_support/scoped_variable.h"
 #include "test_support/whole_file.h"
 #include "tracing/testing/test_pictures.h"
 
@@ -38,16 +38,13 @@ class TraceCommand : public ::testing::Test {
     ASSERT_TRUE(folder_.ok());
     temp_ = folder_.path() / "temp";
     fs::create_directory(temp_);
-    const char* saved = std::getenv("TEMP");
-    savedTemp_ = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("TEMP", temp_.c_str(), 1);
+    tempVariable_.emplace("TEMP", temp_.string());
     images_ = folder_.path() / "Blätter und Samen";
     fs::create_directory(images_);
   }
   void TearDown() override {
     // No work folder is left behind, whatever the command did.
     EXPECT_TRUE(fs::is_empty(temp_));
-    savedTemp_ ? setenv("TEMP", savedTemp_->c_str(), 1) : unsetenv("TEMP");
   }
 
   int Run(std::vector<std::string> args) {
@@ -60,7 +57,7 @@ class TraceCommand : public ::testing::Test {
 
   PrivateFolder folder_{"tellix_trace_test_"};
   fs::path temp_, images_;
-  std::optional<std::string> savedTemp_;
+  std::optional<ScopedVariable> tempVariable_;
   std::ostringstream out_, err_;
 };
 

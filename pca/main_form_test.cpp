@@ -29,6 +29,7 @@
 #include "printing/pcc_reader.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
+#include "test_support/scoped_variable.h"
 #include "ui/testing/recorded_program_starts.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
@@ -74,15 +75,12 @@ class Tavoro : public test_results::ResultFiles {
   void SetUp() override {
     temp_ = Path("temp");
     fs::create_directory(temp_);
-    const char* value = std::getenv("TEMP");
-    savedTemp_ = value ? std::optional<std::string>(value) : std::nullopt;
-    setenv("TEMP", temp_.c_str(), 1);
+    tempVariable_.emplace("TEMP", temp_.string());
     form_ = std::make_unique<TMainForm>();
     form_->show();
   }
   void TearDown() override {
     form_.reset();
-    savedTemp_ ? setenv("TEMP", savedTemp_->c_str(), 1) : unsetenv("TEMP");
     EXPECT_TRUE(actions_.empty()) << actions_.size() << " dialog actions left";
     EXPECT_TRUE(dialogs_.AllAnswersUsed());
   }
@@ -161,7 +159,7 @@ class Tavoro : public test_results::ResultFiles {
     return action(dialog);
   }};
   fs::path temp_;
-  std::optional<std::string> savedTemp_;
+  std::optional<ScopedVariable> tempVariable_;
   std::unique_ptr<TMainForm> form_;
 };
 

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "cli/trace_command.h"
+#include "test_support/scoped_variable.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 #include "tracing/about_box.h"
@@ -92,9 +93,7 @@ class Rimtrace : public ::testing::Test {
   void SetUp() override {
     temp_ = folder_.Path("temp");
     fs::create_directory(temp_);
-    const char* saved = std::getenv("TEMP");
-    savedTemp_ = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("TEMP", temp_.c_str(), 1);
+    tempVariable_.emplace("TEMP", temp_.string());
     images_ = folder_.Path("Proben Ähre");
     fs::create_directory(images_);
   }
@@ -102,7 +101,6 @@ class Rimtrace : public ::testing::Test {
     form_.reset();
     // The work folder went with the window.
     EXPECT_TRUE(fs::is_empty(temp_));
-    savedTemp_ ? setenv("TEMP", savedTemp_->c_str(), 1) : unsetenv("TEMP");
   }
 
   TMainForm& Form() {
@@ -180,7 +178,7 @@ class Rimtrace : public ::testing::Test {
   ScopedModalRunner scopedRunner_{[this](QDialog& dialog) { return RunDialog(dialog); }};
   TempFolder folder_;
   fs::path temp_, images_;
-  std::optional<std::string> savedTemp_;
+  std::optional<ScopedVariable> tempVariable_;
   std::deque<DialogAction> actions_;
   QStringList aboutTexts_;
   std::unique_ptr<TMainForm> form_;
