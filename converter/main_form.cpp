@@ -1,7 +1,6 @@
 #include "converter/main_form.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include "converter/about_box.h"
@@ -10,18 +9,11 @@
 #include "converter/job_texts.h"
 #include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"
 
 namespace tellix {
-namespace {
-
-std::filesystem::path LocalPath(const QString& name) {
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-}  // namespace
-
 TMainForm::TMainForm(const QString& chainFileArgument, QWidget* parent)
     : QMainWindow(parent), chainFileArgument_(chainFileArgument) {
   CreateControls();

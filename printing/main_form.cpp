@@ -10,6 +10,7 @@
 #include "printing/preview_target.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"
 

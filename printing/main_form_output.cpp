@@ -8,6 +8,7 @@
 #include "printing/path_text.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 
 namespace tellix {

@@ -1,17 +1,9 @@
-// File names as the windows take them from dialogs and the command line.
+// The extension of a file name as Pagette tells the kind of a file by it.
 #pragma once
 
-#include <filesystem>
-
-#include <QFile>
 #include <QString>
 
 namespace tellix {
-
-// The path in the file system's own encoding.
-inline std::filesystem::path LocalPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 // The extension of the file name with its dot, as the program start checks
 // it: from the last dot of the name, empty without one.

@@ -3,7 +3,6 @@
 // there to the chain code file.
 #include <fstream>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "tracing/busy_step.h"
@@ -11,6 +10,7 @@
 #include "tracing/image_objects.h"
 #include "tracing/main_form.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 
 namespace tellix {
 namespace {
@@ -79,7 +79,7 @@ void TMainForm::btSaveToFileClick() {
     if (!name) return;
     QString chosen = *name;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += kChainFileExtension;
-    chainFile_ = std::filesystem::path(QFile::encodeName(chosen).toStdString());
+    chainFile_ = LocalPath(chosen);
   }
   std::error_code ignored;
   const bool existed = std::filesystem::is_regular_file(chainFile_, ignored);

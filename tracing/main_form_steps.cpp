@@ -12,16 +12,9 @@
 #include "tracing/selection_box.h"
 #include "tracing/zoom.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 
 namespace tellix {
-namespace {
-
-std::filesystem::path LocalPath(const QString& name) {
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-}  // namespace
-
 void TMainForm::btLoadImageClick() {
   if (total_ == 0) return ShowMessage(kNoFilesMessage);
   if (processed_ >= total_) return ShowMessage(kAllProcessedMessage);

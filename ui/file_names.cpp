@@ -1,5 +1,7 @@
 #include "ui/file_names.h"
 
+#include <QFile>
+
 namespace tellix {
 namespace {
 
@@ -20,6 +22,10 @@ QString WithExtension(const QString& path, const QString& extension) {
 
 QString WithDefaultExtension(const QString& name, const QString& extension) {
   return ExtensionStart(name) < 0 ? name + extension : name;
+}
+
+std::filesystem::path LocalPath(const QString& name) {
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
 }  // namespace tellix

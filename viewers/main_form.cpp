@@ -1,12 +1,12 @@
 #include "viewers/main_form.h"
 
-#include <QFile>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "formats/message_captions.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/suite_identity.h"
 #include "ui/tick_count.h"
@@ -113,7 +113,7 @@ void TMainForm1::CreateBar() {
 void TMainForm1::Open1Click() {
   const std::optional<QString> fileName = AppDialogs().OpenFileName(this, OpenDialog1);
   if (!fileName) return;
-  auto file = std::make_unique<DataFile>(QFile::encodeName(*fileName).toStdString());
+  auto file = std::make_unique<DataFile>(LocalPath(*fileName).string());
   if (!file->stream.is_open()) {
     AppDialogs().ShowMessage(this, CannotOpenText(*fileName),
                              QString::fromLatin1(kFileErrorCaption), MessageIcon::Error);
