@@ -73,7 +73,6 @@ double LargestDifference(const std::vector<std::int16_t>& codes, int harmonics) 
 // A closed outline through `corners` random points around the origin, each
 // at its own radius, stepped from grid point to grid point.
 std::vector<std::int16_t> RandomOutline(std::mt19937_64& random) {
-  static const std::int16_t kCodes[3][3] = {{5, 4, 3}, {6, -1, 2}, {7, 0, 1}};
   std::uniform_int_distribution<int> cornerCount(3, 24);
   std::uniform_real_distribution<double> unit(0, 1);
   const int corners = cornerCount(random);
@@ -85,18 +84,7 @@ std::vector<std::int16_t> RandomOutline(std::mt19937_64& random) {
     points.emplace_back(static_cast<int>(std::lround(radius * std::cos(angle))),
                         static_cast<int>(std::lround(radius * std::sin(angle))));
   }
-  std::vector<std::int16_t> codes;
-  auto [x, y] = points.front();
-  for (std::size_t i = 1; i <= points.size(); ++i) {
-    const auto [tx, ty] = points[i % points.size()];
-    while (x != tx || y != ty) {
-      const int dx = (tx > x) - (tx < x), dy = (ty > y) - (ty < y);
-      codes.push_back(kCodes[dx + 1][dy + 1]);
-      x += dx;
-      y += dy;
-    }
-  }
-  return codes;
+  return test_chains::ChainThrough(points);
 }
 
 TEST(EllipticFourierAgreement, WorkedOutlines) {

@@ -7,28 +7,21 @@
 #include <vector>
 
 #include "formats/elliptic_fourier.h"
+#include "formats/test_chains.h"
 
 namespace tellix {
 namespace {
 
 // A circle traced from grid point to grid point, of about `length` codes.
 std::vector<std::int16_t> Circle(int length) {
-  static const std::int16_t kCodes[3][3] = {{5, 4, 3}, {6, -1, 2}, {7, 0, 1}};
   const double radius = length / 7.3;  // a traced circle has about 7.3 r steps
-  std::vector<std::int16_t> codes;
-  int x = static_cast<int>(radius), y = 0;
-  for (int k = 1; k <= 4 * length; ++k) {
+  std::vector<std::pair<int, int>> points;
+  for (int k = 0; k < 4 * length; ++k) {
     const double angle = 2 * M_PI * k / (4 * length);
-    const int tx = static_cast<int>(std::lround(radius * std::cos(angle)));
-    const int ty = static_cast<int>(std::lround(radius * std::sin(angle)));
-    while (x != tx || y != ty) {
-      const int dx = (tx > x) - (tx < x), dy = (ty > y) - (ty < y);
-      codes.push_back(kCodes[dx + 1][dy + 1]);
-      x += dx;
-      y += dy;
-    }
+    points.emplace_back(static_cast<int>(std::lround(radius * std::cos(angle))),
+                        static_cast<int>(std::lround(radius * std::sin(angle))));
   }
-  return codes;
+  return test_chains::ChainThrough(points);
 }
 
 void BM_ComputeEllipticFourier(benchmark::State& state) {

@@ -1,7 +1,8 @@
-// Closed chains that the outline tests share.
+// Closed chains that the outline tests, benchmarks and sample tools share.
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tellix::test_chains {
@@ -14,6 +15,25 @@ inline const std::vector<std::int16_t> kBlob = {
     2, 2, 3, 2, 2, 4, 2, 4, 2, 4, 2, 4, 4, 3, 4, 4, 2, 4, 4, 4, 4, 4, 4, 4, 6, 4, 4, 4,
     6, 4, 6, 4, 6, 4, 6, 6, 6, 6, 4, 6, 6, 4, 6, 4, 6, 4, 6, 6, 6, 6, 0, 6, 7, 0, 7, 0,
     0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 1, 0, 2, 0, 1, 2, 0, 2, 2, 0};
+
+// The closed chain through grid `points`, in order and back to the first:
+// from each point to the next diagonally while both coordinates still
+// differ, then straight on.
+inline std::vector<std::int16_t> ChainThrough(const std::vector<std::pair<int, int>>& points) {
+  static const std::int16_t kCodes[3][3] = {{5, 4, 3}, {6, -1, 2}, {7, 0, 1}};
+  std::vector<std::int16_t> codes;
+  auto [x, y] = points.front();
+  for (std::size_t i = 1; i <= points.size(); ++i) {
+    const auto [tx, ty] = points[i % points.size()];
+    while (x != tx || y != ty) {
+      const int dx = (tx > x) - (tx < x), dy = (ty > y) - (ty < y);
+      codes.push_back(kCodes[dx + 1][dy + 1]);
+      x += dx;
+      y += dy;
+    }
+  }
+  return codes;
+}
 
 // The same outline started `shift` steps later.
 inline std::vector<std::int16_t> Shifted(std::vector<std::int16_t> codes, std::size_t shift) {

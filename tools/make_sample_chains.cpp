@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/chain_record.h"
+#include "formats/test_chains.h"
 #include "formats/textio/number_format.h"
 
 namespace {
@@ -33,28 +34,6 @@ class Random {
   std::uint64_t state_ = 20061225;
 };
 
-int Code(int dx, int dy) {
-  static const int codes[3][3] = {{5, 4, 3}, {6, -1, 2}, {7, 0, 1}};
-  return codes[dx + 1][dy + 1];
-}
-
-// Steps along the curve from grid point to grid point, diagonally while both
-// coordinates still differ, and back to the first point.
-std::vector<std::int16_t> TraceCurve(const std::vector<std::pair<int, int>>& points) {
-  std::vector<std::int16_t> codes;
-  auto [x, y] = points.front();
-  for (std::size_t i = 1; i <= points.size(); ++i) {
-    const auto [tx, ty] = points[i % points.size()];
-    while (x != tx || y != ty) {
-      const int dx = (tx > x) - (tx < x), dy = (ty > y) - (ty < y);
-      codes.push_back(static_cast<std::int16_t>(Code(dx, dy)));
-      x += dx;
-      y += dy;
-    }
-  }
-  return codes;
-}
-
 std::vector<std::int16_t> Outline(const Shape& shape, double size, double turn, double start,
                                   Random& random) {
   const double wobble = 0.04 * (random.Next() - 0.5);
@@ -68,7 +47,7 @@ std::vector<std::int16_t> Outline(const Shape& shape, double size, double turn, 
     points.emplace_back(static_cast<int>(std::lround(px * std::cos(turn) - py * std::sin(turn))),
                         static_cast<int>(std::lround(px * std::sin(turn) + py * std::cos(turn))));
   }
-  return TraceCurve(points);
+  return tellix::test_chains::ChainThrough(points);
 }
 
 }  // namespace
