@@ -185,6 +185,15 @@ TEST_F(Harmonex, EmptyChainFileCompletesWithTheHeaderOnly) {
   EXPECT_EQ(Panel(*form, 2), "Status");
 }
 
+TEST_F(Harmonex, TheStatusBarMarksAnObjectOfNearlyCircularFirstHarmonic) {
+  const std::vector<std::int16_t> octagon = {0, 0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7};
+  auto form = Started({Object("round_1", octagon), Object("long_2", test_chains::kRectangle)});
+  EXPECT_EQ(Panel(*form, 2),
+            "Obj.Num.:1   Save Num:0   Discard Num:0   ambiguous orientation (axis ratio 1.000)");
+  Click(*form, "btSave");
+  EXPECT_EQ(Panel(*form, 2), "Obj.Num.:2   Save Num:1   Discard Num:0");
+}
+
 TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
   auto form = Started(kThreeObjects);
   EXPECT_EQ(Panel(*form, 0), "in.chc -> out.nef");

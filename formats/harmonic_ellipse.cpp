@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/textio/number_format.h"
+
 namespace tellix {
 
 EllipseAxes HarmonicEllipseAxes(const HarmonicRow& row) {
@@ -19,6 +21,12 @@ EllipseAxes HarmonicEllipseAxes(const HarmonicRow& row) {
 double HarmonicAxisRatio(const HarmonicRow& row) {
   const EllipseAxes axes = HarmonicEllipseAxes(row);
   return axes.semiMajor > 0 ? std::min(1.0, axes.semiMinor / axes.semiMajor) : 0;
+}
+
+std::string AmbiguousOrientationText(const HarmonicRow& firstHarmonic) {
+  const double ratio = HarmonicAxisRatio(firstHarmonic);
+  if (ratio <= kDefaultAmbiguousRatio) return {};
+  return "ambiguous orientation (axis ratio " + FormatFixed(ratio, 0, 3) + ")";
 }
 
 }  // namespace tellix

@@ -4,6 +4,8 @@
 // uniform scaling, so a normalised table gives the raw outline's ratio.
 #pragma once
 
+#include <string>
+
 #include "formats/harmonic_table.h"
 
 namespace tellix {
@@ -23,5 +25,10 @@ double HarmonicAxisRatio(const HarmonicRow& row);
 
 // An object whose first-harmonic ratio is above this counts as ambiguous.
 inline constexpr double kDefaultAmbiguousRatio = 0.9;
+
+// The mark the windows show by such an object: "ambiguous orientation
+// (axis ratio 0.953)"; empty when the ratio is at most
+// kDefaultAmbiguousRatio.
+std::string AmbiguousOrientationText(const HarmonicRow& firstHarmonic);
 
 }  // namespace tellix

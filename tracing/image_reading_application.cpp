@@ -1,5 +1,7 @@
 #include "tracing/image_reading_application.h"
 
+#include <QGuiApplication>
+
 namespace tellix {
 namespace {
 
@@ -7,11 +9,18 @@ namespace {
 int argumentCount = 1;
 char programName[] = "tellix";
 char* arguments[] = {programName, nullptr};
+int drawingArgumentCount = 3;
+char platformOption[] = "-platform";
+char offscreen[] = "offscreen";
+char* drawingArguments[] = {programName, platformOption, offscreen, nullptr};
 
 }  // namespace
 
-ImageReadingApplication::ImageReadingApplication() {
-  if (!QCoreApplication::instance())
+ImageReadingApplication::ImageReadingApplication(bool drawsText) {
+  if (QCoreApplication::instance()) return;
+  if (drawsText)
+    application_ = std::make_unique<QGuiApplication>(drawingArgumentCount, drawingArguments);
+  else
     application_ = std::make_unique<QCoreApplication>(argumentCount, arguments);
 }
 

@@ -13,8 +13,10 @@ namespace tellix {
 
 class ImageReadingApplication {
  public:
-  // Makes a QCoreApplication unless the program already has one.
-  ImageReadingApplication();
+  // Makes a QCoreApplication unless the program already has one; one that
+  // also draws text (contact sheets) needs a QGuiApplication, which is
+  // made on the offscreen platform, as a batch shows no windows.
+  explicit ImageReadingApplication(bool drawsText = false);
   ~ImageReadingApplication();
   ImageReadingApplication(const ImageReadingApplication&) = delete;
   ImageReadingApplication& operator=(const ImageReadingApplication&) = delete;

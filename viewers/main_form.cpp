@@ -177,7 +177,7 @@ void TMainForm1::ShowRecord() {
       ShowMessage(record.message);
       return;
     case ViewerRecord::Outcome::Shown:
-      ShowSample(record.name);
+      ShowSample(record.name, record.note);
       PlotOutline(record.points);
       return;
   }
@@ -223,9 +223,10 @@ void TMainForm1::DropRecordStart() {
   --sampleNo_;
 }
 
-void TMainForm1::ShowSample(const std::string& name) {
-  SetLabel(lbSampleName,
-           QString::fromLatin1(kNameLabel) + QLatin1Char(' ') + QString::fromStdString(name));
+void TMainForm1::ShowSample(const std::string& name, const std::string& note) {
+  QString text = QString::fromLatin1(kNameLabel) + QLatin1Char(' ') + QString::fromStdString(name);
+  if (!note.empty()) text += QStringLiteral("   ") + QString::fromStdString(note);
+  SetLabel(lbSampleName, text);
   SetLabel(lbSampleNo, QString::fromLatin1(kSampleNoLabel) + QString::number(sampleNo_));
 }
 

@@ -27,19 +27,21 @@ struct ViewerRecord {
   };
 
   static ViewerRecord NotRead(const ViewerMessage& message) {
-    return {Outcome::NotRead, {}, {}, message};
+    return {Outcome::NotRead, {}, {}, message, {}};
   }
   static ViewerRecord Refused(std::string name, const ViewerMessage& message) {
-    return {Outcome::Refused, std::move(name), {}, message};
+    return {Outcome::Refused, std::move(name), {}, message, {}};
   }
-  static ViewerRecord Shown(std::string name, std::vector<OutlinePoint> points) {
-    return {Outcome::Shown, std::move(name), std::move(points), {}};
+  static ViewerRecord Shown(std::string name, std::vector<OutlinePoint> points,
+                            std::string note = {}) {
+    return {Outcome::Shown, std::move(name), std::move(points), {}, std::move(note)};
   }
 
   Outcome outcome;
   std::string name;
   std::vector<OutlinePoint> points;  // may be empty: the plot then shows its centre
   ViewerMessage message;
+  std::string note;  // a remark shown after the name, as on an ambiguous orientation
 };
 
 class ViewerProgram {
