@@ -129,9 +129,10 @@ void TMainForm::ShowCounts() {
 // A nearly circular first harmonic leaves the orientation to small details:
 // the status panel says so beside the counts.
 void TMainForm::ShowOrientationCheck() {
-  const std::string note = AmbiguousOrientationText(job_->table()[1]);
-  if (!note.empty())
-    statusPanels_[2]->setText(statusPanels_[2]->text() + "   " + QString::fromStdString(note));
+  const AmbiguousOrientationNote note = AmbiguousOrientation(job_->table()[1]);
+  statusPanels_[2]->setToolTip(QString::fromStdString(note.detail));
+  if (!note.mark.empty())
+    statusPanels_[2]->setText(statusPanels_[2]->text() + "   " + QString::fromStdString(note.mark));
 }
 
 // The coefficient grid and the right display, after every normalisation and turn.

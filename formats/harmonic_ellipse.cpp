@@ -23,10 +23,14 @@ double HarmonicAxisRatio(const HarmonicRow& row) {
   return axes.semiMajor > 0 ? std::min(1.0, axes.semiMinor / axes.semiMajor) : 0;
 }
 
-std::string AmbiguousOrientationText(const HarmonicRow& firstHarmonic) {
+AmbiguousOrientationNote AmbiguousOrientation(const HarmonicRow& firstHarmonic) {
   const double ratio = HarmonicAxisRatio(firstHarmonic);
   if (ratio <= kDefaultAmbiguousRatio) return {};
-  return "ambiguous orientation (axis ratio " + FormatFixed(ratio, 0, 3) + ")";
+  const std::string ratioText = FormatFixed(ratio, 0, 3);
+  return {"Ambig.:" + ratioText,
+          "Ambiguous orientation: the first harmonic's minor to major axis ratio is " + ratioText +
+              ", above " + FormatFixed(kDefaultAmbiguousRatio, 0, 1) +
+              ", so the object may lie half a turn off its peers."};
 }
 
 }  // namespace tellix

@@ -26,9 +26,13 @@ double HarmonicAxisRatio(const HarmonicRow& row);
 // An object whose first-harmonic ratio is above this counts as ambiguous.
 inline constexpr double kDefaultAmbiguousRatio = 0.9;
 
-// The mark the windows show by such an object: "ambiguous orientation
-// (axis ratio 0.953)"; empty when the ratio is at most
-// kDefaultAmbiguousRatio.
-std::string AmbiguousOrientationText(const HarmonicRow& firstHarmonic);
+// What the windows show by such an object: a mark short enough for a
+// status panel ("Ambig.:0.953") and the sentence of its tool tip; both
+// empty when the ratio is at most kDefaultAmbiguousRatio.
+struct AmbiguousOrientationNote {
+  std::string mark;
+  std::string detail;
+};
+AmbiguousOrientationNote AmbiguousOrientation(const HarmonicRow& firstHarmonic);
 
 }  // namespace tellix

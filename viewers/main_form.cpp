@@ -223,11 +223,14 @@ void TMainForm1::DropRecordStart() {
   --sampleNo_;
 }
 
-void TMainForm1::ShowSample(const std::string& name, const std::string& note) {
-  QString text = QString::fromLatin1(kNameLabel) + QLatin1Char(' ') + QString::fromStdString(name);
-  if (!note.empty()) text += QStringLiteral("   ") + QString::fromStdString(note);
-  SetLabel(lbSampleName, text);
-  SetLabel(lbSampleNo, QString::fromLatin1(kSampleNoLabel) + QString::number(sampleNo_));
+void TMainForm1::ShowSample(const std::string& name, const AmbiguousOrientationNote& note) {
+  SetLabel(lbSampleName,
+           QString::fromLatin1(kNameLabel) + QLatin1Char(' ') + QString::fromStdString(name));
+  // The mark of an ambiguous orientation goes on the short line.
+  QString number = QString::fromLatin1(kSampleNoLabel) + QString::number(sampleNo_);
+  if (!note.mark.empty()) number += QStringLiteral("   ") + QString::fromStdString(note.mark);
+  SetLabel(lbSampleNo, number);
+  lbSampleNo->setToolTip(QString::fromStdString(note.detail));
 }
 
 void TMainForm1::ShowMessage(const ViewerMessage& message) {
@@ -242,6 +245,7 @@ void TMainForm1::ResetPanel() {
   pb1->Fill(palette().color(QPalette::Window));
   SetLabel(lbSampleName, QString::fromLatin1(kNameLabel));
   SetLabel(lbSampleNo, QString::fromLatin1(kSampleNoLabel));
+  lbSampleNo->setToolTip({});
 }
 
 }  // namespace tellix

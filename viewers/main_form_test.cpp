@@ -332,10 +332,13 @@ TEST_F(ViewerWindow, OrbiskMarksARecordOfNearlyCircularFirstHarmonic) {
   Next();
   EXPECT_EQ(Sample(), Labels("Name: long", "Sample No.1"));
   Next();
-  EXPECT_EQ(Sample(),
-            Labels("Name: round   ambiguous orientation (axis ratio 0.950)", "Sample No.2"));
+  EXPECT_EQ(Sample(), Labels("Name: round", "Sample No.2   Ambig.:0.950"));
+  EXPECT_EQ(form_->lbSampleNo->toolTip(),
+            "Ambiguous orientation: the first harmonic's minor to major axis ratio is 0.950, "
+            "above 0.9, so the object may lie half a turn off its peers.");
   Back();
   EXPECT_EQ(Sample(), Labels("Name: long", "Sample No.1"));
+  EXPECT_EQ(form_->lbSampleNo->toolTip(), "");
 }
 
 TEST_F(ViewerWindow, TheSpeedTablesPauses) {

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "formats/harmonic_ellipse.h"
 #include "viewers/nef_reconstruction.h"
 
 namespace tellix {
@@ -24,9 +23,9 @@ ViewerRecord NefViewer::ReadRecord(TextReader& reader) {
   }
   switch (ReadNefRecord(reader, harmoCount_, NefNumberRule::Strtod, record)) {
     case NefReadResult::RecordRead: {
-      std::string note;
+      AmbiguousOrientationNote note;
       if (record.values.size() >= 4)
-        note = AmbiguousOrientationText(
+        note = AmbiguousOrientation(
             {record.values[0], record.values[1], record.values[2], record.values[3]});
       return ViewerRecord::Shown(std::move(record.name), ReconstructNef(record.values),
                                  std::move(note));

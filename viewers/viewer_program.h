@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/elliptic_fourier.h"
+#include "formats/harmonic_ellipse.h"
 #include "formats/textio/text_reader.h"
 #include "viewers/viewer_messages.h"
 
@@ -33,7 +34,7 @@ struct ViewerRecord {
     return {Outcome::Refused, std::move(name), {}, message, {}};
   }
   static ViewerRecord Shown(std::string name, std::vector<OutlinePoint> points,
-                            std::string note = {}) {
+                            AmbiguousOrientationNote note = {}) {
     return {Outcome::Shown, std::move(name), std::move(points), {}, std::move(note)};
   }
 
@@ -41,7 +42,7 @@ struct ViewerRecord {
   std::string name;
   std::vector<OutlinePoint> points;  // may be empty: the plot then shows its centre
   ViewerMessage message;
-  std::string note;  // a remark shown after the name, as on an ambiguous orientation
+  AmbiguousOrientationNote note;  // empty but for an outline of ambiguous orientation
 };
 
 class ViewerProgram {
