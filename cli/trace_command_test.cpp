@@ -11,6 +11,7 @@
 
 #include "formats/chain_record.h"
 #include "formats/files/private_folder.h"
+#include "test_support/whole_file.h"
 #include "tracing/testing/test_pictures.h"
 
 namespace tellix {
@@ -19,13 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test_pictures;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<ChainRecord> Records(const fs::path& path) {
-  std::istringstream in(Read(path));
+  std::istringstream in(ReadWholeFile(path));
   TextReader reader(in);
   std::vector<ChainRecord> records;
   ChainRecord record;
@@ -139,11 +135,11 @@ TEST_F(TraceCommand, AnyNumberOfJobsWritesTheSameFile) {
   ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--jobs", "1", "--scale", "none",
                  "--min-size", "50"}),
             0);
-  const std::string serial = Read(Output());
+  const std::string serial = ReadWholeFile(Output());
   ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--jobs", "4", "--scale", "none",
                  "--min-size", "50"}),
             0);
-  EXPECT_EQ(Read(Output()), serial);
+  EXPECT_EQ(ReadWholeFile(Output()), serial);
   EXPECT_EQ(Records(Output()).size(), 12u);
 }
 
@@ -170,13 +166,13 @@ TEST_F(TraceCommand, AppendKeepsTheRecordsBeforeAndWithoutItTheFileIsReplaced) {
   const std::vector<std::string> args = {image.string(), "-o",  Output().string(), "--channel", "g",
                                          "--threshold",  "128", "--scale",         "none"};
   ASSERT_EQ(Run(args), 0);
-  const std::string once = Read(Output());
+  const std::string once = ReadWholeFile(Output());
   auto appending = args;
   appending.push_back("--append");
   ASSERT_EQ(Run(appending), 0);
-  EXPECT_EQ(Read(Output()), once + once);
+  EXPECT_EQ(ReadWholeFile(Output()), once + once);
   ASSERT_EQ(Run(args), 0);
-  EXPECT_EQ(Read(Output()), once);
+  EXPECT_EQ(ReadWholeFile(Output()), once);
 }
 
 TEST_F(TraceCommand, NamesTwoLevelImagesImagesWithoutObjectsAndPartlyTracedObjects) {

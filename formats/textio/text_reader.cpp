@@ -115,10 +115,15 @@ std::optional<std::int32_t> TextReader::ReadAtolToken() {
 }
 
 bool TextReader::ReadLine(std::string& line) {
+  return ReadLine(line, std::string::npos);
+}
+
+bool TextReader::ReadLine(std::string& line, std::size_t keep) {
   line.clear();
   int c = Take();
   if (c == kEnd) return false;
-  for (; c != kEnd && c != '\n'; c = Take()) line.push_back(static_cast<char>(c));
+  for (; c != kEnd && c != '\n'; c = Take())
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

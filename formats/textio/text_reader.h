@@ -45,6 +45,9 @@ class TextReader {
   // Reads the rest of the current line without its CR LF or LF. False when
   // nothing at all is left.
   bool ReadLine(std::string& line);
+  // The same, keeping at most `keep` characters of the line and skipping the
+  // rest, so that a damaged file of one endless line costs no memory.
+  bool ReadLine(std::string& line, std::size_t keep);
 
   // Reads a number as scanf "%lf" does: skips white space, takes the longest
   // run of characters that can begin a number and converts it. Empty when no
