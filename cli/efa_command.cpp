@@ -173,7 +173,7 @@ bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, 
 // while the next is read.
 ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
                                 std::ostream& err) {
-  TextReader reader(input);
+  TextReader reader(input, TextReader::StreamUse::Exclusive);
   BatchWorkers workers(options.jobs);
   std::vector<HarmonicTable> tables(workers.jobs(), HarmonicTable(options.harmonics));
   const std::size_t room = kRecordsPerJob * workers.jobs();

@@ -44,7 +44,7 @@ bool ScoreObjects(int count, const std::filesystem::path& nefPath,
   std::ofstream score(scorePath, std::ios::binary | std::ios::trunc);
   if (!score) return false;
 
-  TextReader reader(nef);
+  TextReader reader(nef, TextReader::StreamUse::Exclusive);
   ReadNefHeader(reader);
   if (reader.Peek() == std::char_traits<char>::eof()) return false;  // no object at all
   WriteScoreHeader(score, count);
