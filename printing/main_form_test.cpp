@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 
@@ -265,7 +266,12 @@ TEST_F(PagetteWindow, TheOptionWindowIsHiddenAndShownAgainWithItsMenuItem) {
 
 TEST_F(PagetteWindow, TheOptionWindowKeepsColoursAndFontsChosenInItsDialogs) {
   TDrawOptionBox& box = *form_.DrawOptionBox;
-  EXPECT_EQ(box.FontDialog1.pixelSize(), 16);
+  // Both fonts start as the pages of the batch command have them: Times
+  // New Roman 16 pixels high, or the font the desktop gives for it.
+  for (const QFont& font : {box.FontDialog1, box.FontDialog2}) {
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(font).family(), QFontInfo(DefaultLabelFonts().prinNumber).family());
+  }
   dialogs_.QueueColor(QColor(Qt::red));
   box.MinusCButton->click();
   dialogs_.QueueColor(std::nullopt);
