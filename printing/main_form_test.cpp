@@ -220,6 +220,27 @@ TEST_F(PagetteWindow, NothingToDrawIsToldAndDrawsNothing) {
   EXPECT_EQ(form_.previewImage(), shown);
 }
 
+// A file opened while nothing is to be drawn has no pages yet: nothing of
+// the file closed before it is printed or saved.
+TEST_F(PagetteWindow, AFileWithoutPagesLaidOutPrintsAndSavesNothing) {
+  Open(Pcc(12));
+  form_.btFileCloseClick();
+  for (QCheckBox* box : {form_.DrawOptionBox->cbOverlapped, form_.DrawOptionBox->cbMinus,
+                         form_.DrawOptionBox->cbMean, form_.DrawOptionBox->cbPlus})
+    box->setChecked(false);
+  Open(Pcc(3, "three.pcc"));
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(form_.pageCount(), 0);
+  const fs::path pdf = folder_.Path("printed.pdf");
+  dialogs_.QueuePrinter(true, QString::fromStdString(pdf.string()));
+  form_.btPrintClick();
+  EXPECT_EQ(dialogs_.printDialogs(), 0);
+  EXPECT_FALSE(fs::exists(pdf));
+  dialogs_.QueueSaveFileName(QString::fromStdString(folder_.Path("saved.pdf").string()));
+  form_.btSaveAsClick();
+  EXPECT_FALSE(fs::exists(folder_.Path("saved.pdf")));
+}
+
 TEST_F(PagetteWindow, FilesThatCannotBeReadAreReported) {
   const QString missing = QString::fromStdString(folder_.Path("none.pcc").string());
   Open(missing);
