@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "formats/rounding.h"
+#include "printing/contour_drawing.h"
 #include "printing/preview_target.h"
 #include "printing/testing/recording_paint_device.h"
 #include "printing/testing/test_pcc.h"
@@ -180,6 +181,19 @@ TEST_F(PageDrawing, EveryOutlineHas361PointsAndClosesOnItsFirst) {
     ASSERT_EQ(line.points.size(), 361u);
     EXPECT_EQ(line.points.front(), line.points.back());
   }
+}
+
+// At angle 0 the point is (a1, c1) times the scale: halves go to the even
+// neighbour, across and up alike.
+TEST(ContourPoints, HalvesRoundToTheEvenNeighbour) {
+  HarmonicTable table(1);
+  table[1] = {0.5, 0, -0.5, 0};
+  const struct {
+    double scale;
+    QPoint first;
+  } cases[] = {{1, {100, 100}}, {3, {102, 102}}, {5, {102, 102}}, {7, {104, 104}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ContourPoints(table, {100, 100}, c.scale)[0], c.first) << c.scale;
 }
 
 TEST_F(PageDrawing, AMissingComponentIsDrawnAsPointsAtItsCellCentresWithItsLabel) {
