@@ -267,5 +267,21 @@ TEST_F(PageDrawing, AnUnreadableNumberStopsThePageWhereItStands) {
   EXPECT_EQ(device.polylines().size(), 8u);  // and their outlines stay
 }
 
+// A file that has gone since it was opened is a read error, not a page of
+// points.
+TEST_F(PageDrawing, AFileGoneSinceItWasOpenedStopsThePage) {
+  const fs::path path = folder_.Path("gone.pcc");
+  test_pcc::WritePcc(path, 3, 1);
+  PccFile file(path, ReadPccHeader(path).header.value());
+  fs::remove(path);
+  RecordingPaintDevice device(kWidth, kHeight, kDpi);
+  QPainter painter(&device);
+  const PageOutcome outcome = DrawPage(painter, file, 1, settings_, Paper(), fonts_);
+  painter.end();
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.unreadComponent, 1);
+  EXPECT_TRUE(device.polylines().empty());
+}
+
 }  // namespace
 }  // namespace tellix

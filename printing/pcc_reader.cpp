@@ -64,7 +64,7 @@ PccFile::PccFile(std::filesystem::path path, PccHeader header)
     : path_(std::move(path)), header_(header), coefficients_(header.harmoCount) {}
 
 PccComponentReader::PccComponentReader(const std::filesystem::path& path, int component)
-    : stream_(path, std::ios::binary), reader_(stream_) {
+    : stream_(path, std::ios::binary), opened_(stream_.is_open()), reader_(stream_) {
   const std::string wanted = kComponentLine + std::to_string(component);
   std::string line;
   while (reader_.ReadLine(line, kLongestKeptLine))

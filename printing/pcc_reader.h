@@ -62,6 +62,9 @@ class PccComponentReader {
  public:
   PccComponentReader(const std::filesystem::path& path, int component);
 
+  // False when the file could not be opened again.
+  bool opened() const { return opened_; }
+
   // Reads the next block's heading line and its `harmoCount` harmonic lines
   // into rows 1 ... harmoCount of `table`. False, leaving the rows read so
   // far, when a number is there but cannot be read as a finite number.
@@ -71,6 +74,7 @@ class PccComponentReader {
   std::optional<double> ReadNumber();
 
   std::ifstream stream_;
+  bool opened_;
   TextReader reader_;
 };
 
