@@ -1,7 +1,5 @@
 #include "cli/component_option.h"
 
-#include <fstream>
-
 #include "pca/effective_components.h"
 #include "pca/principal_axes.h"
 
@@ -9,10 +7,8 @@ namespace tellix {
 
 std::optional<int> ComponentCount(const Arguments& args, const std::filesystem::path& result,
                                   std::string& error) {
-  std::ifstream in(result, std::ios::binary);
-  TextReader reader(in);
   PrincipalAxes axes;
-  if (!in || !ReadPrincipalAxes(reader, true, axes)) {
+  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes)) {
     error = result.string() + ": cannot read the PCA result file, or it is damaged";
     return std::nullopt;
   }

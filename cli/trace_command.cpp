@@ -11,8 +11,10 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
+#include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/image_file_types.h"
+#include "tracing/image_reading_application.h"
 #include "tracing/image_trace.h"
 
 namespace tellix {
@@ -166,6 +168,8 @@ class ChainFileOutput {
     } else {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
       stream_ = &replacing_->stream();
+      // An interrupted batch leaves no half-written file beside the output.
+      removal_ = std::make_unique<RemovalOnSignal>(replacing_->temporaryPath());
     }
   }
 
@@ -178,7 +182,11 @@ class ChainFileOutput {
   }
 
   bool Finish(std::string& error) {
-    if (replacing_) return replacing_->Commit(&error);
+    if (replacing_) {
+      const bool committed = replacing_->Commit(&error);
+      removal_.reset();
+      return committed;
+    }
     appended_.close();
     if (!appended_) error = "cannot write the file";
     return static_cast<bool>(appended_);
@@ -187,6 +195,7 @@ class ChainFileOutput {
  private:
   std::ofstream appended_;
   std::unique_ptr<ReplacingFile> replacing_;
+  std::unique_ptr<RemovalOnSignal> removal_;
   std::ostream* stream_ = nullptr;
 };
 
@@ -212,6 +221,24 @@ void Report(const std::string& image, const ImageTrace& trace, std::ostream& err
         << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
 }
 
+// Reports one traced image and appends its records; false when the chain
+// code file cannot be written.
+bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput& output,
+             TraceCounts& counts, std::ostream& err) {
+  if (!trace.failure.empty()) {
+    err << "tellix trace: " << image << ": " << trace.failure << "\n";
+    ++counts.failed;
+    return true;
+  }
+  Report(image, trace, err);
+  if (!output.Write(trace.records)) return false;
+  counts.objects += static_cast<long long>(trace.records.size());
+  counts.scales += trace.scaleFound;
+  counts.empty += trace.records.empty();
+  counts.partly += static_cast<long long>(trace.partlyTraced.size());
+  return true;
+}
+
 }  // namespace
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -228,44 +255,34 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
 
+  const ImageReadingApplication reading;
   TraceCounts counts;
   bool writeFailed = false;
-  Progress progress("tellix trace", stderr, 1);
-  RunOrderedBatch<ImageTrace>(
-      options->images.size(), options->jobs,
-      [&]() -> std::function<ImageTrace(std::size_t)> {
-        // Each thread has its own work files.
-        auto files = std::make_shared<WorkFiles>();
-        auto steps = std::make_shared<ImageSteps>(*files);
-        return [&, files, steps](std::size_t i) {
-          if (!files->ok()) {
-            ImageTrace trace;
-            trace.failure = "cannot create a private temporary folder";
-            return trace;
-          }
-          return TraceImage(*steps, options->images[i], options->settings);
-        };
-      },
-      [&](std::size_t i, ImageTrace& trace) {
-        const std::string image = options->images[i].string();
-        ++counts.images;
-        progress.Show(counts.images,
-                      ("of " + std::to_string(options->images.size()) + " images").c_str());
-        if (!trace.failure.empty()) {
-          err << "tellix trace: " << image << ": " << trace.failure << "\n";
-          ++counts.failed;
-          return;
-        }
-        Report(image, trace, err);
-        if (writeFailed || !output.Write(trace.records)) {
-          writeFailed = true;
-          return;
-        }
-        counts.objects += static_cast<long long>(trace.records.size());
-        counts.scales += trace.scaleFound;
-        counts.empty += trace.records.empty();
-        counts.partly += static_cast<long long>(trace.partlyTraced.size());
-      });
+  {
+    Progress progress("tellix trace", stderr, 1);
+    const std::string unit = "of " + std::to_string(options->images.size()) + " images";
+    RunOrderedBatch<ImageTrace>(
+        options->images.size(), options->jobs,
+        [&]() -> std::function<ImageTrace(std::size_t)> {
+          // Each thread has its own work files.
+          auto files = std::make_shared<WorkFiles>();
+          auto steps = std::make_shared<ImageSteps>(*files);
+          return [&, files, steps](std::size_t i) {
+            if (!files->ok()) {
+              ImageTrace trace;
+              trace.failure = "cannot create a private temporary folder";
+              return trace;
+            }
+            return TraceImage(*steps, options->images[i], options->settings);
+          };
+        },
+        [&](std::size_t i, ImageTrace& trace) {
+          progress.Clear();
+          if (!writeFailed)
+            writeFailed = !Deliver(options->images[i].string(), trace, output, counts, err);
+          progress.Show(++counts.images, unit.c_str());
+        });
+  }
 
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "

@@ -1,6 +1,7 @@
 #include "pca/principal_axes.h"
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,7 @@ bool ReadNumbers(TextReader& reader, std::int64_t count, MemoryUse use,
 
 }  // namespace
 
-bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes) {
+bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes) {
   if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, kHarmonicsKey))
     return false;
   const auto harmonics = ReadInteger(reader);
@@ -69,8 +70,9 @@ bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& 
     return false;
 
   axes.eigenvalues.clear();
-  if (withEigenvalues && (!FindResultLine(reader, kEigenvaluesHeader) ||
-                          !ReadNumbers(reader, axes.size, MemoryUse::Vector, axes.eigenvalues)))
+  if (eigenvalues == AxesEigenvalues::Read &&
+      (!FindResultLine(reader, kEigenvaluesHeader) ||
+       !ReadNumbers(reader, axes.size, MemoryUse::Vector, axes.eigenvalues)))
     return false;
 
   if (!FindResultLine(reader, kEigenvectorsHeader)) return false;
@@ -79,6 +81,14 @@ bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& 
   if (rows != axes.size || columns != axes.size) return false;
   return ReadNumbers(reader, static_cast<std::int64_t>(axes.size) * axes.size, MemoryUse::Matrix,
                      axes.eigenvectors);
+}
+
+bool ReadPrincipalAxes(const std::filesystem::path& path, AxesEigenvalues eigenvalues,
+                       PrincipalAxes& axes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  TextReader reader(file);
+  return ReadPrincipalAxes(reader, eigenvalues, axes);
 }
 
 }  // namespace tellix

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "formats/message_captions.h"
 #include "ui/app_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/suite_identity.h"
@@ -18,7 +19,6 @@ namespace tellix {
 namespace {
 
 constexpr const char* kAboutPrefix = "About ";
-constexpr const char* kFileErrorCaption = "File Error";
 constexpr const char* kNameLabel = "Name:";
 constexpr const char* kSampleNoLabel = "Sample No.";
 

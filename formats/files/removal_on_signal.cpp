@@ -36,9 +36,10 @@ struct DirectoryEntry {
 
 // Only system calls here: the handler may interrupt anything, the
 // allocator included, so neither opendir nor std::filesystem will do.
-void RemoveFolder(const char* path) {
+// Returns whether the folder could be entered.
+bool EmptyFolder(const char* path) {
   const int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
+  if (folder < 0) return false;
   alignas(8) static char entries[8192];
   for (;;) {
     const long bytes = syscall(SYS_getdents64, folder, entries, sizeof entries);
@@ -51,12 +52,26 @@ void RemoveFolder(const char* path) {
     }
   }
   close(folder);
-  rmdir(path);
+  return true;
+}
+
+// Other threads go on working until the signal ends the process, and may
+// put a file into the folder after it was emptied: empty it again until it
+// can be removed.
+void RemovePath(const char* path) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!EmptyFolder(path)) {
+      unlink(path);
+      return;
+    }
+    if (rmdir(path) == 0) return;
+  }
 }
 
 void RemoveFoldersAndEnd(int signal) {
   for (Slot& slot : slots)
-    if (slot.ready.load()) RemoveFolder(slot.path);
+    if (slot.ready.load()) RemovePath(slot.path);
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigaction(signal, &standard, nullptr);
@@ -82,8 +97,8 @@ void InstallHandlerOnce() {
 
 }  // namespace
 
-RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& folder) {
-  const std::string& path = folder.native();
+RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& target) {
+  const std::string& path = target.native();
   if (path.empty() || path.size() >= kMaxPath) return;
   InstallHandlerOnce();
   for (int i = 0; i < kMaxFolders; ++i) {

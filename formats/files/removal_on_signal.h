@@ -1,7 +1,8 @@
-// Removes a private work folder, with whatever files are in it, when the
-// process is ended by SIGTERM or SIGINT, so that an interrupted program or
-// batch leaves nothing behind in the temporary folder. The signal then ends
-// the process as it would have without the handler.
+// Removes a private work folder, with whatever files are in it, or a
+// single file (an output not yet complete) when the process is ended by
+// SIGTERM or SIGINT, so that an interrupted program or batch leaves nothing
+// behind. The signal then ends the process as it would have without the
+// handler.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +11,10 @@ namespace tellix {
 
 class RemovalOnSignal {
  public:
-  // Registers `folder` (which must not hold sub-folders) until the object
-  // goes. At most kMaxFolders folders are registered at one time; beyond
-  // that a folder is only removed by its owner.
-  explicit RemovalOnSignal(const std::filesystem::path& folder);
+  // Registers `path`, a file or a folder without sub-folders, until the
+  // object goes. At most kMaxFolders paths are registered at one time;
+  // beyond that a path is only removed by its owner.
+  explicit RemovalOnSignal(const std::filesystem::path& path);
   ~RemovalOnSignal();
   RemovalOnSignal(const RemovalOnSignal&) = delete;
   RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;

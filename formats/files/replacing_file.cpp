@@ -11,8 +11,13 @@
 namespace tellix {
 namespace {
 
-// The mode open() would give a new file: rw for all, less the umask.
-mode_t NewFileMode() {
+// The mode the file gets: that of the file it replaces, as rewriting that
+// file in place would keep it, else what open() would give a new file (rw
+// for all, less the umask).
+mode_t FinalMode(const std::filesystem::path& path) {
+  struct stat existing {};
+  if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    return existing.st_mode & 07777;
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
@@ -50,7 +55,7 @@ bool ReplacingFile::Commit(std::string* error) {
   const bool written = stream_.good();
   stream_.close();
   if (!written || stream_.fail()) return fail("cannot write " + temporary_.string());
-  chmod(temporary_.c_str(), NewFileMode());
+  if (chmod(temporary_.c_str(), FinalMode(path_)) != 0) return fail(std::strerror(errno));
   if (std::rename(temporary_.c_str(), path_.c_str()) != 0) return fail(std::strerror(errno));
   committed_ = true;
   return true;

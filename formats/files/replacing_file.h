@@ -28,7 +28,9 @@ class ReplacingFile {
   const std::filesystem::path& temporaryPath() const { return temporary_; }
 
   // Flushes and renames the temporary file into place, with the permissions
-  // a newly created file would get. False (and an error text) on failure.
+  // of the file it replaces, or those a newly created file would get. False
+  // (and an error text) on failure; the old file is then as it was, and the
+  // temporary file goes with the object.
   bool Commit(std::string* error = nullptr);
 
  private:

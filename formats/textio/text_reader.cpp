@@ -18,8 +18,9 @@ int Lower(int c) {
 
 }  // namespace
 
-TextReader::TextReader(std::istream& stream)
-    : buffer_(stream.rdbuf()), block_(std::make_unique<char[]>(kBlockSize)) {
+TextReader::TextReader(std::istream& stream, StreamUse use)
+    : buffer_(stream.rdbuf()),
+      block_(use == StreamUse::Exclusive ? std::make_unique<char[]>(kBlockSize) : nullptr) {
   const auto start = buffer_->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
   next_ = end_ = block_.get();
@@ -31,6 +32,7 @@ TextReader::~TextReader() {
 }
 
 int TextReader::Refill() {
+  if (!block_) return buffer_->sgetc();
   const std::streamsize read = buffer_->sgetn(block_.get(), kBlockSize);
   next_ = block_.get();
   end_ = next_ + (read > 0 ? read : 0);
@@ -39,28 +41,24 @@ int TextReader::Refill() {
 
 int TextReader::Take() {
   const int c = Peek();
-  if (c != kEnd) {
-    ++next_;
-    ++offset_;
-  }
+  if (c != kEnd) Next();
   return c;
 }
 
 void TextReader::SkipWhiteSpace() {
-  for (;;) {
-    const char* p = next_;
-    while (p != end_ && IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
-    offset_ += p - next_;
-    next_ = p;
-    if (p != end_ || Refill() == kEnd || !IsWhiteSpace(Peek())) return;
-  }
+  const char* p = next_;
+  while (p != end_ && IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
+  offset_ += p - next_;
+  next_ = p;
+  if (p != end_) return;
+  for (int c = Peek(); IsWhiteSpace(c);) c = Next();
 }
 
 bool TextReader::Seek(std::int64_t offset) {
   const auto at = buffer_->pubseekpos(std::streampos(offset), std::ios_base::in);
   if (at == std::streampos(-1)) return false;
   offset_ = offset;
-  next_ = end_ = block_.get();
+  next_ = end_ = block_.get();  // the block read ahead is no longer the stream's
   return true;
 }
 
