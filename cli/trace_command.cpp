@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cli/arguments.h"
+#include "cli/batch_workers.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
@@ -141,8 +142,8 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
   const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const auto jobs = parsed->IntValue("--jobs", std::min(cores, kMaxJobs), 1, kMaxJobs, error);
+  const auto jobs =
+      parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
   if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs)
     return std::nullopt;
   settings.channel = *channel;
