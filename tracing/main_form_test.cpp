@@ -238,8 +238,9 @@ TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
   const std::string saved = ReadWholeFile(folder_.Path("leaves.chc"));
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
   form.btLoadImage->click();
-  EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{{"All image files have been processed!",
-                                                        "Work Completed", MessageIcon::Error}}));
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{{"All image files have been processed!", "Work Completed",
+                                   MessageIcon::Information}}));
 }
 
 TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
@@ -321,7 +322,7 @@ TEST_F(Rimtrace, LoadImageWithoutFilesAsksForThem) {
   Form().btLoadImage->click();
   EXPECT_EQ(dialogs_.messages(),
             (std::vector<Message>{{"Select image files from 'Files' menu!",
-                                   "Please select image files", MessageIcon::Error}}));
+                                   "Please select image files", MessageIcon::Warning}}));
 }
 
 TEST_F(Rimtrace, WithoutAUsableTemporaryFolderTheProgramEnds) {
