@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kClientWidth = 747;
 constexpr int kClientHeight = 553;
-constexpr int kStatusBarHeight = 19;
 constexpr int kControlWidth = 177;
 constexpr int kToolBarHeight = 30;
 constexpr int kStatusPanelWidths[] = {178, 400, 50};
@@ -73,12 +72,29 @@ QToolButton* ToolButton(QWidget* parent, QStyle::StandardPixmap glyph, const cha
 void TMainForm::CreateControls() {
   setFont(WindowFont());
   setWindowTitle(QString::fromStdString(kMainFormCaption));
+  sbStatus = new QStatusBar(this);
+  sbStatus->setObjectName("sbStatus");
+  sbStatus->setSizeGripEnabled(false);
+  // The last panel reaches to the end of the bar, so a long zoom factor
+  // still shows whole.
+  for (int i = 0; i < 3; ++i) {
+    statusPanels[i] = Named(new QLabel(sbStatus), QString("StatusPanel%1").arg(i).toLatin1());
+    statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const bool last = i == 2;
+    if (last)
+      statusPanels[i]->setMinimumWidth(kStatusPanelWidths[i]);
+    else
+      statusPanels[i]->setFixedWidth(kStatusPanelWidths[i]);
+    sbStatus->addWidget(statusPanels[i], last ? 1 : 0);
+  }
+  setStatusBar(sbStatus);
+  // The bar is as high as its text needs; the controls have the rest.
+  const int clientHeight = kClientHeight - sbStatus->sizeHint().height();
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+  client->setFixedSize(kClientWidth, clientHeight);
   setCentralWidget(client);
 
-  pcControl = Placed(new QTabWidget(client), "pcControl",
-                     QRect(0, 0, kControlWidth, kClientHeight - kStatusBarHeight));
+  pcControl = Placed(new QTabWidget(client), "pcControl", QRect(0, 0, kControlWidth, clientHeight));
   // The three tabs share the page control's narrow width.
   pcControl->setUsesScrollButtons(false);
   pcControl->setElideMode(Qt::ElideNone);
@@ -94,17 +110,6 @@ void TMainForm::CreateControls() {
   CreateConfigTab();
   CreateImageArea();
 
-  sbStatus = new QStatusBar(this);
-  sbStatus->setObjectName("sbStatus");
-  sbStatus->setSizeGripEnabled(false);
-  sbStatus->setFixedHeight(kStatusBarHeight);
-  for (int i = 0; i < 3; ++i) {
-    statusPanels[i] = Named(new QLabel(sbStatus), QString("StatusPanel%1").arg(i).toLatin1());
-    statusPanels[i]->setFixedWidth(kStatusPanelWidths[i]);
-    statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    sbStatus->addWidget(statusPanels[i]);
-  }
-  setStatusBar(sbStatus);
   CreateMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -233,7 +238,7 @@ void TMainForm::CreateImageArea() {
 
   ScrollBox = Placed(new QScrollArea(client), "ScrollBox",
                      QRect(kControlWidth, kToolBarHeight, kClientWidth - kControlWidth,
-                           kClientHeight - kStatusBarHeight - kToolBarHeight));
+                           client->height() - kToolBarHeight));
   auto* canvas = new QWidget;
   canvas->setObjectName("ImageCanvas");
   ScrollBox->setWidget(canvas);

@@ -519,6 +519,26 @@ TEST_F(Rimtrace, AFailedSaveSaysSoAndKeepsTheImageToSaveAgain) {
             "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*");
 }
 
+// Every panel of the status bar shows its text whole: the letters below the
+// line and the factor after several zooms, which the last panel has the
+// rest of the bar for.
+TEST_F(Rimtrace, TheStatusBarShowsItsTextsWhole) {
+  SavePicture(FourDiscs(), "leaf_g.png");
+  ChooseFiles({"leaf_g.png"});
+  TMainForm& form = Form();
+  form.show();
+  form.btLoadImage->click();
+  for (int i = 0; i < 5; ++i) form.btEnlarge->click();
+  for (int i = 0; i < 5; ++i) form.btReduce->click();
+  EXPECT_EQ(Status(2), "x 0.8153726976");
+  for (const QLabel* panel : form.statusPanels) {
+    SCOPED_TRACE(panel->text().toStdString());
+    const QFontMetrics metrics(panel->font());
+    EXPECT_GE(panel->contentsRect().height(), metrics.height());
+    EXPECT_GE(panel->contentsRect().width(), metrics.horizontalAdvance(panel->text()));
+  }
+}
+
 TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   std::vector<Block> blocks;
   for (int row = 0; row < 16; ++row)
