@@ -519,6 +519,29 @@ TEST_F(Rimtrace, AFailedSaveSaysSoAndKeepsTheImageToSaveAgain) {
             "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*");
 }
 
+// The step buttons and their values show whole within the tab: the largest
+// minimum size and repeat count, and the longest caption.
+TEST_F(Rimtrace, TheStepsShowTheirCaptionsAndValuesWhole) {
+  TMainForm& form = Form();
+  form.show();
+  form.pcControl->setCurrentWidget(form.TabSheet1);
+  const int tabWidth = form.TabSheet1->width();
+  for (QSpinBox* spin : form.TabSheet1->findChildren<QSpinBox*>()) {
+    SCOPED_TRACE(spin->objectName().toStdString());
+    spin->setValue(spin->maximum());
+    const QLineEdit* edit = spin->findChild<QLineEdit*>();
+    // The line edit keeps two pixels free on either side of its text.
+    EXPECT_GE(edit->contentsRect().width() - 4,
+              edit->fontMetrics().horizontalAdvance(edit->text()));
+    EXPECT_LE(spin->geometry().right(), tabWidth);
+  }
+  for (const QPushButton* button : form.TabSheet1->findChildren<QPushButton*>()) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    EXPECT_GE(button->width() - 4, button->fontMetrics().horizontalAdvance(button->text()));
+    EXPECT_LE(button->geometry().right(), tabWidth);
+  }
+}
+
 // Every panel of the status bar shows its text whole: the letters below the
 // line and the factor after several zooms, which the last panel has the
 // rest of the bar for.
