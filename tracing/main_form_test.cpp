@@ -578,7 +578,9 @@ TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   form.btBinarizeImage->click();
   form.btLabelingObject->click();
   EXPECT_EQ(form.fmChainCode()->sgCCData->rowCount(), 256);
-  EXPECT_EQ(Status(1), "seeds.png 650x690  256 objects found: only the first 256 are kept");
+  EXPECT_EQ(Status(1), "seeds.png 650x690  256 or more objects: the first 256 are kept");
+  const QLabel* panel = form.statusPanels[1];
+  EXPECT_LE(panel->fontMetrics().horizontalAdvance(Status(1)), panel->contentsRect().width());
 }
 
 TEST_F(Rimtrace, TheStatusBarNamesOutlinesLongerThanTheReadersTake) {
