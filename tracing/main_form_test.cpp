@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTest>
 
 #include <deque>
 #include <fstream>
@@ -662,6 +663,24 @@ TEST_F(Rimtrace, TheAboutBoxNamesTheProgram) {
                                       "Version: 1.3a", "Last modified: 2006.12.24"}));
   EXPECT_EQ(Form().windowTitle(), "Tellix 1.3 - Rimtrace");
   EXPECT_EQ(Form().centralWidget()->width(), 747);
+}
+
+// The folder tree shows the current folder once it has read the folders
+// around it, also far down a long list of folders.
+TEST_F(Rimtrace, TheFileDialogShowsTheCurrentFolderInItsTree) {
+  for (int i = 0; i < 40; ++i) fs::create_directory(images_ / ("f" + std::to_string(i + 10)));
+  fs::create_directory(images_ / "zz");
+  TdlgSelectFiles dialog;
+  dialog.show();
+  dialog.SetFolder(Text(images_ / "zz"));
+  const QPersistentModelIndex current = dialog.DirList->currentIndex();
+  // Until the folders beside it are read, they keep coming in above it.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return current.parent().model()->rowCount(current.parent()) == 41; }, 5000));
+  QTest::qWait(200);
+  EXPECT_TRUE(dialog.DirList->viewport()->rect().contains(
+      dialog.DirList->visualRect(dialog.DirList->currentIndex())));
+  EXPECT_EQ(dialog.lbDir->text(), Text(images_ / "zz"));
 }
 
 TEST_F(Rimtrace, TheFileDialogMovesEntriesBetweenItsLists) {
