@@ -268,6 +268,35 @@ TEST_F(TraceCommand, NamesOutlinesLongerThanTheReadersTake) {
       << err_.str();
 }
 
+TEST_F(TraceCommand, ContactSheetsGoIntoTheirFolderOnePerImage) {
+  Save(Picture(90, 80, kPictureDiscs[0]), images_ / "a leaf.png");
+  Save(Picture(90, 80, kPictureDiscs[1]), images_ / "b seed.tif", "TIFF");
+  const fs::path sheets = folder_.path() / "Blätter" / "sheets";
+  const std::vector<std::string> args = {
+      images_.string(), "-o", Output().string(), "--channel",    "g",
+      "--min-size",     "20", "--contact-sheet", sheets.string()};
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  const std::string plain = ReadWholeFile(Output());
+  for (const char* name : {"a leaf.png", "b seed.png"}) {
+    const QImage sheet(QString::fromStdString((sheets / name).string()));
+    EXPECT_EQ(sheet.size(), QSize(90, 80)) << name;
+  }
+  EXPECT_NE(out_.str().find(", contact sheets in " + sheets.string()), std::string::npos);
+  // The chain code file is the one written without sheets.
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--min-size", "20"}),
+            0);
+  EXPECT_EQ(ReadWholeFile(Output()), plain);
+
+  // A file where the folder should be: nothing is written.
+  fs::remove(Output());
+  std::ofstream(folder_.path() / "taken") << "x";
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--contact-sheet",
+                 (folder_.path() / "taken").string()}),
+            1);
+  EXPECT_NE(err_.str().find("cannot make the folder of the contact sheets"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Output()));
+}
+
 TEST_F(TraceCommand, RefusesBadOptions) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"x.png"},
@@ -278,7 +307,6 @@ TEST_F(TraceCommand, RefusesBadOptions) {
            {"x.png", "-o", "o.chc", "--scale-size", "30x1001"},
            {"x.png", "-o", "o.chc", "--open", "11"},
            {"x.png", "-o", "o.chc", "--jobs", "0"},
-           {"x.png", "-o", "o.chc", "--contact-sheet", "d"},
        }) {
     EXPECT_EQ(Run(args), 2) << args.back();
     EXPECT_NE(err_.str().find("usage: tellix trace"), std::string::npos);

@@ -185,6 +185,19 @@ TEST_F(Harmonex, EmptyChainFileCompletesWithTheHeaderOnly) {
   EXPECT_EQ(Panel(*form, 2), "Status");
 }
 
+TEST_F(Harmonex, TheStatusBarMarksAnObjectOfNearlyCircularFirstHarmonic) {
+  const std::vector<std::int16_t> octagon = {0, 0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7};
+  auto form = Started({Object("round_1", octagon), Object("long_2", test_chains::kRectangle)});
+  const auto* panel = form->findChild<QLabel*>("StatusPanel2");
+  EXPECT_EQ(panel->text(), "Obj.Num.:1   Save Num:0   Discard Num:0   Ambig.:1.000");
+  EXPECT_EQ(panel->toolTip(),
+            "Ambiguous orientation: the first harmonic's minor to major axis ratio is 1.000, "
+            "above 0.9, so the object may lie half a turn off its peers.");
+  Click(*form, "btSave");
+  EXPECT_EQ(panel->text(), "Obj.Num.:2   Save Num:1   Discard Num:0");
+  EXPECT_EQ(panel->toolTip(), "");
+}
+
 TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
   auto form = Started(kThreeObjects);
   EXPECT_EQ(Panel(*form, 0), "in.chc -> out.nef");

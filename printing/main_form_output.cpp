@@ -60,7 +60,7 @@ void TMainForm::btPrintClick() {
 }
 
 void TMainForm::btSaveAsClick() {
-  if (!fileLoaded_) return;
+  if (!fileLoaded_ || pageCount_ < 1) return;
   if (const auto path = AppDialogs().SaveFileName(this, kSaveDialog)) SaveAs(*path);
 }
 

@@ -14,9 +14,11 @@ PagetteMessage OpenErrorMessage(const PccOpenResult& result, const QString& path
                   .arg(path),
               kDataFormatErrorCaption};
     case PccOpenError::TooShort:
-      return {QStringLiteral("%1 is far too short for the %2 harmonics its first line claims")
+      return {QStringLiteral("%1 is far too short for the %2 principal components of %3 "
+                             "harmonics its first line claims")
                   .arg(path)
-                  .arg(result.claimedHarmonics),
+                  .arg(result.claimed.pcCount)
+                  .arg(result.claimed.harmoCount),
               kDataFormatErrorCaption};
     case PccOpenError::NoComponents:
       return {QStringLiteral("%1 holds no principal component to draw").arg(path),

@@ -13,7 +13,7 @@ cmake --build build -j6 --target grab_viewer grab_rimtrace grab_harmonex program
 QT_QPA_PLATFORM=offscreen build/tools/grab_rimtrace samples/leaves_02.bmp "$shots/rimtrace.png" \
   "$shots/rimtrace-chain-codes.png" 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/tools/grab_harmonex out/samples.chc "$shots/harmonex.png" 2>/dev/null
-QT_QPA_PLATFORM=offscreen build/tools/grab_viewer stepplo out/samples.chc "$shots/stepplo.png" 2>/dev/null
+QT_QPA_PLATFORM=offscreen build/tools/grab_viewer stepplo out/samples.chc "$shots/stepplo.png" 6 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/tools/grab_viewer orbisk out/samples.nef "$shots/orbisk.png" 3 2>/dev/null
 
 display=:$((50 + RANDOM % 40))

@@ -140,8 +140,8 @@ void TMainForm::ShowFailure(StepFailure failure) {
   ShowMessage(FailureMessage(failure));
 }
 
-void TMainForm::ShowMessage(const StepMessage& message) {
-  AppDialogs().ShowMessage(this, message.text, message.caption, MessageIcon::Error);
+void TMainForm::ShowMessage(const StepMessage& message, MessageIcon icon) {
+  AppDialogs().ShowMessage(this, message.text, message.caption, icon);
 }
 
 void TMainForm::ClearHistogram() {

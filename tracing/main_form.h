@@ -36,6 +36,7 @@
 #include "formats/chain_record.h"
 #include "tracing/image_steps.h"
 #include "tracing/step_flags.h"
+#include "ui/dialogs.h"
 
 namespace tellix {
 
@@ -186,7 +187,7 @@ class TMainForm : public QMainWindow {
   // A failed step's message box; the flags and the views stay as they were.
   bool AppendRecords(const std::vector<ChainRecord>& records);
   void ShowFailure(StepFailure failure);
-  void ShowMessage(const StepMessage& message);
+  void ShowMessage(const StepMessage& message, MessageIcon icon = MessageIcon::Error);
   void ReloadImages();
   void SizeImages();
   void EndSelection();

@@ -20,13 +20,22 @@ namespace {
 
 constexpr int kClientWidth = 747;
 constexpr int kClientHeight = 553;
-constexpr int kStatusBarHeight = 19;
 constexpr int kControlWidth = 177;
 constexpr int kToolBarHeight = 30;
 constexpr int kStatusPanelWidths[] = {178, 400, 50};
 constexpr int kFileGridColumnWidths[] = {20, 87, 115};
 constexpr int kFileGridRowHeight = 15;
 constexpr int kFileGridRows = 50;  // below the headings
+// The step buttons and, beside them, their values: wide enough for the
+// largest minimum size.
+constexpr int kStepButtonX = 18;
+constexpr int kStepButtonWidth = 93;
+constexpr int kValueX = 112;
+constexpr int kValueWidth = 60;
+
+QRect ValueGeometry(int y) {
+  return {kValueX, y, kValueWidth, 22};
+}
 
 QSpinBox* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int minimum,
                    int maximum, int value, const char* hint) {
@@ -38,7 +47,8 @@ QSpinBox* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int
 }
 
 QPushButton* StepButton(QWidget* parent, const char* caption, const char* name, int y) {
-  auto* button = Placed(new QPushButton(caption, parent), name, QRect(22, y, 100, 25));
+  auto* button =
+      Placed(new QPushButton(caption, parent), name, QRect(kStepButtonX, y, kStepButtonWidth, 25));
   // Enter presses the focused button, so the user walks the steps from the
   // keyboard.
   button->setAutoDefault(true);
@@ -46,7 +56,7 @@ QPushButton* StepButton(QWidget* parent, const char* caption, const char* name, 
 }
 
 QCheckBox* StepCheck(QWidget* parent, const char* name, int y, bool checked) {
-  auto* box = Placed(new QCheckBox(parent), name, QRect(4, y + 4, 16, 17));
+  auto* box = Placed(new QCheckBox(parent), name, QRect(2, y + 4, 16, 17));
   box->setChecked(checked);
   return box;
 }
@@ -73,12 +83,29 @@ QToolButton* ToolButton(QWidget* parent, QStyle::StandardPixmap glyph, const cha
 void TMainForm::CreateControls() {
   setFont(WindowFont());
   setWindowTitle(QString::fromStdString(kMainFormCaption));
+  sbStatus = new QStatusBar(this);
+  sbStatus->setObjectName("sbStatus");
+  sbStatus->setSizeGripEnabled(false);
+  // The last panel reaches to the end of the bar, so a long zoom factor
+  // still shows whole.
+  for (int i = 0; i < 3; ++i) {
+    statusPanels[i] = Named(new QLabel(sbStatus), QString("StatusPanel%1").arg(i).toLatin1());
+    statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const bool last = i == 2;
+    if (last)
+      statusPanels[i]->setMinimumWidth(kStatusPanelWidths[i]);
+    else
+      statusPanels[i]->setFixedWidth(kStatusPanelWidths[i]);
+    sbStatus->addWidget(statusPanels[i], last ? 1 : 0);
+  }
+  setStatusBar(sbStatus);
+  // The bar is as high as its text needs; the controls have the rest.
+  const int clientHeight = kClientHeight - sbStatus->sizeHint().height();
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+  client->setFixedSize(kClientWidth, clientHeight);
   setCentralWidget(client);
 
-  pcControl = Placed(new QTabWidget(client), "pcControl",
-                     QRect(0, 0, kControlWidth, kClientHeight - kStatusBarHeight));
+  pcControl = Placed(new QTabWidget(client), "pcControl", QRect(0, 0, kControlWidth, clientHeight));
   // The three tabs share the page control's narrow width.
   pcControl->setUsesScrollButtons(false);
   pcControl->setElideMode(Qt::ElideNone);
@@ -94,17 +121,6 @@ void TMainForm::CreateControls() {
   CreateConfigTab();
   CreateImageArea();
 
-  sbStatus = new QStatusBar(this);
-  sbStatus->setObjectName("sbStatus");
-  sbStatus->setSizeGripEnabled(false);
-  sbStatus->setFixedHeight(kStatusBarHeight);
-  for (int i = 0; i < 3; ++i) {
-    statusPanels[i] = Named(new QLabel(sbStatus), QString("StatusPanel%1").arg(i).toLatin1());
-    statusPanels[i]->setFixedWidth(kStatusPanelWidths[i]);
-    statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    sbStatus->addWidget(statusPanels[i]);
-  }
-  setStatusBar(sbStatus);
   CreateMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -115,24 +131,22 @@ void TMainForm::CreateProcessingTab() {
   cbSelectArea = StepCheck(tab, "cbSelectArea", 38, true);
   btSelectArea = StepButton(tab, "Select Area", "btSelectArea", 38);
   btGrayScale = StepButton(tab, "Gray Scale", "btGrayScale", 68);
-  cbProcessColor = Placed(new QComboBox(tab), "cbProcessColor", QRect(126, 70, 42, 22));
+  cbProcessColor = Placed(new QComboBox(tab), "cbProcessColor", ValueGeometry(70));
   cbProcessColor->addItems({"R", "G", "B"});
   btMakeHisto = StepButton(tab, "Make Histogram", "btMakeHisto", 98);
   btBinarizeImage = StepButton(tab, "Binarize Image", "btBinarizeImage", 128);
   seBinarizeImage =
-      SpinEdit(tab, "seBinarizeImage", QRect(126, 130, 42, 22), 0, 255, 0, "Threshold Value");
+      SpinEdit(tab, "seBinarizeImage", ValueGeometry(130), 0, 255, 0, "Threshold Value");
   cbEroDilFilter = StepCheck(tab, "cbEroDilFilter", 158, true);
   btEroDilFilter = StepButton(tab, "Ero Dil Filter", "btEroDilFilter", 158);
-  seEroDilFilter =
-      SpinEdit(tab, "seEroDilFilter", QRect(126, 160, 42, 22), 0, 10, 1, "Repeat Times");
+  seEroDilFilter = SpinEdit(tab, "seEroDilFilter", ValueGeometry(160), 0, 10, 1, "Repeat Times");
   cbDilEroFilter = StepCheck(tab, "cbDilEroFilter", 188, false);
   btDilEroFilter = StepButton(tab, "Dil Ero Filter", "btDilEroFilter", 188);
   // No limits of its own: as far as the spin edit's numbers go.
-  seDilEroFilter =
-      SpinEdit(tab, "seDilEroFilter", QRect(126, 190, 42, 22), 0, 99999, 0, "Repeat Times");
+  seDilEroFilter = SpinEdit(tab, "seDilEroFilter", ValueGeometry(190), 0, 99999, 0, "Repeat Times");
   btLabelingObject = StepButton(tab, "Labeling Object", "btLabelingObject", 218);
   seLabelingObject =
-      SpinEdit(tab, "seLabelingObject", QRect(126, 220, 42, 22), 0, 10000, 500, "Minimum Size");
+      SpinEdit(tab, "seLabelingObject", ValueGeometry(220), 0, 10000, 500, "Minimum Size");
   btChainCoding = StepButton(tab, "Chain Coding", "btChainCoding", 248);
   btSaveToFile = StepButton(tab, "Save to File", "btSaveToFile", 278);
 
@@ -233,7 +247,7 @@ void TMainForm::CreateImageArea() {
 
   ScrollBox = Placed(new QScrollArea(client), "ScrollBox",
                      QRect(kControlWidth, kToolBarHeight, kClientWidth - kControlWidth,
-                           kClientHeight - kStatusBarHeight - kToolBarHeight));
+                           client->height() - kToolBarHeight));
   auto* canvas = new QWidget;
   canvas->setObjectName("ImageCanvas");
   ScrollBox->setWidget(canvas);

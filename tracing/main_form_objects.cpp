@@ -19,8 +19,9 @@ constexpr const char* kSaveDialogTitle = "Save to Chain Code File";
 constexpr const char* kChainFileFilter = "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*";
 constexpr const char* kChainFileExtension = ".chc";
 
+// A full table does not tell how many more objects the image holds.
 QString TableFullNotice() {
-  return QString("%1 objects found: only the first %1 are kept").arg(PIXOLEN_OBJECT_TABLE_SIZE - 1);
+  return QString("%1 or more objects: the first %1 are kept").arg(PIXOLEN_OBJECT_TABLE_SIZE - 1);
 }
 
 }  // namespace

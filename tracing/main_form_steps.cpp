@@ -16,8 +16,9 @@
 
 namespace tellix {
 void TMainForm::btLoadImageClick() {
-  if (total_ == 0) return ShowMessage(kNoFilesMessage);
-  if (processed_ >= total_) return ShowMessage(kAllProcessedMessage);
+  // Neither is a failure: the user is told what to do next.
+  if (total_ == 0) return ShowMessage(kNoFilesMessage, MessageIcon::Warning);
+  if (processed_ >= total_) return ShowMessage(kAllProcessedMessage, MessageIcon::Information);
   const int row = processed_;  // file processed + 1, counted from 1
   const QString name = sgFiles->item(row, 1)->text();
   const QString folder = sgFiles->item(row, 2)->text();

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTest>
 
 #include <deque>
 #include <fstream>
@@ -236,8 +237,9 @@ TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
   const std::string saved = ReadWholeFile(folder_.Path("leaves.chc"));
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
   form.btLoadImage->click();
-  EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{{"All image files have been processed!",
-                                                        "Work Completed", MessageIcon::Error}}));
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{{"All image files have been processed!", "Work Completed",
+                                   MessageIcon::Information}}));
 }
 
 TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
@@ -319,7 +321,7 @@ TEST_F(Rimtrace, LoadImageWithoutFilesAsksForThem) {
   Form().btLoadImage->click();
   EXPECT_EQ(dialogs_.messages(),
             (std::vector<Message>{{"Select image files from 'Files' menu!",
-                                   "Please select image files", MessageIcon::Error}}));
+                                   "Please select image files", MessageIcon::Warning}}));
 }
 
 TEST_F(Rimtrace, WithoutAUsableTemporaryFolderTheProgramEnds) {
@@ -516,6 +518,49 @@ TEST_F(Rimtrace, AFailedSaveSaysSoAndKeepsTheImageToSaveAgain) {
             "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*");
 }
 
+// The step buttons and their values show whole within the tab: the largest
+// minimum size and repeat count, and the longest caption.
+TEST_F(Rimtrace, TheStepsShowTheirCaptionsAndValuesWhole) {
+  TMainForm& form = Form();
+  form.show();
+  form.pcControl->setCurrentWidget(form.TabSheet1);
+  const int tabWidth = form.TabSheet1->width();
+  for (QSpinBox* spin : form.TabSheet1->findChildren<QSpinBox*>()) {
+    SCOPED_TRACE(spin->objectName().toStdString());
+    spin->setValue(spin->maximum());
+    const QLineEdit* edit = spin->findChild<QLineEdit*>();
+    // The line edit keeps two pixels free on either side of its text.
+    EXPECT_GE(edit->contentsRect().width() - 4,
+              edit->fontMetrics().horizontalAdvance(edit->text()));
+    EXPECT_LE(spin->geometry().right(), tabWidth);
+  }
+  for (const QPushButton* button : form.TabSheet1->findChildren<QPushButton*>()) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    EXPECT_GE(button->width() - 4, button->fontMetrics().horizontalAdvance(button->text()));
+    EXPECT_LE(button->geometry().right(), tabWidth);
+  }
+}
+
+// Every panel of the status bar shows its text whole: the letters below the
+// line and the factor after several zooms, which the last panel has the
+// rest of the bar for.
+TEST_F(Rimtrace, TheStatusBarShowsItsTextsWhole) {
+  SavePicture(FourDiscs(), "leaf_g.png");
+  ChooseFiles({"leaf_g.png"});
+  TMainForm& form = Form();
+  form.show();
+  form.btLoadImage->click();
+  for (int i = 0; i < 5; ++i) form.btEnlarge->click();
+  for (int i = 0; i < 5; ++i) form.btReduce->click();
+  EXPECT_EQ(Status(2), "x 0.8153726976");
+  for (const QLabel* panel : form.statusPanels) {
+    SCOPED_TRACE(panel->text().toStdString());
+    const QFontMetrics metrics(panel->font());
+    EXPECT_GE(panel->contentsRect().height(), metrics.height());
+    EXPECT_GE(panel->contentsRect().width(), metrics.horizontalAdvance(panel->text()));
+  }
+}
+
 TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   std::vector<Block> blocks;
   for (int row = 0; row < 16; ++row)
@@ -532,7 +577,9 @@ TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   form.btBinarizeImage->click();
   form.btLabelingObject->click();
   EXPECT_EQ(form.fmChainCode()->sgCCData->rowCount(), 256);
-  EXPECT_EQ(Status(1), "seeds.png 650x690  256 objects found: only the first 256 are kept");
+  EXPECT_EQ(Status(1), "seeds.png 650x690  256 or more objects: the first 256 are kept");
+  const QLabel* panel = form.statusPanels[1];
+  EXPECT_LE(panel->fontMetrics().horizontalAdvance(Status(1)), panel->contentsRect().width());
 }
 
 TEST_F(Rimtrace, TheStatusBarNamesOutlinesLongerThanTheReadersTake) {
@@ -614,6 +661,24 @@ TEST_F(Rimtrace, TheAboutBoxNamesTheProgram) {
                                       "Version: 1.3a", "Last modified: 2006.12.24"}));
   EXPECT_EQ(Form().windowTitle(), "Tellix 1.3 - Rimtrace");
   EXPECT_EQ(Form().centralWidget()->width(), 747);
+}
+
+// The folder tree shows the current folder once it has read the folders
+// around it, also far down a long list of folders.
+TEST_F(Rimtrace, TheFileDialogShowsTheCurrentFolderInItsTree) {
+  for (int i = 0; i < 40; ++i) fs::create_directory(images_ / ("f" + std::to_string(i + 10)));
+  fs::create_directory(images_ / "zz");
+  TdlgSelectFiles dialog;
+  dialog.show();
+  dialog.SetFolder(Text(images_ / "zz"));
+  const QPersistentModelIndex current = dialog.DirList->currentIndex();
+  // Until the folders beside it are read, they keep coming in above it.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return current.parent().model()->rowCount(current.parent()) == 41; }, 5000));
+  QTest::qWait(200);
+  EXPECT_TRUE(dialog.DirList->viewport()->rect().contains(
+      dialog.DirList->visualRect(dialog.DirList->currentIndex())));
+  EXPECT_EQ(dialog.lbDir->text(), Text(images_ / "zz"));
 }
 
 TEST_F(Rimtrace, TheFileDialogMovesEntriesBetweenItsLists) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QScrollBar>
 #include <QStorageInfo>
 
 #include "tracing/image_file_types.h"
@@ -76,6 +77,15 @@ TdlgSelectFiles::TdlgSelectFiles(QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(FilterComboBox1, &QComboBox::currentIndexChanged, this, [this] { ListFiles(); });
+  // The tree reads and sorts its folders in the background, which pushes the
+  // current one out of sight; it is kept in sight until the user scrolls.
+  const auto follow = [this] {
+    if (followFolder_) DirList->scrollTo(DirList->currentIndex());
+  };
+  connect(&folders_, &QFileSystemModel::rowsInserted, this, follow);
+  connect(&folders_, &QFileSystemModel::layoutChanged, this, follow);
+  connect(DirList->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+          [this] { followFolder_ = false; });
   connect(DirList, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { SetFolder(folders_.filePath(index)); });
 
@@ -104,6 +114,7 @@ void TdlgSelectFiles::SetFolder(const QString& folder) {
   const QModelIndex index = folders_.index(folder_);
   DirList->setCurrentIndex(index);
   DirList->scrollTo(index);
+  followFolder_ = true;
   ListFiles();
 }
 

@@ -57,6 +57,7 @@ class TdlgSelectFiles : public QDialog {
 
   QFileSystemModel folders_;
   QString folder_;
+  bool followFolder_ = false;  // the tree keeps the current folder in sight
 };
 
 }  // namespace tellix

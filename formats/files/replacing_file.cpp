@@ -6,10 +6,30 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace tellix {
 namespace {
+
+// The process's umask, read without changing it: umask() can only be read by
+// setting it, and a batch that replaces files on several threads at once
+// would then see, and put back, another thread's passing 0, leaving every
+// later file writable by all.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  static const mode_t atStart = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+  }();
+  return atStart;
+}
 
 // The mode the file gets: that of the file it replaces, as rewriting that
 // file in place would keep it, else what open() would give a new file (rw
@@ -18,9 +38,7 @@ mode_t FinalMode(const std::filesystem::path& path) {
   struct stat existing {};
   if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
     return existing.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return 0666 & ~CurrentUmask();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_support/temp_folder.h"
@@ -52,6 +53,25 @@ TEST_F(ReplacingFileTest, ANewFileGetsTheModeOfANewFile) {
     EXPECT_EQ(Mode(path_), 0666 & ~mask);
     EXPECT_EQ(ReadWholeFile(path_), "new");
   }
+}
+
+// Batches replace files on many threads at once; finding the new file's
+// mode must neither see nor leave another thread's umask.
+TEST_F(ReplacingFileTest, FilesWrittenOnManyThreadsAtOnceKeepTheUmask) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([this, t] {
+      for (int i = 0; i < 100; ++i) {
+        ReplacingFile file(folder_.Path(std::to_string(t) + "_" + std::to_string(i)));
+        file.stream() << "x";
+        file.Commit();
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  const mode_t now = umask(022);
+  EXPECT_EQ(now, 022u);
+  for (const auto& name : Names(folder_.path()))
+    ASSERT_EQ(Mode(folder_.Path(name)), 0644u) << name;
 }
 
 TEST_F(ReplacingFileTest, AReplacedFileKeepsItsMode) {
