@@ -12,8 +12,10 @@ std::optional<int> ComponentCount(const Arguments& args, const std::filesystem::
   std::ifstream in(result, std::ios::binary);
   TextReader reader(in);
   PrincipalAxes axes;
-  if (!in || !ReadPrincipalAxes(reader, true, axes)) {
-    error = result.string() + ": cannot read the PCA result file, or it is damaged";
+  std::string problem;
+  if (!in || !ReadPrincipalAxes(reader, true, axes, &problem)) {
+    error = result.string() + ": " +
+            (problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem);
     return std::nullopt;
   }
   return args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size,

@@ -10,9 +10,9 @@
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
-#include "formats/nef_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/nef_file.h"
 
 namespace tellix {
 namespace {
@@ -85,6 +85,7 @@ bool ReaderCanGoOn(ChainReadResult result) {
 struct ConversionCounts {
   long long written = 0;
   long long skipped = 0;
+  bool readFailed = false;  // the chain code file failed to read: nothing is replaced
 };
 
 // Converts the records one by one into `nef`, reporting each that fails.
@@ -98,6 +99,12 @@ ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, 
   for (long long recordNo = 1;; ++recordNo) {
     const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
     if (result == ChainReadResult::EndOfData) break;
+    if (result == ChainReadResult::ReadError) {
+      err << "tellix efa: " << options.input.string() << ": record " << recordNo
+          << ": the file cannot be read; " << options.output.string() << " is left as it is\n";
+      counts.readFailed = true;
+      break;
+    }
     const std::string problem = result == ChainReadResult::RecordRead
                                     ? ConvertRecord(record, options, table)
                                     : ReadFailureText(result, record);
@@ -143,6 +150,7 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
   const ConversionCounts counts = ConvertObjects(input, *options, nef.stream(), err);
+  if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/nef_problem.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
@@ -47,7 +48,10 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!file.ok() ||
       Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0) {
     err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-        << result << ")\n";
+        << result << ")";
+    if (const std::string problem = NonFiniteRecordText(nef); !problem.empty())
+      err << ": " << problem;
+    err << "\n";
     return 1;
   }
   if (!file.Commit(&error)) {

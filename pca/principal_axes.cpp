@@ -1,6 +1,7 @@
 #include "pca/principal_axes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -39,15 +40,31 @@ bool ReadIntegers(TextReader& reader, std::int64_t count, std::vector<int>& valu
       count, MemoryUse::Flags, [&] { return ReadInteger(reader); }, values);
 }
 
-bool ReadNumbers(TextReader& reader, std::int64_t count, MemoryUse use,
-                 std::vector<double>& values) {
+// Reads the `count` numbers of the block under `header`. A number that is
+// not finite (a value beyond the double range such as 1e309, an "inf" or a
+// "nan") is refused, with `problem` naming it: it would only spread through
+// every score and outline.
+bool ReadNumbers(TextReader& reader, std::string_view header, std::int64_t count, MemoryUse use,
+                 std::vector<double>& values, std::string* problem) {
+  std::int64_t number = 0;
   return ReadValues(
-      count, use, [&] { return reader.ScanDouble(); }, values);
+      count, use,
+      [&]() -> std::optional<double> {
+        const auto value = reader.ScanDouble();
+        ++number;
+        if (!value || std::isfinite(*value)) return value;
+        if (problem)
+          *problem = "number " + std::to_string(number) + " under " + std::string(header) +
+                     " is not a finite number";
+        return std::nullopt;
+      },
+      values);
 }
 
 }  // namespace
 
-bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes) {
+bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes,
+                       std::string* problem) {
   if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, kHarmonicsKey))
     return false;
   const auto harmonics = ReadInteger(reader);
@@ -65,20 +82,21 @@ bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& 
   if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size) return false;
 
   if (!FindResultLine(reader, kMeansHeader) ||
-      !ReadNumbers(reader, coefficients, MemoryUse::Vector, axes.means))
+      !ReadNumbers(reader, kMeansHeader, coefficients, MemoryUse::Vector, axes.means, problem))
     return false;
 
   axes.eigenvalues.clear();
   if (withEigenvalues && (!FindResultLine(reader, kEigenvaluesHeader) ||
-                          !ReadNumbers(reader, axes.size, MemoryUse::Vector, axes.eigenvalues)))
+                          !ReadNumbers(reader, kEigenvaluesHeader, axes.size, MemoryUse::Vector,
+                                       axes.eigenvalues, problem)))
     return false;
 
   if (!FindResultLine(reader, kEigenvectorsHeader)) return false;
   const auto rows = ReadInteger(reader);
   const auto columns = ReadInteger(reader);
   if (rows != axes.size || columns != axes.size) return false;
-  return ReadNumbers(reader, static_cast<std::int64_t>(axes.size) * axes.size, MemoryUse::Matrix,
-                     axes.eigenvectors);
+  return ReadNumbers(reader, kEigenvectorsHeader, static_cast<std::int64_t>(axes.size) * axes.size,
+                     MemoryUse::Matrix, axes.eigenvectors, problem);
 }
 
 }  // namespace tellix

@@ -1,9 +1,11 @@
 #include "scores/scoring.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
-#include "formats/nef_file.h"
 #include "formats/files/same_file.h"
+#include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/memory_exit.h"
 #include "pca/principal_axes.h"
@@ -20,7 +22,12 @@ bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
   return ReadPrincipalAxes(reader, false, axes);
 }
 
-// Scores every record after the header; false at a record cut short.
+bool AllFinite(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Scores every record after the header; false at a record cut short, one
+// holding a number that is not finite, or a file that fails to read.
 bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
   return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     const std::vector<int> analysed = AnalysedIndices(axes.flags);
@@ -29,8 +36,9 @@ bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::os
     for (;;) {
       const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
       if (read == NefReadResult::EndOfData) return true;
+      if (read == NefReadResult::ReadError) return false;
       WriteScoreName(score, record.name);
-      if (read == NefReadResult::CutShort) return false;
+      if (read == NefReadResult::CutShort || !AllFinite(record.values)) return false;
       ProjectObject(axes, analysed, record.values, scores);
       WriteScoreValues(score, scores, count);
     }

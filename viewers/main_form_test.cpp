@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "ui/testing/scoped_app_dialogs.h"
@@ -236,6 +237,30 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
   Next();
   EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
+}
+
+// A folder opens, as a folder does, but every read of it fails: Orbisk's
+// at Open (the header), Stepplo's at the first record.
+TEST_F(ViewerWindow, AFileThatFailsToReadIsNamedAndClosed) {
+  for (const bool orbisk : {false, true}) {
+    SCOPED_TRACE(orbisk ? "Orbisk" : "Stepplo");
+    if (orbisk) {
+      form_.reset();
+      scopedDialogs_.reset();
+      StartOrbisk();
+    } else {
+      StartStepplo();
+    }
+    const QString folder = dir_.filePath(QStringLiteral("folder.in"));
+    QDir().mkpath(folder);
+    Open(folder);
+    Next();
+    Next();
+    EXPECT_EQ(
+        dialogs_->messages(),
+        (std::vector<Message>{{"Can't open " + folder + "!", "File Error", MessageIcon::Error}}));
+    EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
+  }
 }
 
 TEST_F(ViewerWindow, AnEnlargedPanelShowsWhatItShowedAroundItsPicture) {

@@ -1,5 +1,7 @@
 #include "formats/textio/text_reader.h"
 
+#include <exception>
+
 #include "formats/textio/char_class.h"
 #include "formats/textio/number_parse.h"
 
@@ -19,14 +21,29 @@ TextReader::TextReader(std::istream& stream) : buffer_(stream.rdbuf()) {
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
 }
 
+// A file buffer throws when the file cannot be read; the stream's own
+// operators would turn that into badbit, but the reader calls the buffer
+// directly, so it turns the failure into the end of the data itself.
 int TextReader::Peek() {
-  return buffer_->sgetc();
+  if (failed_) return kEnd;
+  try {
+    return buffer_->sgetc();
+  } catch (const std::exception&) {
+    failed_ = true;
+    return kEnd;
+  }
 }
 
 int TextReader::Take() {
-  const int c = buffer_->sbumpc();
-  if (c != kEnd) ++offset_;
-  return c;
+  if (failed_) return kEnd;
+  try {
+    const int c = buffer_->sbumpc();
+    if (c != kEnd) ++offset_;
+    return c;
+  } catch (const std::exception&) {
+    failed_ = true;
+    return kEnd;
+  }
 }
 
 void TextReader::SkipWhiteSpace() {
@@ -34,7 +51,14 @@ void TextReader::SkipWhiteSpace() {
 }
 
 bool TextReader::Seek(std::int64_t offset) {
-  const auto at = buffer_->pubseekpos(std::streampos(offset), std::ios_base::in);
+  if (failed_) return false;
+  std::streampos at;
+  try {
+    at = buffer_->pubseekpos(std::streampos(offset), std::ios_base::in);
+  } catch (const std::exception&) {
+    failed_ = true;
+    return false;
+  }
   if (at == std::streampos(-1)) return false;
   offset_ = offset;
   return true;
@@ -54,7 +78,8 @@ bool TextReader::ReadLine(std::string& line) {
   line.clear();
   int c = Take();
   if (c == kEnd) return false;
-  for (; c != kEnd && c != '\n'; c = Take()) line.push_back(static_cast<char>(c));
+  for (; c != kEnd && c != '\n'; c = Take())
+    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(c));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

@@ -15,6 +15,10 @@ namespace tellix {
 // The longest token a reader keeps; the rest of a longer token is skipped.
 inline constexpr std::size_t kMaxTokenLength = 255;
 
+// The longest line a reader keeps (longer than any path); the rest of a
+// longer line is skipped, so one enormous line costs no more than this.
+inline constexpr std::size_t kMaxLineLength = 65535;
+
 class TextReader {
  public:
   // The stream must outlive the reader; reading starts where the stream is.
@@ -26,8 +30,9 @@ class TextReader {
   // empty token) when only white space is left.
   bool ReadToken(std::string& token);
 
-  // Reads the rest of the current line without its CR LF or LF. False when
-  // nothing at all is left.
+  // Reads the rest of the current line without its CR LF or LF; a line
+  // longer than kMaxLineLength yields its first kMaxLineLength characters and
+  // the rest is skipped. False when nothing at all is left.
   bool ReadLine(std::string& line);
 
   // Reads a number as scanf "%lf" does: skips white space, takes the longest
@@ -46,12 +51,18 @@ class TextReader {
   std::int64_t Offset() const { return offset_; }
   bool Seek(std::int64_t offset);
 
+  // True once the stream could not be read (a folder, a failing disk), as
+  // opposed to its end: from then on every read finds the end of the data,
+  // so a caller that meets the end checks this to tell a failure from it.
+  bool failed() const { return failed_; }
+
  private:
   int Take();
   void SkipWhiteSpace();
 
   std::streambuf* buffer_;
   std::int64_t offset_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace tellix
