@@ -7,6 +7,7 @@
 #include "cli/nef_problem.h"
 #include "converter/harmonic_limits.h"
 #include "formats/files/private_folder.h"
+#include "formats/files/temporary_file.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
@@ -110,24 +111,19 @@ std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader
   return request;
 }
 
-// Writes the request into a private folder and calls the PCA library.
+// Writes the request into a temporary file, unnamed where the file system
+// allows it, and calls the PCA library on it.
 PcaStatus Analyse(const PcaRequest& request, std::string& error) {
-  PrivateFolder folder("tellix_pca_");
-  if (!folder.ok()) {
-    error = "cannot create a private temporary folder";
+  const std::string stem = fs::path(request.resultPath).stem().string();
+  TemporaryFile file(TemporaryFolder(), "~" + stem + ".");
+  std::ofstream text(file.path(), std::ios::binary);
+  WritePcaRequest(text, request);
+  text.close();
+  if (!file.ok() || !text) {
+    error = "cannot write the request file in " + TemporaryFolder().string();
     return PcaStatus::Failed;
   }
-  const fs::path requestPath =
-      folder.path() /
-      std::string("~").append(fs::path(request.resultPath).stem().string()).append(".tmp");
-  std::ofstream file(requestPath, std::ios::binary);
-  WritePcaRequest(file, request);
-  file.close();
-  if (!file) {
-    error = "cannot write the request file " + requestPath.string();
-    return PcaStatus::Failed;
-  }
-  return static_cast<PcaStatus>(Tavoro(requestPath.c_str()));
+  return static_cast<PcaStatus>(Tavoro(file.path().c_str()));
 }
 
 std::string ObjectCount(const fs::path& result) {
