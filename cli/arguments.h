@@ -1,5 +1,7 @@
 // The command line of one subcommand: positional arguments and options,
 // given as "--name value", "--name=value" or, for short names, "-o value".
+// Every argument after "--" is positional, so a file name may begin with
+// "-".
 #pragma once
 
 #include <map>
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace tellix {
+
+inline constexpr const char* kEndOfOptions = "--";
 
 struct OptionSpec {
   std::string name;  // "-o", "--harmonics"
