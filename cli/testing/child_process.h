@@ -28,11 +28,12 @@ namespace fs = std::filesystem;
 
 class ChildProcess {
  public:
-  // Starts `program` with `args`; `environment` entries replace or add
-  // variables (an empty value removes one). Its standard output and error go
-  // to files in `logFolder`.
+  // Starts `program` with `args` in `workingFolder` (empty: this process's);
+  // `environment` entries replace or add variables (an empty value removes
+  // one). Its standard output and error go to files in `logFolder`.
   ChildProcess(const fs::path& program, const std::vector<std::string>& args,
-               const std::map<std::string, std::string>& environment, const fs::path& logFolder)
+               const std::map<std::string, std::string>& environment, const fs::path& logFolder,
+               const fs::path& workingFolder = {})
       : out_(logFolder / "child.out"), err_(logFolder / "child.err") {
     std::vector<std::string> argv = {program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -52,6 +53,8 @@ class ChildProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!workingFolder.empty())
+      posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     if (posix_spawn(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
