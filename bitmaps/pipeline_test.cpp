@@ -8,13 +8,14 @@
 #include "bitmaps/rastola.h"
 #include "imaging/channel_file.h"
 #include "imaging/pixolen.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
 
 TEST(ChainCoderSteps, TraceADarkObjectOfABitmap) {
-  WorkFolder folder;
+  TempFolder folder;
   const std::string base = folder.Path("~work1");
   const std::string work1 = folder.Path("~work1.bmp");
   const std::string chains = folder.Path("~temp.chc");
@@ -24,7 +25,7 @@ TEST(ChainCoderSteps, TraceADarkObjectOfABitmap) {
     for (int x = 7; x < 13; ++x) picture.at(x, y) = 30;
   picture.at(3, 12) = 30;
   for (const char* ext : {".r", ".g", ".b"})
-    ASSERT_EQ(WriteChannelFile(folder.Path("photo") + ext, picture), Status::Ok);
+    ASSERT_EQ(WriteChannelFile(folder.Path("photo").string() + ext, picture), Status::Ok);
   ASSERT_EQ(WorkBmpConv(folder.Path("photo").c_str(), work1.c_str()), 0);
 
   // Gray Scale, Make Histogram, Binarize Image (dark objects), Ero Dil Filter.
@@ -52,7 +53,7 @@ TEST(ChainCoderSteps, TraceADarkObjectOfABitmap) {
   ASSERT_EQ(RastolaConv(work1.c_str(), base.c_str()).status, 0);
   ASSERT_EQ(GetChainCode(base.c_str(), 0, chains.c_str(), 1, table, 0), 0);
 
-  std::istringstream line(ReadBytes(chains));
+  std::istringstream line(ReadWholeFile(chains));
   int count = 0;
   line >> count;
   EXPECT_EQ(count, 2 * (6 - 1) + 2 * (5 - 1) + 1);  // the codes and the terminator

@@ -12,7 +12,9 @@
 #include "imaging/channel_file.h"
 #include "imaging/testing/damage_case.h"
 #include "imaging/testing/test_images.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/sample_paths.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -22,7 +24,7 @@ void Put(std::string& bytes, std::size_t offset, std::uint32_t value, int size) 
 }
 
 std::string TestData(const std::string& name) {
-  return std::string(std::getenv("TELLIX_SOURCE_DIR")) + "/bitmaps/testdata/" + name;
+  return SourcePath("bitmaps/testdata/" + name);
 }
 
 class RastolaTest : public ::testing::Test {
@@ -46,13 +48,13 @@ class RastolaTest : public ::testing::Test {
     return image;
   }
 
-  WorkFolder folder_;
+  TempFolder folder_;
   std::mt19937 random_{11};
   std::map<std::string, GrayImage> channels_;
 };
 
 TEST_F(RastolaTest, WritesTheStandardHeaderAndPadsEachRow) {
-  const std::string bytes = ReadBytes(MakeBitmap(1, 2));
+  const std::string bytes = ReadWholeFile(MakeBitmap(1, 2));
   std::string expected("BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\2\0\0\0\1\0\x18\0", 30);
   expected += std::string(24, '\0');
   ASSERT_EQ(bytes.size(), 54u + 2 * 4);
@@ -72,7 +74,7 @@ TEST_F(RastolaTest, RoundTripReproducesTheBitmapByteForByte) {
     SCOPED_TRACE(testing::Message() << w << "x" << h);
     const std::string bitmap = MakeBitmap(w, h);
     const std::uint64_t stride = (3 * w + 3) / 4 * 4;
-    EXPECT_EQ(ReadBytes(bitmap).size(), 54 + stride * h);
+    EXPECT_EQ(ReadWholeFile(bitmap).size(), 54 + stride * h);
     const ConversionResult result = RastolaConv(bitmap.c_str(), Path("~work1").c_str());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.width, w);
@@ -80,10 +82,10 @@ TEST_F(RastolaTest, RoundTripReproducesTheBitmapByteForByte) {
     for (const char* ext : {".r", ".g", ".b"})
       EXPECT_EQ(Channel(Path("~work1"), ext), channels_[ext]);
     ASSERT_EQ(WorkBmpConv(Path("~work1").c_str(), Path("again.bmp").c_str()), 0);
-    EXPECT_EQ(ReadBytes(Path("again.bmp")), ReadBytes(bitmap));
+    EXPECT_EQ(ReadWholeFile(Path("again.bmp")), ReadWholeFile(bitmap));
   }
   // A width of 4 needs no padding: 12 bytes a row.
-  EXPECT_EQ(ReadBytes(MakeBitmap(4, 2)).size(), 54u + 2 * 12);
+  EXPECT_EQ(ReadWholeFile(MakeBitmap(4, 2)).size(), 54u + 2 * 12);
 }
 
 TEST_F(RastolaTest, ReadsBitmapsOfOtherWriters) {
@@ -106,7 +108,7 @@ TEST_F(RastolaTest, ReadsBitmapsOfOtherWriters) {
 }
 
 TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
-  const std::string valid = ReadBytes(MakeBitmap(3, 2));
+  const std::string valid = ReadWholeFile(MakeBitmap(3, 2));
   auto with = [&](std::size_t offset, std::uint32_t value, int size) {
     std::string bytes = valid;
     Put(bytes, offset, value, size);
@@ -134,11 +136,11 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
       {"more pixels than an image may have", withSize(65535, 65535), 9},
       {"one row more than an image may have", withSize(32768, 32769), 9},
   };
-  WriteBytes(Path("~work1.r"), "kept");
-  WriteBytes(Path("part.bmp"), "kept");
+  WriteWholeFile(Path("~work1.r"), "kept");
+  WriteWholeFile(Path("part.bmp"), "kept");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
-    WriteBytes(Path("damaged.bmp"), c.bytes);
+    WriteWholeFile(Path("damaged.bmp"), c.bytes);
     const ConversionResult conv = RastolaConv(Path("damaged.bmp").c_str(), Path("~work1").c_str());
     EXPECT_EQ(conv.status, c.status);
     EXPECT_EQ(conv.width, 0);
@@ -147,22 +149,22 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
         PartialBmp(Path("damaged.bmp").c_str(), Path("part.bmp").c_str(), 0, 0, 0, 0);
     EXPECT_EQ(part.status, c.status);
     EXPECT_EQ(part.width, 0);
-    EXPECT_EQ(ReadBytes(Path("~work1.r")), "kept");
-    EXPECT_EQ(ReadBytes(Path("part.bmp")), "kept");
+    EXPECT_EQ(ReadWholeFile(Path("~work1.r")), "kept");
+    EXPECT_EQ(ReadWholeFile(Path("part.bmp")), "kept");
   }
 }
 
 TEST_F(RastolaTest, BitmapCutAnywhere) {
-  const std::string valid = ReadBytes(MakeBitmap(3, 2));
-  WriteBytes(Path("~work1.r"), "kept");
+  const std::string valid = ReadWholeFile(MakeBitmap(3, 2));
+  WriteWholeFile(Path("~work1.r"), "kept");
   for (std::size_t length = 0; length < valid.size(); ++length) {
     SCOPED_TRACE(length);
-    WriteBytes(Path("cut.bmp"), valid.substr(0, length));
+    WriteWholeFile(Path("cut.bmp"), valid.substr(0, length));
     // Nothing, a lone "B", a header cut short, or rows cut short (read as 255).
     const int expected = length == 0 ? 5 : length == 1 ? 6 : length < 54 ? 1 : 0;
     ASSERT_EQ(RastolaConv(Path("cut.bmp").c_str(), Path("~work1").c_str()).status, expected);
     if (expected != 0) {
-      ASSERT_EQ(ReadBytes(Path("~work1.r")), "kept");
+      ASSERT_EQ(ReadWholeFile(Path("~work1.r")), "kept");
     }
     ASSERT_EQ(PartialBmp(Path("cut.bmp").c_str(), Path("part.bmp").c_str(), 2, 1, 0, 0).status,
               expected);
@@ -170,9 +172,9 @@ TEST_F(RastolaTest, BitmapCutAnywhere) {
 }
 
 TEST_F(RastolaTest, ReadsTheMissingPixelsOfAShortBitmapAs255) {
-  const std::string valid = ReadBytes(MakeBitmap(3, 2));
+  const std::string valid = ReadWholeFile(MakeBitmap(3, 2));
   // The bottom row, then pixel 0 and the blue byte of pixel 1 of the top row.
-  WriteBytes(Path("short.bmp"), valid.substr(0, 54 + 12 + 4));
+  WriteWholeFile(Path("short.bmp"), valid.substr(0, 54 + 12 + 4));
   ASSERT_EQ(RastolaConv(Path("short.bmp").c_str(), Path("~work1").c_str()).status, 0);
   const GrayImage r = Channel(Path("~work1"), ".r");
   const GrayImage b = Channel(Path("~work1"), ".b");
@@ -185,7 +187,7 @@ TEST_F(RastolaTest, ReadsTheMissingPixelsOfAShortBitmapAs255) {
 }
 
 TEST_F(RastolaTest, ReadsTheRowsFromTheDataOffsetWhenItIsUsable) {
-  const std::string valid = ReadBytes(MakeBitmap(3, 2));
+  const std::string valid = ReadWholeFile(MakeBitmap(3, 2));
   // A gap of 8 bytes between the headers and the rows.
   std::string gap = valid.substr(0, 54) + std::string(8, '\x77') + valid.substr(54);
   Put(gap, 10, 62, 4);
@@ -195,7 +197,7 @@ TEST_F(RastolaTest, ReadsTheRowsFromTheDataOffsetWhenItIsUsable) {
   std::string inside = valid;
   Put(inside, 10, 20, 4);
   for (const std::string& bytes : {gap, beyond, inside}) {
-    WriteBytes(Path("offset.bmp"), bytes);
+    WriteWholeFile(Path("offset.bmp"), bytes);
     ASSERT_EQ(RastolaConv(Path("offset.bmp").c_str(), Path("~work1").c_str()).status, 0);
     for (const char* ext : {".r", ".g", ".b"})
       EXPECT_EQ(Channel(Path("~work1"), ext), channels_[ext]);
@@ -205,28 +207,28 @@ TEST_F(RastolaTest, ReadsTheRowsFromTheDataOffsetWhenItIsUsable) {
 TEST_F(RastolaTest, WritesAGreyBitmapFromOneChannel) {
   ASSERT_EQ(WriteChannelFile(Path("~work1.g"), Drawn({"#.", ".#"})), Status::Ok);
   ASSERT_EQ(Work1pBmpConv(Path("~work1").c_str(), Path("grey.bmp").c_str(), 1), 0);
-  const std::string bytes = ReadBytes(Path("grey.bmp"));
+  const std::string bytes = ReadWholeFile(Path("grey.bmp"));
   // Rows of 2 pixels and 2 bytes of padding, the bottom row first.
   EXPECT_EQ(bytes.substr(54), std::string("\0\0\0\xff\xff\xff\0\0\xff\xff\xff\0\0\0\0\0", 16));
 
-  const std::string channel = ReadBytes(Path("~work1.g"));
-  WriteBytes(Path("~work1.g"), channel.substr(0, channel.size() - 1));
-  WriteBytes(Path("grey.bmp"), "kept");
+  const std::string channel = ReadWholeFile(Path("~work1.g"));
+  WriteWholeFile(Path("~work1.g"), channel.substr(0, channel.size() - 1));
+  WriteWholeFile(Path("grey.bmp"), "kept");
   EXPECT_EQ(Work1pBmpConv(Path("~work1").c_str(), Path("grey.bmp").c_str(), 1), 1);
   EXPECT_EQ(Work1pBmpConv(Path("~work1").c_str(), Path("grey.bmp").c_str(), 3), 100);
   EXPECT_EQ(Work1pBmpConv(Path("~work1").c_str(), Path("grey.bmp").c_str(), 0), 3);
-  EXPECT_EQ(ReadBytes(Path("grey.bmp")), "kept");
+  EXPECT_EQ(ReadWholeFile(Path("grey.bmp")), "kept");
 }
 
 TEST_F(RastolaTest, WorkBmpConvNeedsThreeChannelsOfOneSize) {
   MakeBitmap(3, 2);
-  const std::string red = ReadBytes(Path("made.r"));
-  WriteBytes(Path("made.r"), red.substr(0, red.size() - 2));  // short: read as 255
+  const std::string red = ReadWholeFile(Path("made.r"));
+  WriteWholeFile(Path("made.r"), red.substr(0, red.size() - 2));  // short: read as 255
   ASSERT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 0);
-  EXPECT_EQ(ReadBytes(Path("colour.bmp"))[54 + 3 * 2 + 2], '\xff');  // red of (2, 1)
+  EXPECT_EQ(ReadWholeFile(Path("colour.bmp"))[54 + 3 * 2 + 2], '\xff');  // red of (2, 1)
   ASSERT_EQ(WriteChannelFile(Path("made.g"), GrayImage(2, 3)), Status::Ok);
   EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 9);
-  WriteBytes(Path("made.b"), "");  // all three headers are read before the sizes are compared
+  WriteWholeFile(Path("made.b"), "");  // all three headers are read before the sizes are compared
   EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 5);
   EXPECT_EQ(WorkBmpConv(Path("none").c_str(), Path("colour.bmp").c_str()), 3);
 }
@@ -239,7 +241,7 @@ TEST_F(RastolaTest, PartialBmpTakesTheCornersInEitherOrder) {
   EXPECT_EQ(a.width, 6);
   EXPECT_EQ(a.height, 19);
   EXPECT_EQ(b.width, 6);
-  EXPECT_EQ(ReadBytes(Path("a.bmp")), ReadBytes(Path("b.bmp")));
+  EXPECT_EQ(ReadWholeFile(Path("a.bmp")), ReadWholeFile(Path("b.bmp")));
   ASSERT_EQ(RastolaConv(Path("a.bmp").c_str(), Path("cut").c_str()).status, 0);
   const GrayImage red = Channel(Path("cut"), ".r");
   for (int y = 0; y < 19; ++y)

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "formats/textio/number_format.h"
+#include "formats/textio/number_parse.h"
+
 namespace tellix {
 
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
@@ -62,6 +65,20 @@ std::optional<int> Arguments::IntValue(const std::string& name, int fallback, in
   if (ec != std::errc() || end != text->data() + text->size() || value < low || value > high) {
     error = name + " must be a whole number from " + std::to_string(low) + " to " +
             std::to_string(high) + ", not \"" + *text + "\"";
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> Arguments::DoubleValue(const std::string& name, double fallback, double low,
+                                             double high, std::string& error) const {
+  const auto text = Value(name);
+  if (!text) return fallback;
+  std::size_t consumed = 0;
+  const double value = ParseStrtod(*text, &consumed);
+  if (text->empty() || consumed != text->size() || !(value >= low && value <= high)) {
+    error = name + " must be a number from " + FormatShortest(low) + " to " +
+            FormatShortest(high) + ", not \"" + *text + "\"";
     return std::nullopt;
   }
   return value;

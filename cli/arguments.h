@@ -33,6 +33,9 @@ class Arguments {
   // absent; empty, with `error` set, when it is no such integer.
   std::optional<int> IntValue(const std::string& name, int fallback, int low, int high,
                               std::string& error) const;
+  // The same for a number in [low, high], read as strtod reads it.
+  std::optional<double> DoubleValue(const std::string& name, double fallback, double low,
+                                    double high, std::string& error) const;
 
  private:
   std::vector<std::string> positional_;

@@ -13,6 +13,7 @@
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "formats/nef_file.h"
+#include "formats/textio/read_failure.h"
 
 namespace tellix {
 namespace {
@@ -100,8 +101,8 @@ ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, 
     const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
     if (result == ChainReadResult::EndOfData) break;
     if (result == ChainReadResult::ReadError) {
-      err << "tellix efa: " << options.input.string() << ": record " << recordNo
-          << ": the file cannot be read; " << options.output.string() << " is left as it is\n";
+      err << "tellix efa: " << options.input.string() << ": record " << recordNo << ": "
+          << kUnreadableFileText << "; " << options.output.string() << " is left as it is\n";
       counts.readFailed = true;
       break;
     }

@@ -1,7 +1,6 @@
 #include "cli/efa_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,8 @@
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
 #include "formats/test_chains.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 
 class EfaCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tellix_efa_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path WriteChains(const std::vector<ChainRecord>& records) {
     const fs::path path = dir_ / "in.chc";
     std::ofstream out(path, std::ios::binary);
@@ -38,10 +33,7 @@ class EfaCommand : public ::testing::Test {
     return RunEfa(args, out_, err_);
   }
 
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Read(const fs::path& path) { return ReadWholeFile(path); }
 
   // The records of a .nef file as both NEF readers see them.
   static std::vector<NefRecord> Records(const fs::path& path, NefHeader* header = nullptr) {
@@ -61,7 +53,8 @@ class EfaCommand : public ::testing::Test {
     return {name, {"1", "2", "0.000000E+00", "30"}, std::move(codes)};
   }
 
-  fs::path dir_;
+  TempFolder folder_;
+  const fs::path dir_ = folder_.path();
   std::ostringstream out_, err_;
 };
 
@@ -98,8 +91,10 @@ TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
 }
 
 TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
+  std::vector<std::int16_t> needle(5000, 0);  // 10,000 codes, out and back
+  needle.insert(needle.end(), 5000, 4);
   const fs::path in = WriteChains({Object("first", test_chains::kRectangle),
-                                   Object("long", std::vector<std::int16_t>(10000, 0)),
+                                   Object("long", needle),
                                    Object("empty", {}), Object("last", test_chains::kBlob)});
   const fs::path nef = dir_ / "out.nef";
   EXPECT_EQ(Run({in.string(), "-o", nef.string()}), 1);

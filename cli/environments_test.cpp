@@ -8,21 +8,21 @@
 #include <regex>
 
 #include "cli/testing/child_process.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
+#include "test_support/sample_paths.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using test_results::ReadAll;
 using testing::ChildProcess;
 
 class Environments : public test_results::ResultFiles {
  protected:
   void SetUp() override {
     fs::create_directory(Path("logs"));
-    const char* source = std::getenv("TELLIX_SOURCE_DIR");
-    sample_ = fs::path(source ? source : "..") / "samples/leaves.chc";
+    sample_ = SampleChains();
     ASSERT_TRUE(fs::exists(sample_));
   }
 
@@ -75,7 +75,7 @@ TEST_F(Environments, ACommaDecimalLocaleChangesNoByteOfAnyFile) {
   const auto de = Pipeline(Path("de"), "leaves", "de_DE.UTF-8");
   for (std::size_t i = 0; i < c.size(); ++i) {
     SCOPED_TRACE(c[i].filename().string());
-    EXPECT_EQ(WithoutRunLines(ReadAll(de[i])), WithoutRunLines(ReadAll(c[i])));
+    EXPECT_EQ(WithoutRunLines(ReadWholeFile(de[i])), WithoutRunLines(ReadWholeFile(c[i])));
   }
 }
 
@@ -86,8 +86,8 @@ TEST_F(Environments, AwkwardFileNamesWorkEverywhere) {
   const auto files = Pipeline(folder, "-ovate leaves; ünïcödé `x`");
   for (const fs::path& file : files) EXPECT_GT(fs::file_size(file), 0u) << file;
   EXPECT_FALSE(fs::exists(Path("pwned")) || fs::exists(folder / "pwned") || fs::exists("pwned"));
-  EXPECT_EQ(WithoutRunLines(ReadAll(files[3])),
-            WithoutRunLines(ReadAll(Pipeline(Path("plain"), "plain")[3])));
+  EXPECT_EQ(WithoutRunLines(ReadWholeFile(files[3])),
+            WithoutRunLines(ReadWholeFile(Pipeline(Path("plain"), "plain")[3])));
 
   // Without "--" a name that begins with "-" reads as an option, and is refused so.
   EXPECT_EQ(Tellix({"efa", "-leaves.chc", "-o", "x.nef"}, "C", folder), 2);

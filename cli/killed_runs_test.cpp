@@ -8,13 +8,14 @@
 #include "cli/efa_command.h"
 #include "cli/testing/child_process.h"
 #include "formats/files/temporary_file.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
+#include "test_support/sample_paths.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using test_results::ReadAll;
 using testing::ChildProcess;
 
 constexpr const char* kOldOutput = "the earlier output\r\n";
@@ -58,8 +59,7 @@ class KilledRuns : public test_results::ResultFiles {
 };
 
 TEST_F(KilledRuns, EfaLeavesTheEarlierOutputAndNothingElse) {
-  const char* source = std::getenv("TELLIX_SOURCE_DIR");
-  const std::string sample = ReadAll(fs::path(source ? source : "..") / "samples/leaves.chc");
+  const std::string sample = ReadWholeFile(SampleChains());
   ASSERT_FALSE(sample.empty()) << "the sample chain code file is missing";
   std::string chains;
   for (int copy = 0; copy < 40; ++copy) chains += sample;
@@ -69,7 +69,7 @@ TEST_F(KilledRuns, EfaLeavesTheEarlierOutputAndNothingElse) {
     SCOPED_TRACE(signal);
     RunAndKill({"efa", input.string(), "-o", output.string(), "--harmonics", "99"}, signal,
                [&](ChildProcess& efa) { return WritesItsOutput(efa); });
-    EXPECT_EQ(ReadAll(output), kOldOutput);
+    EXPECT_EQ(ReadWholeFile(output), kOldOutput);
     EXPECT_EQ(Names(Path("out")), std::set<std::string>{"out.nef"});
   }
 }
@@ -87,7 +87,7 @@ TEST_F(KilledRuns, PcaLeavesTheEarlierOutputAndNothingElse) {
                return file.rfind(Path("temp").string() + "/", 0) == 0;
              });
     });
-    EXPECT_EQ(ReadAll(output), kOldOutput);
+    EXPECT_EQ(ReadWholeFile(output), kOldOutput);
     EXPECT_EQ(Names(Path("out")), std::set<std::string>{"out.pcr"});
     EXPECT_TRUE(Names(Path("temp")).empty());
   }

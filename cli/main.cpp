@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "cli/contours_command.h"
+#include "cli/discriminate_command.h"
 #include "cli/efa_command.h"
+#include "cli/harmonics_command.h"
+#include "cli/merge_command.h"
+#include "cli/morphospace_command.h"
+#include "cli/pages_command.h"
 #include "cli/pca_command.h"
+#include "cli/report_command.h"
 #include "cli/scores_command.h"
+#include "cli/trace_command.h"
+#include "cli/shapes_command.h"
 
 namespace {
 
@@ -17,10 +25,18 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"trace", tellix::RunTrace},
     {"efa", tellix::RunEfa},
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
+    {"harmonics", tellix::RunHarmonics},
+    {"merge", tellix::RunMerge},
+    {"report", tellix::RunReport},
+    {"morphospace", tellix::RunMorphospace},
+    {"shapes", tellix::RunShapes},
+    {"discriminate", tellix::RunDiscriminate},
+    {"pages", tellix::RunPages},
 };
 
 int Usage() {

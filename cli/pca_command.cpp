@@ -6,14 +6,12 @@
 #include "cli/arguments.h"
 #include "cli/nef_problem.h"
 #include "converter/harmonic_limits.h"
-#include "formats/files/private_folder.h"
-#include "formats/files/temporary_file.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
 #include "pca/pca_status.h"
+#include "pca/request_run.h"
 #include "pca/result_file.h"
-#include "pca/tavoro.h"
 #include "pca/tavoro_messages.h"
 
 namespace tellix {
@@ -111,21 +109,6 @@ std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader
   return request;
 }
 
-// Writes the request into a temporary file, unnamed where the file system
-// allows it, and calls the PCA library on it.
-PcaStatus Analyse(const PcaRequest& request, std::string& error) {
-  const std::string stem = fs::path(request.resultPath).stem().string();
-  TemporaryFile file(TemporaryFolder(), "~" + stem + ".");
-  std::ofstream text(file.path(), std::ios::binary);
-  WritePcaRequest(text, request);
-  text.close();
-  if (!file.ok() || !text) {
-    error = "cannot write the request file in " + TemporaryFolder().string();
-    return PcaStatus::Failed;
-  }
-  return static_cast<PcaStatus>(Tavoro(file.path().c_str()));
-}
-
 std::string ObjectCount(const fs::path& result) {
   std::ifstream in(result, std::ios::binary);
   TextReader reader(in);
@@ -159,7 +142,9 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix pca: " << inputName << ": " << error << "\n";
     return 1;
   }
-  const PcaStatus status = Analyse(*request, error);
+  const RequestRun run = RunPcaRequest(*request);
+  if (!run.requestWritten) error = "cannot write the request file into a private temporary folder";
+  const PcaStatus status = run.status;
   if (status == PcaStatus::NotFinite && error.empty()) error = NonFiniteRecordText(options->input);
   if (status != PcaStatus::Done) {
     err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "

@@ -12,7 +12,8 @@
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 #include "pca/principal_axes.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
+#include "test_support/sample_paths.h"
 
 namespace tellix {
 namespace {
@@ -47,9 +48,7 @@ class PcaCommands : public test_results::ResultFiles {
   // The sample outlines as the efa command writes them.
   fs::path SampleNef() {
     const fs::path nef = Path("leaves.nef");
-    const char* source = std::getenv("TELLIX_SOURCE_DIR");  // ctest sets it; else run from cli/
-    const fs::path chains = fs::path(source ? source : "..") / "samples/leaves.chc";
-    EXPECT_EQ(Run(RunEfa, {chains.string(), "-o", nef.string()}), 0) << err_.str();
+    EXPECT_EQ(Run(RunEfa, {SampleChains().string(), "-o", nef.string()}), 0) << err_.str();
     return nef;
   }
 
@@ -111,8 +110,7 @@ TEST_F(PcaCommands, FilesDoNotDependOnTheProcessLocale) {
     EXPECT_EQ(Run(RunContours, {stem + ".pcr", "-o", stem + ".pcc"}), 0);
     auto result = test_results::Lines(stem + ".pcr");
     result[4] = "";  // the time of the run
-    return std::make_tuple(result, test_results::ReadAll(stem + ".pcs"),
-                           test_results::ReadAll(stem + ".pcc"));
+    return std::make_tuple(result, ReadWholeFile(stem + ".pcs"), ReadWholeFile(stem + ".pcc"));
   };
   const auto plain = pipeline("c");
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not generated";
@@ -140,7 +138,7 @@ TEST_F(PcaCommands, ChosenHarmonicsLettersAndMethod) {
 
 TEST_F(PcaCommands, NefWithoutHeaderIsReadWithTheProgramsDefaults) {
   // No "#" lines: N = 20 and a1, b1, c1 constant, as the program assumes.
-  const std::string text = test_results::ReadAll(SampleNef());
+  const std::string text = ReadWholeFile(SampleNef());
   const fs::path bare = WriteFile("bare.nef", text.substr(text.find("sample_")));
   const fs::path result = Path("bare.pcr");
   ASSERT_EQ(Run(RunPca, {bare.string(), "-o", result.string()}), 0) << err_.str();
@@ -152,8 +150,8 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
   ASSERT_EQ(Run(RunPca, {nef.string(), "-o", result.string()}), 0);
   const fs::path single = WriteNef("single.nef", 20, test_results::RandomObjects(1, 20, 1));
   const fs::path damaged = WriteFile(
-      "damaged.pcr", test_results::Replaced(test_results::ReadAll(result),
-                                            "[EIGEN VECTOR]\r\n77 77", "[EIGEN VECTOR]\r\n77 76"));
+      "damaged.pcr", test_results::Replaced(ReadWholeFile(result), "[EIGEN VECTOR]\r\n77 77",
+                                            "[EIGEN VECTOR]\r\n77 76"));
   const std::string out = Path("out").string(), r = result.string(), n = nef.string();
 
   const struct {
@@ -257,7 +255,7 @@ TEST_F(PcaCommands, FailedScoresLeaveAnOldScoreFileAsItWas) {
   const fs::path score = WriteFile("old.pcs", "old scores\r\n");
   const fs::path onlyHeader = WriteFile("header.nef", "#CONST 1 1 1 0\r\n#HARMO 20\r\n");
   EXPECT_EQ(Run(RunScores, {onlyHeader.string(), result.string(), "-o", score.string()}), 1);
-  EXPECT_EQ(test_results::ReadAll(score), "old scores\r\n");
+  EXPECT_EQ(ReadWholeFile(score), "old scores\r\n");
   for (const auto& entry : fs::directory_iterator(score.parent_path()))
     EXPECT_EQ(entry.path().filename().string().rfind(".old.pcs", 0), std::string::npos)
         << "no temporary file is left behind";

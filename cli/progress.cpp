@@ -4,15 +4,17 @@
 
 namespace tellix {
 
-Progress::Progress(std::string label, std::FILE* terminal)
-    : label_(std::move(label)), terminal_(isatty(fileno(terminal)) ? terminal : nullptr) {}
+Progress::Progress(std::string label, std::FILE* terminal, long long every)
+    : label_(std::move(label)),
+      terminal_(isatty(fileno(terminal)) ? terminal : nullptr),
+      every_(every) {}
 
 Progress::~Progress() {
   if (shown_) std::fputs("\r\033[K", terminal_);
 }
 
 void Progress::Show(long long done, const char* unit) {
-  if (!terminal_ || done % kEvery != 0) return;
+  if (!terminal_ || done % every_ != 0) return;
   std::fprintf(terminal_, "\r%s: %lld %s", label_.c_str(), done, unit);
   std::fflush(terminal_);
   shown_ = true;

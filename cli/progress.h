@@ -10,18 +10,20 @@ namespace tellix {
 
 class Progress {
  public:
-  explicit Progress(std::string label, std::FILE* terminal = stderr);
+  // `every`: how many steps pass between two showings.
+  explicit Progress(std::string label, std::FILE* terminal = stderr, long long every = kEvery);
   ~Progress();  // clears the line
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
 
-  // Shows `done` followed by `unit`, at most every kEvery steps.
+  // Shows `done` followed by `unit`, at most every `every` steps.
   void Show(long long done, const char* unit);
 
  private:
   static constexpr long long kEvery = 50;
   std::string label_;
   std::FILE* terminal_;  // nullptr when not a terminal
+  long long every_;
   bool shown_ = false;
 };
 

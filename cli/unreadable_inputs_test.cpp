@@ -9,16 +9,18 @@
 
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
+#include "cli/merge_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
+#include "test_support/sample_paths.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
 using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
-using test_results::ReadAll;
 using test_results::Replaced;
 
 constexpr const char* kOldOutput = "the earlier output\r\n";
@@ -45,7 +47,7 @@ class UnreadableInputs : public test_results::ResultFiles {
     EXPECT_EQ(c.command(args, out, err), 1);
     EXPECT_EQ(err.str().substr(0, c.message.size()), c.message) << err.str();
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(ReadAll(output), kOldOutput);
+    EXPECT_EQ(ReadWholeFile(output), kOldOutput);
     for (const auto& entry : fs::directory_iterator(Path("")))
       EXPECT_EQ(entry.path().filename().string().rfind(".old.out.", 0), std::string::npos)
           << "left behind: " << entry.path();
@@ -76,18 +78,29 @@ TEST_F(UnreadableInputs, AFolderForAnInputIsAFileThatCannotBeRead) {
       {"contours", RunContours, {f, "-o", "OUT"}, "tellix contours: " + f + ": cannot read"},
   };
   for (const Case& c : cases) Check(c);
+
+  const fs::path chains = Path("folder.chc");  // merge goes by the names' extensions
+  fs::create_directory(chains);
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunMerge(std::vector<std::string>{chains.string(), "-o", Path("all.chc").string()}, out, err),
+      1);
+  EXPECT_EQ(err.str(),
+            "tellix merge: " + chains.string() + ": the file cannot be read (record 1)\n");
+  EXPECT_FALSE(fs::exists(Path("all.chc")));
 }
 
 TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
   auto objects = test_results::RandomObjects(5, 3, 7);
   objects[2][5] = kMarker;
   const fs::path marked = WriteNef("marked.nef", 3, objects);
-  const fs::path huge = WriteFile("huge.nef", Replaced(ReadAll(marked), kMarkerText, "1e309"));
+  const fs::path huge =
+      WriteFile("huge.nef", Replaced(ReadWholeFile(marked), kMarkerText, "1e309"));
   MakeInputs();
   // The means block of a result file: the first mean is a1's, 1.
   const fs::path hugeResult = WriteFile(
       "huge.pcr",
-      Replaced(ReadAll(result_), "[COEFFICIENTS MEAN]\r\n", "[COEFFICIENTS MEAN]\r\n-inf "));
+      Replaced(ReadWholeFile(result_), "[COEFFICIENTS MEAN]\r\n", "[COEFFICIENTS MEAN]\r\n-inf "));
   const std::string h = huge.string(), r = result_.string(), hr = hugeResult.string();
   const std::string record = h + ": record 3 (obj_3) holds a number that is not finite";
   const std::string mean = hr + ": number 1 under [COEFFICIENTS MEAN] is not a finite number";

@@ -8,7 +8,7 @@
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(DrawlenTest, CorrelationResultIsReadLikeACovarianceOne) {
   correlation.covariance = false;
   ASSERT_EQ(Draw(WriteResult("cov.pcr", HandResult(1)), Path("cov.pcc"), 2), 0);
   ASSERT_EQ(Draw(WriteResult("cor.pcr", correlation), Path("cor.pcc"), 2), 0);
-  EXPECT_EQ(test_results::ReadAll(Path("cor.pcc")), test_results::ReadAll(Path("cov.pcc")));
+  EXPECT_EQ(ReadWholeFile(Path("cor.pcc")), ReadWholeFile(Path("cov.pcc")));
 }
 
 TEST_F(DrawlenTest, FailuresLeaveNoFileAndAnOldOneAsItWas) {
@@ -169,10 +169,10 @@ TEST_F(DrawlenTest, FailuresLeaveNoFileAndAnOldOneAsItWas) {
     EXPECT_FALSE(test_results::fs::exists(Path("none.pcc")));
     WriteFile("old.pcc", "old");
     EXPECT_EQ(Draw(c.result, Path("old.pcc"), c.count), 1);
-    EXPECT_EQ(test_results::ReadAll(Path("old.pcc")), "old");
+    EXPECT_EQ(ReadWholeFile(Path("old.pcc")), "old");
   }
   EXPECT_EQ(Draw(good, good, 1), 1);
-  EXPECT_EQ(test_results::ReadAll(good), text);
+  EXPECT_EQ(ReadWholeFile(good), text);
   EXPECT_EQ(Drawlen(nullptr, nullptr, 1), 1);
 }
 

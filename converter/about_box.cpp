@@ -5,6 +5,8 @@
 
 #include "converter/program_icon.h"
 #include "converter/program_identity.h"
+#include "ui/window_font.h"
+#include "ui/window_layout.h"
 
 namespace tellix {
 
@@ -12,17 +14,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       OKButton(new QPushButton("OK", this)) {
   setWindowTitle(kAboutCaption);
+  setFont(WindowFont());
   setFixedSize(298, 152);
 
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
+  auto* panel = Placed(new QFrame(this), "Panel1", QRect(8, 8, 282, 99));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setGeometry(8, 8, 282, 99);
 
-  auto* programIcon = new QLabel(panel);
-  programIcon->setObjectName("ProgramIcon");
+  auto* programIcon = Placed(new QLabel(panel), "ProgramIcon", QRect(12, 12, 32, 32));
   programIcon->setPixmap(HarmonexIcon().pixmap(32, 32));
-  programIcon->setGeometry(12, 12, 32, 32);
   const struct {
     const char* name;
     const char* text;
@@ -32,14 +31,10 @@ TAboutBox::TAboutBox(QWidget* parent)
       {"Version", kSuiteVersionText, QRect(64, 40, 200, 18)},
       {"Comments", kLastUpdateText, QRect(64, 64, 200, 18)},
   };
-  for (const auto& label : labels) {
-    auto* widget = new QLabel(label.text, panel);
-    widget->setObjectName(label.name);
-    widget->setGeometry(label.geometry);
-  }
+  for (const auto& label : labels)
+    Placed(new QLabel(label.text, panel), label.name, label.geometry);
 
-  OKButton->setObjectName("OKButton");
-  OKButton->setGeometry(111, 116, 75, 25);
+  Placed(OKButton, "OKButton", QRect(111, 116, 75, 25));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

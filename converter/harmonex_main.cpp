@@ -6,10 +6,12 @@
 #include "converter/program_icon.h"
 #include "converter/program_identity.h"
 #include "ui/qt_number_locale.h"
+#include "ui/window_font.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
+  tellix::UseProgramFont(tellix::WindowFont());
   QApplication::setApplicationName(tellix::kApplicationTitle);
   QApplication::setWindowIcon(tellix::HarmonexIcon());
 

@@ -6,8 +6,9 @@
 #include <QStyle>
 
 #include "converter/harmonic_limits.h"
-#include "converter/screen_centre.h"
 #include "ui/app_dialogs.h"
+#include "ui/window_font.h"
+#include "ui/window_layout.h"
 
 namespace tellix {
 namespace {
@@ -25,15 +26,10 @@ QString WithNefExtension(const QString& name) {
   return (hasExtension ? name.left(dot) : name) + ".nef";
 }
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
-  if (name) widget->setObjectName(name);
-  widget->setGeometry(geometry);
-  return widget;
-}
-
 QLabel* Label(QWidget* parent, const char* text, const QRect& geometry) {
-  return Place(new QLabel(text, parent), nullptr, geometry);
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  return label;
 }
 
 }  // namespace
@@ -50,42 +46,43 @@ TIniDlg::TIniDlg(QWidget* parent)
       CancelBtn(new QPushButton("Cancel", this)),
       methodItems_(new QButtonGroup(this)) {
   setWindowTitle(kCaption);
+  setFont(WindowFont());
   setFixedSize(321, 229);
   // On the screen's middle, not over the main window, which is not shown yet.
   CentreOnScreen(*this);
 
-  auto* frame = Place(new QFrame(this), "Bevel1", QRect(8, 8, 305, 181));
+  auto* frame = Placed(new QFrame(this), "Bevel1", QRect(8, 8, 305, 181));
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   frame->lower();
 
   Label(this, "CHC File Name :", QRect(16, 16, 257, 16));
-  Place(edChcFile, "edChcFile", QRect(16, 32, 257, 22));
-  Place(sbChcOpen, "sbChcOpen", QRect(280, 32, 23, 22));
+  Placed(edChcFile, "edChcFile", QRect(16, 32, 257, 22));
+  Placed(sbChcOpen, "sbChcOpen", QRect(280, 32, 23, 22));
   Label(this, "NEF File Name :", QRect(16, 60, 257, 16));
-  Place(edNefFile, "edNefFile", QRect(16, 76, 257, 22));
-  Place(sbNefOpen, "sbNefOpen", QRect(280, 76, 23, 22));
+  Placed(edNefFile, "edNefFile", QRect(16, 76, 257, 22));
+  Placed(sbNefOpen, "sbNefOpen", QRect(280, 76, 23, 22));
   const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
   sbChcOpen->setIcon(folder);
   sbNefOpen->setIcon(folder);
 
   Label(this, "Max Harmonic No. :", QRect(16, 108, 120, 22));
-  Place(seMaxHarm, "seMaxHarm", QRect(140, 108, 65, 22));
+  Placed(seMaxHarm, "seMaxHarm", QRect(140, 108, 65, 22));
   // The analysis takes at most this many harmonics, so no job writes a file
   // it cannot analyse.
   seMaxHarm->setRange(kLowestMaxHarmonic, kHighestMaxHarmonic);
   seMaxHarm->setValue(kDefaultMaxHarmonic);
 
-  Place(rgNormMethod, "rgNormMethod", QRect(16, 134, 289, 50));
+  Placed(rgNormMethod, "rgNormMethod", QRect(16, 134, 289, 50));
   const char* items[] = {"based on the &First Harmonic", "based on the &Longest radius"};
   for (int index = 0; index < 2; ++index) {
-    auto* item = Place(new QRadioButton(items[index], rgNormMethod), nullptr,
-                       QRect(10, 16 + 15 * index, 270, 16));
+    auto* item = new QRadioButton(items[index], rgNormMethod);
+    item->setGeometry(10, 16 + 15 * index, 270, 16);
     methodItems_->addButton(item, index);
   }
   methodItems_->button(0)->setChecked(true);
 
-  Place(OKBtn, "OKBtn", QRect(72, 197, 75, 25));
-  Place(CancelBtn, "CancelBtn", QRect(174, 197, 75, 25));
+  Placed(OKBtn, "OKBtn", QRect(72, 197, 75, 25));
+  Placed(CancelBtn, "CancelBtn", QRect(174, 197, 75, 25));
   OKBtn->setDefault(true);
 
   connect(sbChcOpen, &QToolButton::clicked, this, &TIniDlg::sbChcOpenClick);

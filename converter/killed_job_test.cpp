@@ -22,6 +22,7 @@
 #include "formats/chain_record.h"
 #include "formats/test_chains.h"
 #include "ui/testing/scoped_app_dialogs.h"
+#include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 
 namespace tellix {
@@ -56,12 +57,13 @@ void WriteChains(const fs::path& path, int count) {
   QApplication app(argc, argv);  // takes the C library's locale from LC_ALL
   ScriptedDialogs dialogs;
   ScopedAppDialogs scoped(dialogs);
-  TMainForm form(QString(), [&](QDialog& dialog) {
+  ScopedModalRunner runner([&](QDialog& dialog) {
     dialog.findChild<QLineEdit*>("edChcFile")->setText(QString::fromStdString(chains.string()));
     dialog.findChild<QLineEdit*>("edNefFile")->setText(QString::fromStdString(nef.string()));
     dialog.findChild<QPushButton*>("OKBtn")->click();
     return dialog.result();
   });
+  TMainForm form{QString()};
   form.findChild<QPushButton*>("btStart")->click();
   for (int i = 0; i < kSaved; ++i) form.findChild<QPushButton*>("btSave")->click();
   const char saved = dialogs.messages().empty() ? 'S' : 'M';

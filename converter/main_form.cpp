@@ -9,8 +9,9 @@
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
-#include "converter/screen_centre.h"
 #include "ui/app_dialogs.h"
+#include "ui/modal_dialog.h"
+#include "ui/window_layout.h"
 
 namespace tellix {
 namespace {
@@ -21,8 +22,8 @@ std::filesystem::path LocalPath(const QString& name) {
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& chainFileArgument, ModalRunner runModal, QWidget* parent)
-    : QMainWindow(parent), chainFileArgument_(chainFileArgument), runModal_(std::move(runModal)) {
+TMainForm::TMainForm(const QString& chainFileArgument, QWidget* parent)
+    : QMainWindow(parent), chainFileArgument_(chainFileArgument) {
   CreateControls();
   ConnectHandlers();
   // Keys reach the window before its controls.
@@ -79,14 +80,14 @@ void TMainForm::miExitClick() {
 
 void TMainForm::miAboutClick() {
   TAboutBox box(this);
-  runModal_(box);
+  RunModal(box);
 }
 
 bool TMainForm::StartJob() {
   ResetJobState();
   std::unique_ptr<TIniDlg> dialog = CreateIniDlg();
   do {
-    if (runModal_(*dialog) != QDialog::Accepted) {
+    if (RunModal(*dialog) != QDialog::Accepted) {
       EndProgram(1);
       return false;
     }

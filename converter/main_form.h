@@ -21,7 +21,6 @@
 #include <QTableWidget>
 
 #include "converter/conversion_job.h"
-#include "converter/modal_runner.h"
 #include "converter/turn_steps.h"
 #include "ui/bit_button.h"
 #include "ui/paint_box.h"
@@ -38,9 +37,8 @@ class TMainForm : public QMainWindow {
 
  public:
   // `chainFileArgument` is the program's optional argument (empty if none).
-  // `runModal` runs the start-up dialog and the about box.
-  explicit TMainForm(const QString& chainFileArgument, ModalRunner runModal = ExecModal,
-                     QWidget* parent = nullptr);
+  // The start-up dialog and the about box run through RunModal.
+  explicit TMainForm(const QString& chainFileArgument, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // Set once the program is to end: 1 after Cancel in the start-up dialog
@@ -129,7 +127,6 @@ class TMainForm : public QMainWindow {
 
   QLabel* statusPanels_[3];
   QString chainFileArgument_;
-  ModalRunner runModal_;
   std::optional<int> exitCode_;
 
   // The job.

@@ -8,6 +8,8 @@
 #include "converter/job_texts.h"
 #include "converter/main_form.h"
 #include "converter/program_identity.h"
+#include "ui/window_font.h"
+#include "ui/window_layout.h"
 
 namespace tellix {
 namespace {
@@ -23,24 +25,17 @@ constexpr int kGridRowNumberWidth = 20;
 constexpr int kGridColumnWidths[] = {83, 84, 82, 83};
 constexpr int kSmallFontPixels = 10;
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const QRect& geometry) {
-  widget->setObjectName(name);
-  widget->setGeometry(geometry);
-  return widget;
-}
-
 // A black panel with a lowered bevel, and the paint box filling it.
 QFrame* DisplayPanel(QWidget* client, const char* name, int x, PaintBox*& box,
                      const char* boxName) {
-  auto* panel = Place(new QFrame(client), name, QRect(x, 0, 257, 257));
+  auto* panel = Placed(new QFrame(client), name, QRect(x, 0, 257, 257));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(2);
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();
   palette.setColor(QPalette::Window, Qt::black);
   panel->setPalette(palette);
-  box = Place(new PaintBox(panel), boxName, QRect(2, 2, 253, 253));
+  box = Placed(new PaintBox(panel), boxName, QRect(2, 2, 253, 253));
   return panel;
 }
 
@@ -55,13 +50,14 @@ Button* PressedByEnter(Button* button) {
 BitButton* Button(QWidget* client, QStyle::StandardPixmap glyph, const char* caption,
                   const char* name, const QRect& geometry) {
   return PressedByEnter(
-      Place(new BitButton(client->style()->standardIcon(glyph), caption, client), name, geometry));
+      Placed(new BitButton(client->style()->standardIcon(glyph), caption, client), name, geometry));
 }
 
 }  // namespace
 
 void TMainForm::CreateControls() {
   setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setFont(WindowFont());
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
@@ -69,16 +65,16 @@ void TMainForm::CreateControls() {
   Panel1 = DisplayPanel(client, "Panel1", 0, pbChcEf, "pbChcEf");
   Panel2 = DisplayPanel(client, "Panel2", 256, pbNef, "pbNef");
 
-  edDataName = Place(new QLineEdit(kIdleDataName, client), "edDataName", QRect(0, 296, 249, 21));
+  edDataName = Placed(new QLineEdit(kIdleDataName, client), "edDataName", QRect(0, 296, 249, 21));
   edDataName->setReadOnly(true);
   mChainCode =
-      Place(new QPlainTextEdit(kIdleChainCode, client), "mChainCode", QRect(0, 320, 249, 89));
+      Placed(new QPlainTextEdit(kIdleChainCode, client), "mChainCode", QRect(0, 320, 249, 89));
   mChainCode->setReadOnly(true);
   mChainCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A chain code line has no blanks to break at.
   mChainCode->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-  sgNef = Place(new QTableWidget(0, 4, client), "sgNef", QRect(248, 296, 377, 113));
+  sgNef = Placed(new QTableWidget(0, 4, client), "sgNef", QRect(248, 296, 377, 113));
   QFont gridFont = sgNef->font();
   gridFont.setPixelSize(kSmallFontPixels);
   sgNef->setFont(gridFont);
@@ -98,26 +94,26 @@ void TMainForm::CreateControls() {
   sgNef->horizontalHeader()->setFixedHeight(kGridRowHeight);
   sgNef->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-  Bevel2 = Place(new QFrame(client), "Bevel2", QRect(520, 0, 105, 297));
+  Bevel2 = Placed(new QFrame(client), "Bevel2", QRect(520, 0, 105, 297));
   Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
   btDiscard =
       Button(client, QStyle::SP_DialogDiscardButton, "Discard", "btDiscard", QRect(528, 8, 89, 57));
   btPTurn = Button(client, QStyle::SP_ArrowForward, "", "btPTurn", QRect(528, 72, 73, 41));
-  sbPTurn = Place(new SpinButton(client), "sbPTurn", QRect(600, 72, 17, 41));
+  sbPTurn = Placed(new SpinButton(client), "sbPTurn", QRect(600, 72, 17, 41));
   btMTurn = Button(client, QStyle::SP_ArrowBack, "", "btMTurn", QRect(528, 120, 73, 41));
-  sbMTurn = Place(new SpinButton(client), "sbMTurn", QRect(600, 120, 17, 41));
+  sbMTurn = Placed(new SpinButton(client), "sbMTurn", QRect(600, 120, 17, 41));
   btTurn =
       Button(client, QStyle::SP_BrowserReload, "Turn 180deg", "btTurn", QRect(528, 168, 89, 57));
   btSave = Button(client, QStyle::SP_DialogSaveButton, "Save/Next Obj.", "btSave",
                   QRect(528, 232, 89, 57));
   btStart = Button(client, QStyle::SP_MediaPlay, "Start !!", "btStart", QRect(528, 232, 89, 57));
   btStart->raise();
-  btDefault = PressedByEnter(Place(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
-                                   QRect(360, 264, 153, 25)));
+  btDefault = PressedByEnter(Placed(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
+                                    QRect(360, 264, 153, 25)));
 
   // Three panels side by side, the last one stretching to the right edge.
-  StatusBar = Place(new QFrame(client), "StatusBar",
-                    QRect(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight));
+  StatusBar = Placed(new QFrame(client), "StatusBar",
+                     QRect(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight));
   StatusBar->setFont(gridFont);
   auto* panelRow = new QHBoxLayout(StatusBar);
   panelRow->setContentsMargins(0, 0, 0, 0);
@@ -136,14 +132,11 @@ void TMainForm::CreateControls() {
   }
 
   QMenu* files = menuBar()->addMenu("&Files");
-  miOpenFile = files->addAction("&Open CHC");
-  miOpenFile->setObjectName("miOpenFile");
+  miOpenFile = Named(files->addAction("&Open CHC"), "miOpenFile");
   files->addSeparator();
-  miExit = files->addAction("&Exit");
-  miExit->setObjectName("miExit");
+  miExit = Named(files->addAction("&Exit"), "miExit");
   QMenu* help = menuBar()->addMenu("&Help");
-  miAbout = help->addAction("&About");
-  miAbout->setObjectName("miAbout");
+  miAbout = Named(help->addAction("&About"), "miAbout");
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

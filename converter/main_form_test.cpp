@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -22,7 +21,10 @@
 #include "formats/nef_file.h"
 #include "formats/test_chains.h"
 #include "formats/textio/number_format.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 #include "ui/testing/scoped_app_dialogs.h"
+#include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 
 namespace tellix {
@@ -41,11 +43,6 @@ const std::vector<ChainRecord> kThreeObjects = {
     Object("leaf_2", test_chains::kRectangle),
     Object("leaf_3", test_chains::Shifted(test_chains::QuarterTurned(test_chains::kBlob), 9)),
 };
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int OpenFileCount() {
   return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
@@ -78,9 +75,7 @@ int Cancel(TIniDlg& dialog) {
 
 class Harmonex : public ::testing::Test {
  protected:
-  fs::path Path(const std::string& name) const {
-    return fs::path(dir_.path().toStdString()) / name;
-  }
+  fs::path Path(const std::string& name) const { return folder_.Path(name); }
   QString Name(const std::string& name) const {
     return QString::fromStdString(Path(name).string());
   }
@@ -94,26 +89,29 @@ class Harmonex : public ::testing::Test {
   // A window whose start-up dialogs do `actions` in order.
   std::unique_ptr<TMainForm> Start(std::vector<IniAction> actions, const QString& argument = {}) {
     for (auto& action : actions) iniActions_.push_back(std::move(action));
-    auto form = std::make_unique<TMainForm>(argument, [this](QDialog& dialog) {
-      if (auto* about = dynamic_cast<TAboutBox*>(&dialog)) {
-        aboutTexts_.clear();
-        aboutTexts_ << about->windowTitle();
-        for (const QLabel* label : about->findChildren<QLabel*>())
-          if (!label->text().isEmpty()) aboutTexts_ << label->text();
-        return static_cast<int>(QDialog::Accepted);
-      }
-      auto& ini = dynamic_cast<TIniDlg&>(dialog);
-      ++iniDialogsShown_;
-      if (iniActions_.empty()) {
-        ADD_FAILURE() << "start-up dialog shown once more than expected";
-        return static_cast<int>(QDialog::Rejected);
-      }
-      const IniAction action = std::move(iniActions_.front());
-      iniActions_.pop_front();
-      return action(ini);
-    });
+    auto form = std::make_unique<TMainForm>(argument);
     EXPECT_TRUE(iniActions_.empty());
     return form;
+  }
+
+  // Records the about box; does the next action in the start-up dialog.
+  int RunDialog(QDialog& dialog) {
+    if (auto* about = dynamic_cast<TAboutBox*>(&dialog)) {
+      aboutTexts_.clear();
+      aboutTexts_ << about->windowTitle();
+      for (const QLabel* label : about->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) aboutTexts_ << label->text();
+      return QDialog::Accepted;
+    }
+    auto& ini = dynamic_cast<TIniDlg&>(dialog);
+    ++iniDialogsShown_;
+    if (iniActions_.empty()) {
+      ADD_FAILURE() << "start-up dialog shown once more than expected";
+      return QDialog::Rejected;
+    }
+    const IniAction action = std::move(iniActions_.front());
+    iniActions_.pop_front();
+    return action(ini);
   }
 
   // A running job on `records`, started with Start !!.
@@ -157,12 +155,13 @@ class Harmonex : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream ignored;
     EXPECT_EQ(RunEfa(args, ignored, ignored), 0);
-    return Read(out);
+    return ReadWholeFile(out);
   }
 
   ScriptedDialogs dialogs_;
   ScopedAppDialogs scopedDialogs_{dialogs_};
-  QTemporaryDir dir_;
+  ScopedModalRunner scopedRunner_{[this](QDialog& dialog) { return RunDialog(dialog); }};
+  TempFolder folder_;
   std::deque<IniAction> iniActions_;
   int iniDialogsShown_ = 0;
   QStringList aboutTexts_;
@@ -173,7 +172,7 @@ TEST_F(Harmonex, EmptyChainFileCompletesWithTheHeaderOnly) {
   EXPECT_EQ(dialogs_.messages(),
             (std::vector<Message>{
                 {"Current job is completed!", "Job Completed", MessageIcon::Information}}));
-  EXPECT_EQ(Read(Path("out.nef")), "#CONST 1 1 1 0\r\n#HARMO 20\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("out.nef")), "#CONST 1 1 1 0\r\n#HARMO 20\r\n");
   // Idle: Start !! shows but waits for Open CHC.
   EXPECT_FALSE(Button(*form, "btStart")->isHidden());
   EXPECT_FALSE(Button(*form, "btStart")->isEnabled());
@@ -197,7 +196,7 @@ TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
   EXPECT_EQ(form->findChild<QPlainTextEdit*>("mChainCode")->toPlainText(),
             "ChainNum.: 8\nChainCode: 00024446-1");
   // The saved record is in the file while the job runs.
-  EXPECT_EQ(Read(Path("out.nef")).size(), 27u + 8 + 20 * 62);
+  EXPECT_EQ(ReadWholeFile(Path("out.nef")).size(), 27u + 8 + 20 * 62);
 
   Click(*form, "btDiscard");
   EXPECT_EQ(Panel(*form, 2), "Obj.Num.:3   Save Num:1   Discard Num:1");
@@ -220,7 +219,7 @@ TEST_F(Harmonex, DiscardOnTheLastObjectEndsWithoutAMessage) {
   auto form = Started({Object("only", test_chains::kRectangle)});
   Click(*form, "btDiscard");
   EXPECT_TRUE(dialogs_.messages().empty());
-  EXPECT_EQ(Read(Path("out.nef")), "#CONST 1 1 1 0\r\n#HARMO 20\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("out.nef")), "#CONST 1 1 1 0\r\n#HARMO 20\r\n");
   EXPECT_EQ(form->findChild<QLineEdit*>("edDataName")->text(), "DataName");
   EXPECT_EQ(form->findChild<QPlainTextEdit*>("mChainCode")->toPlainText(), "ChainCode");
   EXPECT_EQ(Cell(*form, 1, 1), "");
@@ -257,7 +256,7 @@ TEST_F(Harmonex, ArgumentStartProposesTheNefName) {
 
 // Only an existing file is taken from the command line.
 TEST_F(Harmonex, ArgumentThatIsNoFileIsLeftOut) {
-  for (const QString& argument : {Name("missing.chc"), dir_.path()}) {
+  for (const QString& argument : {Name("missing.chc"), QString::fromStdString(folder_.path())}) {
     SCOPED_TRACE(argument.toStdString());
     auto form = Start({[&](TIniDlg& dialog) {
                         EXPECT_EQ(dialog.findChild<QLineEdit*>("edChcFile")->text(), "");
@@ -305,7 +304,7 @@ TEST_F(Harmonex, CancelEndsTheProgramWithOne) {
 
 TEST_F(Harmonex, FilesThatCannotBeUsedShowTheDialogAgain) {
   const QString chainFile = WriteChains({Object("a", test_chains::kRectangle)});
-  const std::string before = Read(chainFile.toStdString());
+  const std::string before = ReadWholeFile(chainFile.toStdString());
   fs::create_symlink(chainFile.toStdString(), Path("link.nef"));
   auto form = Start({Fill({Name("missing.chc"), Name("out.nef")}),
                      Fill({Name(""), Name("out.nef")}), Fill({chainFile, chainFile}),
@@ -317,7 +316,7 @@ TEST_F(Harmonex, FilesThatCannotBeUsedShowTheDialogAgain) {
   const Message cantOpenNef{"Can't open NEF file! Please retry.", "File Error", MessageIcon::Error};
   EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{cantOpenChc, cantOpenChc, sameFile, sameFile,
                                                        sameFile, cantOpenNef}));
-  EXPECT_EQ(Read(chainFile.toStdString()), before);
+  EXPECT_EQ(ReadWholeFile(chainFile.toStdString()), before);
   EXPECT_FALSE(fs::exists(Path("out.nef")));
 }
 
@@ -326,7 +325,7 @@ TEST_F(Harmonex, MaxHarmonicOneGivesOneRowAndTwoLineRecords) {
   EXPECT_EQ(form->findChild<QTableWidget*>("sgNef")->rowCount(), 1);
   EXPECT_EQ(Panel(*form, 1), "Harm Num: 1");
   Click(*form, "btSave");
-  const std::string nef = Read(Path("out.nef"));
+  const std::string nef = ReadWholeFile(Path("out.nef"));
   EXPECT_EQ(nef.substr(0, 29), "#CONST 1 1 1 0\r\n#HARMO 1\r\nr\r\n");
   EXPECT_EQ(nef.size(), 29u + 62);
 }
@@ -487,7 +486,7 @@ TEST_F(Harmonex, NefFileEqualsTellixEfa) {
     Click(*form, "btStart");
     for (int i = 0; i < 3; ++i) Click(*form, "btSave");
   }
-  EXPECT_EQ(Read(Path("radius.nef")),
+  EXPECT_EQ(ReadWholeFile(Path("radius.nef")),
             EfaOutput(chainFile, {"--method", "radius", "--harmonics", "12"}));
 
   auto form = Start({Fill({chainFile, Name("turned.nef")})});
@@ -498,7 +497,7 @@ TEST_F(Harmonex, NefFileEqualsTellixEfa) {
   Click(*form, "btDefault");
   EXPECT_EQ(Button(*form, "btDefault")->text(), "Default Turn 180deg");
   for (int i = 0; i < 3; ++i) Click(*form, "btSave");
-  EXPECT_EQ(Read(Path("turned.nef")), EfaOutput(chainFile, {"--half-turn"}));
+  EXPECT_EQ(ReadWholeFile(Path("turned.nef")), EfaOutput(chainFile, {"--half-turn"}));
 }
 
 TEST_F(Harmonex, DefaultHalfTurnLeavesTheObjectOnScreen) {
@@ -530,7 +529,8 @@ TEST_F(Harmonex, FailuresEndTheJobAndKeepTheSavedRecords) {
     auto form = Started({Object("good", test_chains::kRectangle), c.bad});
     Click(*form, "btSave");
     EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{c.message, failed}));
-    EXPECT_EQ(Read(Path("out.nef")).substr(0, 37), "#CONST 1 1 1 0\r\n#HARMO 20\r\ngood\r\n  1.");
+    EXPECT_EQ(ReadWholeFile(Path("out.nef")).substr(0, 37),
+              "#CONST 1 1 1 0\r\n#HARMO 20\r\ngood\r\n  1.");
     EXPECT_FALSE(Button(*form, "btSave")->isEnabled());
     dialogs_ = ScriptedDialogs();
   }
@@ -573,7 +573,7 @@ TEST_F(Harmonex, ExitAsksWhileAJobRuns) {
                      "Confirmation", MessageIcon::Warning, MessageButtons::OkCancel}));
   Menu(*form, "miExit")->trigger();
   EXPECT_EQ(form->exitCode(), 0);
-  EXPECT_EQ(Read(Path("out.nef")).substr(27, 8), "leaf_1\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("out.nef")).substr(27, 8), "leaf_1\r\n");
 
   // Without a job Exit ends the program at once.
   auto idle = Started({});

@@ -1,5 +1,6 @@
 #include "converter/normalization.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -65,6 +66,15 @@ NormalizeStatus NormalizeByFirstHarmonic(HarmonicTable& table) {
   }
   CopyHarmonics(*result, table);
   return NormalizeStatus::Done;
+}
+
+bool FirstHarmonicIsNegligible(const HarmonicRow& first, double perimeter) {
+  const auto [a, b, c, d] = first;
+  // The semi-axes are the singular values of [a b; c d]: their squares add
+  // up to S and multiply to the determinant squared.
+  const double S = a * a + b * b + c * c + d * d, det = a * d - b * c;
+  const double semiMajor = std::sqrt((S + std::sqrt(std::max(0.0, S * S - 4 * det * det))) / 2);
+  return !(semiMajor >= kNegligibleFirstHarmonic * perimeter);
 }
 
 LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0) {

@@ -22,6 +22,13 @@ enum class NormalizeStatus {
 // (orientation undefined) starts from phase 0.
 NormalizeStatus NormalizeByFirstHarmonic(HarmonicTable& table);
 
+// Whether the first-harmonic ellipse `first` is zero but for rounding: its
+// semi-major axis is below kNegligibleFirstHarmonic times the outline's
+// perimeter. A square traced twice has such a first harmonic; normalising
+// by it would blow the coefficients up by the inverse of a rounding residue.
+inline constexpr double kNegligibleFirstHarmonic = 1e-9;
+bool FirstHarmonicIsNegligible(const HarmonicRow& first, double perimeter);
+
 // The chain point farthest from the centre (A0, C0): the first one met when
 // several are as far, with the fraction of the perimeter walked to reach it.
 struct LongestRadius {

@@ -1,4 +1,5 @@
 #include "converter/normalization.h"
+#include "converter/object_normalization.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,31 @@ TEST(NormalizeByFirstHarmonic, ZeroFirstHarmonicIsRefused) {
   const HarmonicTable before = table;
   EXPECT_EQ(NormalizeByFirstHarmonic(table), NormalizeStatus::ZeroSize);
   EXPECT_TRUE(SameBits(table, before));
+}
+
+// Traced twice, a square's first harmonic is zero but for rounding; a thin
+// needle's is long. Only the first is refused, with the zero-size message.
+TEST(ConvertObject, FirstHarmonicOfRoundingResidueIsZero) {
+  const std::vector<std::int16_t> twice = {0, 2, 4, 6, 0, 2, 4, 6};
+  HarmonicTable table(20);
+  ChainGeometry geometry;
+  ASSERT_TRUE(ComputeEllipticFourier(twice, table, geometry));
+  ASSERT_GT(std::fabs(table[1].a) + std::fabs(table[1].b) + std::fabs(table[1].c) +
+                std::fabs(table[1].d),
+            0);  // the residue that used to pass the zero test
+  EXPECT_TRUE(FirstHarmonicIsNegligible(table[1], geometry.perimeter));
+  EXPECT_EQ(ConvertObject(twice, NormMethod::FirstHarmonic, false, table),
+            NormalizeStatus::ZeroSize);
+  EXPECT_EQ(NormalizeFailureText(NormalizeStatus::ZeroSize, NormMethod::FirstHarmonic, "sq"),
+            "Cannot normalize sq: its first harmonic is zero!");
+  EXPECT_EQ(ConvertObject(twice, NormMethod::LongestRadius, false, table),
+            NormalizeStatus::Done);
+
+  std::vector<std::int16_t> needle(200, 0);
+  needle.insert(needle.end(), 200, 4);
+  for (const auto& codes : {needle, kRectangle, kBlob})
+    EXPECT_EQ(ConvertObject(codes, NormMethod::FirstHarmonic, false, table),
+              NormalizeStatus::Done);
 }
 
 TEST(FindLongestRadius, TakesTheFirstOfTheFarthestCorners) {

@@ -1,10 +1,17 @@
 #include "converter/object_normalization.h"
 
+#include "formats/chain_step.h"
+
 namespace tellix {
 
 NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, NormMethod method,
                                 HarmonicTable& table) {
-  if (method == NormMethod::FirstHarmonic) return NormalizeByFirstHarmonic(table);
+  if (method == NormMethod::FirstHarmonic) {
+    double perimeter = 0;
+    for (const std::int16_t code : codes) perimeter += ChainStep(code).length;
+    if (FirstHarmonicIsNegligible(table[1], perimeter)) return NormalizeStatus::ZeroSize;
+    return NormalizeByFirstHarmonic(table);
+  }
   return NormalizeByLongestRadius(table, FindLongestRadius(codes, table.A0(), table.C0()));
 }
 

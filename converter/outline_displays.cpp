@@ -6,6 +6,7 @@
 #include <QPolygon>
 
 #include "formats/fourier_constants.h"
+#include "ui/panel_mapping.h"
 
 namespace tellix {
 namespace {
@@ -18,19 +19,10 @@ const QColor kEllipseStartColor(0, 0, 255);
 const QColor kEllipseColor(255, 0, 0);
 const QColor kNormalisedColor(0, 255, 0);
 
+// The left display's outline spans this share of the width.
+constexpr double kChainFill = 0.9;
 // The right display samples one turn at this many steps.
 constexpr int kNefSteps = 100;
-
-// Pixels are truncated toward zero. Points far outside the picture (an outline
-// turned to a start point near its centre grows without bound) are held at a
-// distance that integers and the painter handle; what is not a number lands
-// there too.
-int ToPixel(double value) {
-  constexpr double kFarOutside = 32767;
-  if (!(value > -kFarOutside)) return -static_cast<int>(kFarOutside);
-  if (!(value < kFarOutside)) return static_cast<int>(kFarOutside);
-  return static_cast<int>(value);
-}
 
 // A circle in the box from (x - r, y - r) to (x + r, y + r), right and bottom
 // edges excluded, filled black.
@@ -51,16 +43,10 @@ void DrawOpenLine(QPainter& painter, const QPolygon& line, const QColor& color) 
 void DrawChainDisplay(QImage& picture, const ChainGeometry& geometry, const HarmonicTable& raw) {
   picture.fill(Qt::black);
   if (geometry.points.empty()) return;
-  const double W = picture.width();
-  const double xExtent = geometry.maxX - geometry.minX, yExtent = geometry.maxY - geometry.minY;
-  const double extent = xExtent > yExtent ? xExtent : yExtent;
-  // A chain of a single point has no extent; it is drawn at the scale of one.
-  const double s = 0.9 * W / (extent > 0 ? extent : 1);
-  const double ox = (geometry.maxX + geometry.minX) * s / 2 - W / 2;
-  const double oy = (geometry.maxY + geometry.minY) * s / 2 - W / 2;
-  const auto map = [&](double x, double y) {
-    return QPoint(ToPixel(x * s - ox), ToPixel(W - y * s + oy));
-  };
+  PanelBounds bounds;
+  bounds.Include(geometry.minX, geometry.minY);
+  bounds.Include(geometry.maxX, geometry.maxY);
+  const PanelMapping map = PanelMapping::Fitted(bounds, picture.width(), kChainFill);
 
   QPolygon outline, reconstruction;
   for (const auto& point : geometry.points) {
@@ -80,11 +66,8 @@ void DrawChainDisplay(QImage& picture, const ChainGeometry& geometry, const Harm
 void DrawNefDisplay(QImage& picture, const HarmonicTable& normalised) {
   const int W = picture.width();
   const int c = W / 2;
-  const double u = c * 2.0 / 3;
   picture.fill(Qt::black);
-  const auto map = [&](double x, double y) {
-    return QPoint(ToPixel(u * x + c), ToPixel(c - u * y));
-  };
+  const PanelMapping map = PanelMapping::Centred(c, c * 2.0 / 3);
 
   QPolygon ellipse, reconstruction;
   const HarmonicRow& first = normalised[1];

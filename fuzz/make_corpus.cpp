@@ -14,6 +14,7 @@
 #include "formats/files/private_folder.h"
 #include "formats/nef_file.h"
 #include "imaging/channel_file.h"
+#include "imaging/pixolen.h"
 #include "pca/pca_request.h"
 #include "pca/tavoro.h"
 #include "scores/scorvel.h"
@@ -118,6 +119,23 @@ int main(int argc, char** argv) {
   const std::string pcr = ReadAll(result);
   Put(corpus, "principal_axes", "covariance.pcr", pcr);
   Put(corpus, "score_contour_files", "covariance.pcr+nef", pcr + std::string(1, '\0') + first);
+  Put(corpus, "result_display", "covariance.pcr", pcr);
+  const fs::path pcc = work.path() / "in.pcc";
+  if (Drawlen(result.c_str(), pcc.c_str(), 2) != 0) return 1;
+  Put(corpus, "pcc_reader", "two_components.pcc", ReadAll(pcc));
+
+  // Two objects on a small image, labelled and traced by the imaging library.
+  GrayImage objects(12, 8);
+  for (int y = 2; y <= 5; ++y)
+    for (int x = 2; x <= 4; ++x) objects.at(x, y) = objects.at(x + 5, y - 1) = 255;
+  const std::string base = (work.path() / "~work1").string();
+  WriteChannelFile(base + ".r", objects);
+  ObjectRecord table[PIXOLEN_OBJECT_TABLE_SIZE];
+  const fs::path traced = work.path() / "~temp.chc";
+  if (Labeling(base.c_str(), 0, table, 0, 0) != 0 ||
+      GetChainCode(base.c_str(), 0, traced.c_str(), 2, table, 0) != 0)
+    return 1;
+  Put(corpus, "temp_chains", "two_objects", std::string(1, '\2') + ReadAll(traced));
 
   const std::string gray = Channel(Ramp(5, 4, 20));
   Put(corpus, "channel_file", "ramp.r", gray);

@@ -5,7 +5,8 @@
 #include "imaging/channel_file.h"
 #include "imaging/pixolen.h"
 #include "imaging/testing/test_images.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -23,7 +24,7 @@ class GetChainCodeTest : public ::testing::Test {
     return GetChainCode(base_.c_str(), 1, chains_.c_str(), count_, table_, scan);
   }
 
-  WorkFolder folder_;
+  TempFolder folder_;
   const std::string base_ = folder_.Path("~work1");
   const std::string chains_ = folder_.Path("~temp.chc");
   ObjectRecord table_[PIXOLEN_OBJECT_TABLE_SIZE];
@@ -42,7 +43,7 @@ TEST_F(GetChainCodeTest, WritesOneLineOfCountCodesAndTerminatorPerObject) {
   EXPECT_EQ(table_[0].SY, 1);
   ASSERT_EQ(Trace(), 0);
   // The second object lost its right column to the cleared border.
-  EXPECT_EQ(ReadBytes(chains_), "5 6 0 2 4 -1\r\n7 6 0 0 2 4 4 -1\r\n");
+  EXPECT_EQ(ReadWholeFile(chains_), "5 6 0 2 4 -1\r\n7 6 0 0 2 4 4 -1\r\n");
 }
 
 TEST_F(GetChainCodeTest, LeftColumnRuleStartsDown) {
@@ -55,7 +56,7 @@ TEST_F(GetChainCodeTest, LeftColumnRuleStartsDown) {
   EXPECT_EQ(table_[0].SX, 1);
   EXPECT_EQ(table_[0].SY, 1);
   ASSERT_EQ(Trace(1), 0);
-  EXPECT_EQ(ReadBytes(chains_), "7 6 6 0 2 2 4 -1\r\n");
+  EXPECT_EQ(ReadWholeFile(chains_), "7 6 6 0 2 2 4 -1\r\n");
 }
 
 TEST_F(GetChainCodeTest, StopsWhenFirstBackAtTheStartPixel) {
@@ -68,11 +69,11 @@ TEST_F(GetChainCodeTest, StopsWhenFirstBackAtTheStartPixel) {
          "......."});
   ASSERT_EQ(table_[0].Area, 5);
   ASSERT_EQ(Trace(), 0);
-  EXPECT_EQ(ReadBytes(chains_), "5 5 5 1 1 -1\r\n");
+  EXPECT_EQ(ReadWholeFile(chains_), "5 5 5 1 1 -1\r\n");
 }
 
 TEST_F(GetChainCodeTest, RefusesWhatCannotBeTracedAndKeepsThePreviousFile) {
-  WriteBytes(chains_, "previous");
+  WriteWholeFile(chains_, "previous");
   Label({".....",  //
          ".#...",  //
          "....."});
@@ -87,7 +88,7 @@ TEST_F(GetChainCodeTest, RefusesWhatCannotBeTracedAndKeepsThePreviousFile) {
   count_ = 1;
   table_[0].SX = 4;
   EXPECT_EQ(Trace(), 100);  // the start pixel is background
-  EXPECT_EQ(ReadBytes(chains_), "previous");
+  EXPECT_EQ(ReadWholeFile(chains_), "previous");
 
   EXPECT_EQ(GetChainCode(base_.c_str(), 1, folder_.Path("none/x.chc").c_str(), 1, table_, 0), 3);
   EXPECT_EQ(GetChainCode(folder_.Path("none").c_str(), 1, chains_.c_str(), 1, table_, 0), 3);

@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -29,7 +30,7 @@ TEST(ChannelFile, HoldsBigEndianSidesThenRowsFromTheTop) {
   EXPECT_EQ(bytes[4 + 1], 1);         // row 0, column 1
   EXPECT_EQ(bytes[4 + 258 + 0], 10);  // row 1, column 0
 
-  WorkFolder folder;
+  TempFolder folder;
   ASSERT_EQ(WriteChannelFile(folder.Path("c.r"), Ramp(258, 2)), Status::Ok);
   GrayImage read;
   ASSERT_EQ(ReadChannelFile(folder.Path("c.r"), read), Status::Ok);

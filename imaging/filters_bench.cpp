@@ -6,7 +6,8 @@
 #include "imaging/channel_file.h"
 #include "imaging/pixolen.h"
 #include "imaging/testing/photo_images.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -21,7 +22,7 @@ class PhotoChannels {
   const char* base() const { return base_.c_str(); }
 
  private:
-  WorkFolder folder_;
+  TempFolder folder_;
   std::string base_ = folder_.Path("~work1");
 };
 

@@ -9,7 +9,8 @@
 #include "imaging/labeling.h"
 #include "imaging/pixolen.h"
 #include "imaging/testing/photo_images.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr int kMinSize = 100;
 
 void BM_Labeling(benchmark::State& state) {
-  WorkFolder folder;
+  TempFolder folder;
   const std::string base = folder.Path("~work1");
   const GrayImage source = state.range(0) ? NoiseImage() : BlobImage();
   ObjectRecord table[PIXOLEN_OBJECT_TABLE_SIZE];
@@ -44,7 +45,7 @@ void BM_LabelObjects(benchmark::State& state) {
 BENCHMARK(BM_LabelObjects)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_GetChainCode(benchmark::State& state) {
-  WorkFolder folder;
+  TempFolder folder;
   const std::string base = folder.Path("~work1");
   const std::string chains = folder.Path("~temp.chc");
   WriteChannelFile(base + ".r", BlobImage());

@@ -9,7 +9,8 @@
 #include "imaging/channel_file.h"
 #include "imaging/pixolen.h"
 #include "imaging/testing/test_images.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -175,7 +176,7 @@ TEST(Labeling, FillsTheTableWithTheFirst256ObjectsAndKeepsAllInTheImage) {
   GrayImage image(62, 47);
   for (int k = 0; k < 300; ++k)
     for (int d = 0; d < 4; ++d) image.at(1 + 3 * (k % 20) + d % 2, 1 + 3 * (k / 20) + d / 2) = 255;
-  WorkFolder folder;
+  TempFolder folder;
   const std::string base = folder.Path("work");
   ASSERT_EQ(WriteChannelFile(base + ".r", image), Status::Ok);
   ObjectRecord table[PIXOLEN_OBJECT_TABLE_SIZE];

@@ -10,7 +10,8 @@
 #include "imaging/out_of_memory.h"
 #include "imaging/testing/damage_case.h"
 #include "imaging/testing/test_images.h"
-#include "imaging/testing/work_folder.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -21,9 +22,9 @@ class PixolenTest : public ::testing::Test {
     for (const char* ext : {".r", ".g", ".b"})
       ASSERT_EQ(WriteChannelFile(base_ + ext, Drawn({"#..", ".#.", "..#"})), Status::Ok);
   }
-  std::string Channel(const char* ext) { return ReadBytes(base_ + ext); }
+  std::string Channel(const char* ext) { return ReadWholeFile(base_ + ext); }
 
-  WorkFolder folder_;
+  TempFolder folder_;
   const std::string base_ = folder_.Path("~work1");
   const char* base() { return base_.c_str(); }
 };
@@ -69,7 +70,7 @@ TEST_F(PixolenTest, ReportsFileFailuresAndLeavesADamagedFileAsItWas) {
   double histogram[256];
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
-    WriteBytes(base_ + ".r", c.bytes);
+    WriteWholeFile(base_ + ".r", c.bytes);
     EXPECT_EQ(EroDilFilter(base(), 0, 1, 1), c.status);
     EXPECT_EQ(ExtractContour(base(), 0), c.status);
     EXPECT_EQ(FindThreshold(base(), 0, histogram), -c.status);
@@ -88,7 +89,7 @@ TEST_F(PixolenTest, ChannelCutAnywhere) {
   ObjectRecord table[PIXOLEN_OBJECT_TABLE_SIZE];
   for (std::size_t length = 0; length < valid.size(); ++length) {
     SCOPED_TRACE(length);
-    WriteBytes(base_ + ".b", valid.substr(0, length));
+    WriteWholeFile(base_ + ".b", valid.substr(0, length));
     const int expected = length == 0 ? 5 : length < 4 ? 1 : 0;
     ASSERT_EQ(Labeling(base(), 2, table, 0, 0), expected);
     if (expected != 0) {

@@ -12,16 +12,19 @@ constexpr int kHighestProposal = 20;
 
 }  // namespace
 
-int EffectiveCount(const std::vector<double>& eigenvalues) {
+std::vector<bool> EffectiveMarks(const std::vector<double>& eigenvalues) {
   double total = 0;
   for (double value : eigenvalues) total += value;
   const double share = 1.0 / static_cast<double>(eigenvalues.size());
-  int count = 0;
-  for (double value : eigenvalues) {
-    const double shown = ParseStrtod(FormatExponent(value, kResultGridForm));
-    if (shown / total > share) ++count;
-  }
-  return count;
+  std::vector<bool> marks;
+  for (double value : eigenvalues)
+    marks.push_back(ParseStrtod(FormatExponent(value, kResultGridForm)) / total > share);
+  return marks;
+}
+
+int EffectiveCount(const std::vector<double>& eigenvalues) {
+  const std::vector<bool> marks = EffectiveMarks(eigenvalues);
+  return static_cast<int>(std::count(marks.begin(), marks.end(), true));
 }
 
 int ProposedComponentCount(const std::vector<double>& eigenvalues) {

@@ -14,7 +14,12 @@ namespace tellix {
 // seven significant digits, a capital "E" and three exponent digits.
 inline constexpr ExponentForm kResultGridForm{14, 6, true, 3};
 
-// 0 when no component is marked, as with P equal eigenvalues.
+// Whether component i + 1 is effective: its eigenvalue as shown, divided by
+// the sum of the eigenvalues, is larger than 1 / P.
+std::vector<bool> EffectiveMarks(const std::vector<double>& eigenvalues);
+
+// The number of effective components; 0 when none is marked, as with P
+// equal eigenvalues.
 int EffectiveCount(const std::vector<double>& eigenvalues);
 
 // The number of components the score and contour dialogs propose: the

@@ -6,7 +6,7 @@
 #include "pca/pca_status.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
@@ -242,7 +242,7 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
   const auto sample = WriteNef("sample.nef", 1, kSample, false);
   const auto single = WriteNef("single.nef", 1, {kSample[0]});
   const auto flat = WriteNef("flat.nef", 1, {{1, 0, 0, 1}, {1, 0, 0, 2}, {1, 0, 0, 3}});
-  std::string text = test_results::ReadAll(sample);
+  std::string text = ReadWholeFile(sample);
   const auto cut = WriteFile("cut.nef", text.substr(0, text.size() - 20));
   const auto word = WriteFile("word.nef", text + "obj_6\r\n 1 2 x 4\r\n");
   const auto nan = WriteFile("nan.nef", text + "obj_6\r\n 1 2 nan 4\r\n");
@@ -277,7 +277,7 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
   }
   // A result path naming the NEF file leaves the NEF file as it was.
   EXPECT_EQ(Analyse(sample, sample, 1, kSampleFlags), static_cast<int>(PcaStatus::ResultIsNef));
-  EXPECT_EQ(test_results::ReadAll(sample), text);
+  EXPECT_EQ(ReadWholeFile(sample), text);
 }
 
 TEST_F(PcaRun, ConstantCoefficientInACovarianceGivesAZeroEigenvalue) {

@@ -7,7 +7,7 @@
 #include "pca/effective_components.h"
 #include "pca/memory_exit.h"
 #include "pca/principal_axes.h"
-#include "pca/test_results.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {

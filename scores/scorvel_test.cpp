@@ -9,8 +9,8 @@
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
-#include "pca/test_results.h"
 #include "scores/projection.h"
+#include "test_support/result_fixtures.h"
 
 namespace tellix {
 namespace {
@@ -175,17 +175,17 @@ TEST_F(ScorvelTest, OnlyHeaderLinesFailWithAnEmptyScoreFile) {
 }
 
 TEST_F(ScorvelTest, RecordCutShortFailsAfterItsName) {
-  const std::string text = test_results::ReadAll(nef_);
+  const std::string text = ReadWholeFile(nef_);
   const auto last = text.rfind("obj_12");
   const path cut = WriteFile("cut.nef", text.substr(0, last + 40)), score = Path("cut.pcs");
   EXPECT_EQ(Score(3, cut, result_, score), 1);
-  const std::string written = test_results::ReadAll(score);
+  const std::string written = ReadWholeFile(score);
   EXPECT_EQ(written.substr(written.size() - 8), "\r\nobj_12");
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 12);  // header and 11 objects
 }
 
 TEST_F(ScorvelTest, FailuresBeforeTheScoreFileLeaveNone) {
-  const std::string text = test_results::ReadAll(result_);
+  const std::string text = ReadWholeFile(result_);
   auto damaged = [&](const std::string& from, const std::string& to) {
     return WriteFile("damaged.pcr", test_results::Replaced(text, from, to));
   };
@@ -211,12 +211,11 @@ TEST_F(ScorvelTest, FailuresBeforeTheScoreFileLeaveNone) {
 }
 
 TEST_F(ScorvelTest, NeverEmptiesAnInputFile) {
-  const std::string nefText = test_results::ReadAll(nef_),
-                    resultText = test_results::ReadAll(result_);
+  const std::string nefText = ReadWholeFile(nef_), resultText = ReadWholeFile(result_);
   EXPECT_EQ(Score(1, nef_, result_, nef_), 1);
   EXPECT_EQ(Score(1, nef_, result_, result_), 1);
-  EXPECT_EQ(test_results::ReadAll(nef_), nefText);
-  EXPECT_EQ(test_results::ReadAll(result_), resultText);
+  EXPECT_EQ(ReadWholeFile(nef_), nefText);
+  EXPECT_EQ(ReadWholeFile(result_), resultText);
   EXPECT_EQ(Scorvel(1, nullptr, nullptr, nullptr), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -63,6 +64,20 @@ std::optional<MessageAnswer> Answer(QMessageBox::StandardButton button) {
   }
 }
 
+// A message box is only as wide as its text and buttons, and a window manager
+// shortens a longer title to "...". A spacer across the box's grid keeps it
+// wide enough for the caption in the title bar's bold font, with room for
+// the bar's icon and buttons.
+void FitTitle(QMessageBox& box, const QString& caption) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarDecoration;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // Settings shared by the open and save dialogs. The accept and file modes
 // come first: selectFile interprets the preset name by them.
 void Prepare(QFileDialog& dialog, const FileDialogOptions& options, QFileDialog::AcceptMode accept,
@@ -94,6 +109,7 @@ MessageAnswer QtDialogs::ShowMessage(QWidget* parent, const QString& text, const
   const ButtonSet set = QtButtons(buttons);
   QMessageBox box(QtIcon(icon), caption, text, set.buttons, parent);
   box.setDefaultButton(set.first);
+  FitTitle(box, caption);
   box.exec();
   if (QAbstractButton* clicked = box.clickedButton()) {
     if (std::optional<MessageAnswer> answer = Answer(box.standardButton(clicked))) return *answer;

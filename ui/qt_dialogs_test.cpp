@@ -98,6 +98,31 @@ TEST(QtDialogsTest, MessageBoxShowsTheMessageAndMapsEveryAnswer) {
   }
 }
 
+// A short text under a long caption: the box is as wide as the caption in
+// bold with the title bar's buttons beside it.
+TEST(QtDialogsTest, MessageBoxIsWideEnoughForItsCaption) {
+  const struct {
+    const char* text;
+    const char* caption;
+  } kCases[] = {{"End of data!", "Message"},
+                {"Tellix 1.3", "About Stepplo"},
+                {"x", "Tellix 1.3 - Harmonex Initialize Dialog"}};
+  QtDialogs dialogs;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    int width = 0, needed = 0;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      QFont bold = box->font();
+      bold.setBold(true);
+      needed = QFontMetrics(bold).horizontalAdvance(c.caption) + kTitleBarDecoration;
+      width = box->width();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.ShowMessage(nullptr, c.text, c.caption, MessageIcon::None);
+    EXPECT_GE(width, needed);
+  }
+}
+
 TEST(QtDialogsTest, FileDialogsAreSetUpFromTheOptions) {
   enum class Call { Open, OpenMany, Save };
   struct Case {

@@ -1,5 +1,7 @@
 #include "ui/start_program.h"
 
+#include "ui/testing/recorded_program_starts.h"
+
 #include <chrono>
 #include <thread>
 
@@ -38,6 +40,17 @@ TEST(StartProgramTest, PassesAnArgumentWithSpacesAndShellCharactersUnchanged) {
 TEST(StartProgramTest, FailsForAMissingProgram) {
   EXPECT_FALSE(StartProgram(QStringLiteral("/nonexistent/tellix-missing"), {}));
   EXPECT_FALSE(StartProgram(QStringLiteral("tellix-missing-program-name"), {}));
+}
+
+TEST(StartProgramTest, ATestStarterRecordsAndStartsNothing) {
+  {
+    RecordedProgramStarts recorded;
+    EXPECT_TRUE(StartProgram(QStringLiteral("/nonexistent/viewer"), {QStringLiteral("a;b")}));
+    ASSERT_EQ(recorded.starts().size(), 1u);
+    EXPECT_EQ(recorded.starts()[0].program, QStringLiteral("/nonexistent/viewer"));
+    EXPECT_EQ(recorded.starts()[0].arguments, QStringList{QStringLiteral("a;b")});
+  }
+  EXPECT_FALSE(StartProgram(QStringLiteral("/nonexistent/viewer"), {}));
 }
 
 }  // namespace

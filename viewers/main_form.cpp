@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/app_dialogs.h"
+#include "ui/modal_dialog.h"
 #include "ui/suite_identity.h"
 #include "ui/tick_count.h"
+#include "ui/window_layout.h"
 #include "viewers/outline_plot.h"
 #include "viewers/speed_dialog.h"
 #include "viewers/viewer_font.h"
@@ -51,19 +52,10 @@ void DrawSegment(QPainter& painter, QPoint from, QPoint to) {
     painter.drawLine(from, to);
 }
 
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
-
 }  // namespace
 
 TMainForm1::TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent)
-    : QMainWindow(parent),
-      program_(std::move(program)),
-      tickClock_(TickCount),
-      runDialog_([](QDialog& dialog) { return dialog.exec(); }) {
+    : QMainWindow(parent), program_(std::move(program)), tickClock_(TickCount) {
   const ViewerNames names = program_->names();
   setWindowTitle(QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(names.programName));
   setFont(ViewerFont());
@@ -85,7 +77,7 @@ TMainForm1::TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent)
   ResetPanel();
 
   resize(kPanelWidth, kPanelHeight + kBarHeight + menuBar()->sizeHint().height());
-  move(screen()->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
 }
 
 void TMainForm1::CreateMenus() {
@@ -106,11 +98,11 @@ void TMainForm1::CreateMenus() {
 void TMainForm1::CreateBar() {
   Panel1->setFixedHeight(kBarHeight);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  btnBack = Named(new QPushButton(QStringLiteral("Back"), Panel1), "btnBack");
-  btnBack->setGeometry(13, 6, 57, 25);
+  btnBack =
+      Placed(new QPushButton(QStringLiteral("Back"), Panel1), "btnBack", QRect(13, 6, 57, 25));
   connect(btnBack, &QPushButton::clicked, this, &TMainForm1::btnBackClick);
-  btnNext = Named(new QPushButton(QStringLiteral("Next"), Panel1), "btnNext");
-  btnNext->setGeometry(76, 6, 56, 25);
+  btnNext =
+      Placed(new QPushButton(QStringLiteral("Next"), Panel1), "btnNext", QRect(76, 6, 56, 25));
   connect(btnNext, &QPushButton::clicked, this, &TMainForm1::btnNextClick);
   lbSampleNo = Named(new QLabel(Panel1), "lbSampleNo");
   lbSampleNo->move(138, 6);
@@ -174,7 +166,7 @@ void TMainForm1::btnBackClick() {
 void TMainForm1::Speed1Click() {
   TSpeedDlg1 dialog(this);
   dialog.tbSpeed->setValue(speed_);
-  if (runDialog_(dialog) == QDialog::Accepted) speed_ = dialog.tbSpeed->value();
+  if (RunModal(dialog) == QDialog::Accepted) speed_ = dialog.tbSpeed->value();
 }
 
 void TMainForm1::About2Click() {

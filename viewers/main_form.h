@@ -38,10 +38,8 @@ class TMainForm1 : public QMainWindow {
   void Speed1Click();
   void About2Click();
 
-  // For tests: the clock WaitTick reads (TickCount unless replaced), and how
-  // a modal dialog is run (exec unless replaced; the result is the dialog's).
+  // For tests: the clock WaitTick reads (TickCount unless replaced).
   void SetTickClock(TickClock clock) { tickClock_ = std::move(clock); }
-  void SetDialogRunner(std::function<int(QDialog&)> runner) { runDialog_ = std::move(runner); }
 
   PaintBox* pb1;
   QFrame* Panel1;
@@ -83,7 +81,6 @@ class TMainForm1 : public QMainWindow {
   std::int32_t sampleNo_ = 0;
   int speed_ = 1;
   TickClock tickClock_;
-  std::function<int(QDialog&)> runDialog_;
 };
 
 }  // namespace tellix

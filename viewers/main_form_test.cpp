@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 #include "ui/testing/scoped_app_dialogs.h"
+#include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "viewers/chain_viewer.h"
 #include "viewers/nef_viewer.h"
@@ -53,9 +56,9 @@ class ViewerWindow : public testing::Test {
   void StartOrbisk() { Start(std::make_unique<NefViewer>()); }
 
   QString Write(const char* name, const std::string& text) {
-    const QString path = dir_.filePath(QString::fromLatin1(name));
-    std::ofstream(path.toStdString(), std::ios::binary) << text;
-    return path;
+    const std::filesystem::path path = folder_.Path(name);
+    WriteWholeFile(path, text);
+    return QString::fromStdString(path.string());
   }
   QString WriteChains(const char* name, int count) {
     std::string text;
@@ -73,7 +76,7 @@ class ViewerWindow : public testing::Test {
   // Moves the speed dialog's track bar to `speed` and closes the dialog with
   // OK, or without OK.
   void SetSpeed(int speed, bool ok = true) {
-    form_->SetDialogRunner([=](QDialog& dialog) {
+    RunDialogsWith([=](QDialog& dialog) {
       dialog.findChild<QSlider*>(QStringLiteral("tbSpeed"))->setValue(speed);
       if (ok)
         dialog.findChild<QPushButton*>(QStringLiteral("btOK"))->click();
@@ -109,12 +112,19 @@ class ViewerWindow : public testing::Test {
     return drawn;
   }
 
+  // Runs the window's modal dialogs through `runner` from now on.
+  void RunDialogsWith(ModalRunner runner) {
+    modalRunner_.reset();
+    modalRunner_.emplace(std::move(runner));
+  }
+
   static Message EndOfData() { return {"End of data!", "Message", MessageIcon::None}; }
 
-  QTemporaryDir dir_;
+  TempFolder folder_;
   std::unique_ptr<ScriptedDialogs> dialogs_;
   std::unique_ptr<ScopedAppDialogs> scopedDialogs_;
   std::unique_ptr<TMainForm1> form_;
+  std::optional<ScopedModalRunner> modalRunner_;
   std::uint64_t clockReads_ = 0;
   std::function<void()> onFirstPause_;
 };
@@ -229,7 +239,7 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   StartStepplo();
   Open(WriteChains("a.chc", 2));
   Next();
-  const QString missing = dir_.filePath(QStringLiteral("gone.chc"));
+  const QString missing = QString::fromStdString(folder_.Path("gone.chc").string());
   Open(missing);
   EXPECT_EQ(
       dialogs_->messages(),
@@ -244,14 +254,8 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
 TEST_F(ViewerWindow, AFileThatFailsToReadIsNamedAndClosed) {
   for (const bool orbisk : {false, true}) {
     SCOPED_TRACE(orbisk ? "Orbisk" : "Stepplo");
-    if (orbisk) {
-      form_.reset();
-      scopedDialogs_.reset();
-      StartOrbisk();
-    } else {
-      StartStepplo();
-    }
-    const QString folder = dir_.filePath(QStringLiteral("folder.in"));
+    orbisk ? StartOrbisk() : StartStepplo();
+    const QString folder = QString::fromStdString(folder_.Path("folder.in").string());
     QDir().mkpath(folder);
     Open(folder);
     Next();
@@ -364,7 +368,7 @@ TEST_F(ViewerWindow, TheSpeedDialogStartsAtTheSpeedAndChangesItOnlyOnOK) {
   } script[] = {{10, false}, {7, true}, {3, false}, {0, true}, {5, false}};
   std::vector<int> shown;
   int run = 0;
-  form_->SetDialogRunner([&](QDialog& dialog) {
+  RunDialogsWith([&](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Speed Settig Dialog"));
     auto* tbSpeed = dialog.findChild<QSlider*>(QStringLiteral("tbSpeed"));
     EXPECT_EQ(tbSpeed->minimum(), 0);

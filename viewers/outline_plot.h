@@ -16,9 +16,8 @@ namespace tellix {
 // The share of the panel's width that the outline's larger range spans.
 inline constexpr double kPlotFill = 0.9;
 
-// One pixel per point, each coordinate truncated toward zero. A list with no
-// extent to scale (empty, one point, all points equal, or a point that is not
-// a finite number) gives the single pixel (width / 2, width / 2).
+// One pixel per point, mapped by PanelMapping::Fitted. A list with no extent
+// (see there) gives the single pixel (width / 2, width / 2).
 std::vector<QPoint> PlotPixels(std::span<const OutlinePoint> points, int width);
 
 }  // namespace tellix

@@ -1,14 +1,13 @@
 // Both viewers over the bundled sample outlines: Stepplo over the chain code
 // file, Orbisk over what `tellix efa` makes of it.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cli/efa_command.h"
+#include "test_support/sample_paths.h"
+#include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 #include "viewers/chain_viewer.h"
 #include "viewers/nef_viewer.h"
 #include "viewers/viewer_test_files.h"
@@ -20,10 +19,7 @@ namespace fs = std::filesystem;
 
 template <typename Viewer>
 std::vector<ViewerRecord> AllRecords(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  viewer_test_files::RecordsOf<Viewer> records(text.str());
+  viewer_test_files::RecordsOf<Viewer> records(ReadWholeFile(path));
   std::vector<ViewerRecord> all;
   for (ViewerRecord record = records.Read(); record.outcome != ViewerRecord::Outcome::NotRead;
        record = records.Read())
@@ -33,15 +29,15 @@ std::vector<ViewerRecord> AllRecords(const fs::path& path) {
 }
 
 TEST(SampleFiles, BothViewersShowEveryOutline) {
-  const fs::path chains = fs::path(std::getenv("TELLIX_SOURCE_DIR")) / "samples" / "leaves.chc";
-  const fs::path nef = fs::temp_directory_path() / ("tellix_viewers_" + std::to_string(getpid()));
+  const fs::path chains = SampleChains();
+  const TempFolder folder;
+  const fs::path nef = folder.Path("leaves.nef");
   std::ostringstream out, err;
   const std::string args[] = {chains.string(), "-o", nef.string()};
   ASSERT_EQ(RunEfa(args, out, err), 0) << err.str();
 
   const std::vector<ViewerRecord> chainRecords = AllRecords<ChainViewer>(chains);
   const std::vector<ViewerRecord> nefRecords = AllRecords<NefViewer>(nef);
-  fs::remove(nef);
   ASSERT_EQ(chainRecords.size(), 24u);
   ASSERT_EQ(nefRecords.size(), 24u);
   for (std::size_t i = 0; i < chainRecords.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ui/window_layout.h"
 #include "viewers/viewer_font.h"
 
 namespace tellix {
@@ -22,8 +23,7 @@ TSpeedDlg1::TSpeedDlg1(QWidget* parent)
   setFixedSize(234, 146);
 
   AddLabel(this, "Speed for drawing contour: ", 24, 24);
-  tbSpeed->setObjectName(QStringLiteral("tbSpeed"));
-  tbSpeed->setGeometry(24, 51, 177, 30);
+  Placed(tbSpeed, "tbSpeed", QRect(24, 51, 177, 30));
   tbSpeed->setRange(kHighestSpeed, kLowestSpeed);
   tbSpeed->setPageStep(0);
   tbSpeed->setTickPosition(QSlider::TicksBelow);
@@ -31,9 +31,8 @@ TSpeedDlg1::TSpeedDlg1(QWidget* parent)
   AddLabel(this, "High", 24, 87);
   AddLabel(this, "Low", 182, 87);
 
-  btOK->setObjectName(QStringLiteral("btOK"));
+  Placed(btOK, "btOK", QRect(84, 113, 75, 25));
   btOK->setText(QStringLiteral("OK"));
-  btOK->setGeometry(84, 113, 75, 25);
   btOK->setDefault(true);
   connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
 }

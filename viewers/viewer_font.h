@@ -1,11 +1,13 @@
-// The font of the viewer windows: Tahoma at 11 pixels (8 points), or the
-// desktop's sans font at that height where Tahoma is not installed.
+// The font of the viewer windows: Tahoma at 11 pixels (8 points), through the
+// window library's font mapping.
 #pragma once
 
-#include <QFont>
+#include "ui/window_font.h"
 
 namespace tellix {
 
-QFont ViewerFont();
+inline QFont ViewerFont() {
+  return WindowFont(QStringLiteral("Tahoma"), kDefaultFontPixels);
+}
 
 }  // namespace tellix

@@ -4,6 +4,7 @@
 
 #include "ui/qt_number_locale.h"
 #include "viewers/main_form.h"
+#include "viewers/viewer_font.h"
 
 namespace tellix {
 
@@ -14,6 +15,7 @@ void SetApplicationTitle(const ViewerProgram& program) {
 int RunViewer(int argc, char** argv, std::unique_ptr<ViewerProgram> program) {
   QApplication app(argc, argv);
   UseCNumericLocale();
+  UseProgramFont(ViewerFont());
   SetApplicationTitle(*program);
   TMainForm1 form(std::move(program));
   form.show();

@@ -1,96 +1,122 @@
 #include "formats/files/removal_on_signal.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 namespace tellix {
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kSlots = 64;
+constexpr std::size_t kMaxPath = 4096;
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
+// A slot is claimed by its owner, filled, then published through `ready`,
+// so the handler reads only complete paths.
 struct Slot {
-  std::atomic<char*> path{nullptr};
-  std::atomic<bool> folder{false};
+  std::atomic<bool> taken{false};
+  std::atomic<bool> ready{false};
+  RemovalOnSignal::Kind kind = RemovalOnSignal::Kind::Folder;
+  char path[kMaxPath];
 };
 
-Slot slots[kSlots];
-// What each signal did before; each library that links this unit has its own
-// copy, so a handler already there is called after ours rather than replaced.
-struct sigaction previous[sizeof kSignals / sizeof kSignals[0]];
+std::array<Slot, RemovalOnSignal::kMaxNames> slots;
 
-void RemoveRegistered(bool folders) {
-  for (Slot& slot : slots)
-    if (char* path = slot.path.load(); path && slot.folder == folders)
-      folders ? rmdir(path) : unlink(path);
+// What each signal did before. Each shared library that links this unit has
+// its own copy of it, so a handler found there is run after ours, not lost.
+std::array<struct sigaction, kSignalCount> previous;
+
+// The directory entry layout getdents64 fills.
+struct DirectoryEntry {
+  ino64_t inode;
+  off64_t offset;
+  unsigned short length;
+  unsigned char type;
+  char name[];
+};
+
+// Only system calls here: the handler may interrupt anything, the
+// allocator included, so neither opendir nor std::filesystem will do.
+void RemoveFolder(const char* path) {
+  const int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  alignas(8) static char entries[8192];
+  for (;;) {
+    const long bytes = syscall(SYS_getdents64, folder, entries, sizeof entries);
+    if (bytes <= 0) break;
+    for (long at = 0; at < bytes;) {
+      const auto* entry = reinterpret_cast<const DirectoryEntry*>(entries + at);
+      if (std::strcmp(entry->name, ".") != 0 && std::strcmp(entry->name, "..") != 0)
+        unlinkat(folder, entry->name, 0);
+      at += entry->length;
+    }
+  }
+  close(folder);
+  rmdir(path);
 }
 
-void OnSignal(int signal) {
-  RemoveRegistered(false);
-  RemoveRegistered(true);
-  for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
-    if (kSignals[i] != signal) continue;
+void RemoveAndEnd(int signal) {
+  for (Slot& slot : slots)
+    if (slot.ready.load() && slot.kind == RemovalOnSignal::Kind::File) unlink(slot.path);
+  for (Slot& slot : slots)
+    if (slot.ready.load() && slot.kind == RemovalOnSignal::Kind::Folder) RemoveFolder(slot.path);
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
     const struct sigaction& before = previous[i];
-    if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL &&
+    if (kSignals[i] == signal && !(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL &&
         before.sa_handler != SIG_IGN) {
       before.sa_handler(signal);
       return;
     }
   }
-  // End the process as the signal would have, with its status.
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigaction(signal, &standard, nullptr);
   raise(signal);
 }
 
-// Installs the handler for each signal that is not ignored (a run under
-// nohup keeps its hang-up ignored).
-void InstallHandlers() {
-  for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
-    struct sigaction current {};
-    sigaction(kSignals[i], nullptr, &current);
-    if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) continue;
-    previous[i] = current;
-    struct sigaction ours {};
-    ours.sa_handler = OnSignal;
-    sigemptyset(&ours.sa_mask);
-    for (const int other : kSignals) sigaddset(&ours.sa_mask, other);
-    sigaction(kSignals[i], &ours, nullptr);
-  }
+void InstallHandlerOnce() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    struct sigaction action {};
+    action.sa_handler = RemoveAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kSignals) sigaddset(&action.sa_mask, signal);
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+      sigaction(kSignals[i], nullptr, &previous[i]);
+      // A signal the caller chose to ignore (a hang-up under nohup) stays ignored.
+      if ((previous[i].sa_flags & SA_SIGINFO) || previous[i].sa_handler != SIG_IGN)
+        sigaction(kSignals[i], &action, nullptr);
+    }
+  });
 }
 
 }  // namespace
 
-bool RemoveOnSignal(const std::string& path, bool folder) {
-  static std::once_flag installed;
-  std::call_once(installed, InstallHandlers);
-  char* copy = strdup(path.c_str());
-  if (!copy) return false;
-  for (Slot& slot : slots) {
-    char* empty = nullptr;
-    if (slot.path.compare_exchange_strong(empty, copy)) {
-      slot.folder = folder;
-      return true;
-    }
+RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& path, Kind kind) {
+  const std::string& name = path.native();
+  if (name.empty() || name.size() >= kMaxPath) return;
+  InstallHandlerOnce();
+  for (int i = 0; i < kMaxNames; ++i) {
+    bool expected = false;
+    if (!slots[i].taken.compare_exchange_strong(expected, true)) continue;
+    std::memcpy(slots[i].path, name.c_str(), name.size() + 1);
+    slots[i].kind = kind;
+    slots[i].ready.store(true);
+    slot_ = i;
+    return;
   }
-  std::free(copy);
-  return false;
 }
 
-void KeepOnSignal(const std::string& path) {
-  for (Slot& slot : slots) {
-    char* held = slot.path.load();
-    if (held && path == held && slot.path.compare_exchange_strong(held, nullptr)) {
-      std::free(held);
-      return;
-    }
-  }
+RemovalOnSignal::~RemovalOnSignal() {
+  if (slot_ < 0) return;
+  slots[slot_].ready.store(false);
+  slots[slot_].taken.store(false);
 }
 
 }  // namespace tellix

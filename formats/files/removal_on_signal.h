@@ -1,20 +1,31 @@
-// Names that must not outlive the process when an interrupt, a terminate or
-// a hang-up ends it (SIGINT, SIGTERM, SIGHUP): a temporary file or folder is
-// registered while it exists, and the signal removes what is registered
-// before the process ends as the signal would have ended it. SIGKILL cannot
-// be caught; only a file that never had a name (TemporaryFile) survives that.
+// Removes a private work folder, with whatever files are in it, or a
+// temporary file when the process is ended by SIGTERM, SIGINT or SIGHUP, so
+// that an interrupted program or batch leaves nothing behind. Files go
+// before folders; the signal then ends the process as it would have without
+// the handler (or runs the handler that was there before). SIGKILL cannot be
+// caught: only a file that never had a name (TemporaryFile) survives that.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 namespace tellix {
 
-// Registers `path` (a file, or an empty folder once its files are gone:
-// files are removed before folders). At most a few dozen at a time; false
-// when no place is left, and the name is then not removed by a signal.
-bool RemoveOnSignal(const std::string& path, bool folder = false);
+class RemovalOnSignal {
+ public:
+  enum class Kind { Folder, File };
 
-// Forgets `path`: it was removed, renamed or is to stay.
-void KeepOnSignal(const std::string& path);
+  // Registers `path` until the object goes; a folder must not hold
+  // sub-folders. At most kMaxNames names are registered at one time; beyond
+  // that a name is only removed by its owner.
+  explicit RemovalOnSignal(const std::filesystem::path& path, Kind kind = Kind::Folder);
+  ~RemovalOnSignal();
+  RemovalOnSignal(const RemovalOnSignal&) = delete;
+  RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;
+
+  static constexpr int kMaxNames = 256;
+
+ private:
+  int slot_ = -1;
+};
 
 }  // namespace tellix

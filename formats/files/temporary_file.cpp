@@ -11,8 +11,6 @@
 #include <random>
 #include <vector>
 
-#include "formats/files/removal_on_signal.h"
-
 namespace tellix {
 namespace {
 
@@ -54,15 +52,13 @@ TemporaryFile::TemporaryFile(const fs::path& folder, const std::string& prefix) 
   fd_ = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
   if (fd_ < 0) return;
   path_ = name.data();
-  RemoveOnSignal(path_.string());
+  removal_.emplace(path_, RemovalOnSignal::Kind::File);
 }
 
 TemporaryFile::~TemporaryFile() {
   if (fd_ < 0) return;
   close(fd_);
-  if (unnamed_ || moved_) return;
-  unlink(path_.c_str());
-  KeepOnSignal(path_.string());
+  if (!unnamed_ && !moved_) unlink(path_.c_str());
 }
 
 bool TemporaryFile::SetMode(mode_t mode) {
@@ -77,7 +73,7 @@ bool TemporaryFile::MoveTo(const fs::path& destination, std::string* error) {
   if (fd_ < 0) return fail(EBADF);
   if (!unnamed_) {
     if (std::rename(path_.c_str(), destination.c_str()) != 0) return fail(errno);
-    KeepOnSignal(path_.string());
+    removal_.reset();  // only now: a signal before the rename still removes the file
     moved_ = true;
     return true;
   }

@@ -2,13 +2,16 @@
 // allows it the file never has a name (O_TMPFILE): nothing is left behind
 // even when the process is killed, and MoveTo links it into place. Else it
 // is a fresh "<prefix>XXXXXX" in the folder, removed by the destructor and
-// when SIGINT, SIGTERM or SIGHUP ends the process (RemoveOnSignal).
+// when SIGTERM, SIGINT or SIGHUP ends the process (RemovalOnSignal).
 #pragma once
 
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "formats/files/removal_on_signal.h"
 
 namespace tellix {
 
@@ -39,6 +42,7 @@ class TemporaryFile {
   bool unnamed_ = false;
   bool moved_ = false;
   std::filesystem::path path_;
+  std::optional<RemovalOnSignal> removal_;  // of a named file
 };
 
 }  // namespace tellix

@@ -90,22 +90,19 @@ TEST_F(TemporaryFiles, AKilledWriterLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(Text(Path("out.nef")), "old");
 }
 
-TEST_F(TemporaryFiles, ASignalRemovesTheRegisteredNamesAndEndsTheProcessAsItWould) {
+TEST_F(TemporaryFiles, ASignalRemovesANamedOneAndEndsTheProcessAsItWould) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    fs::create_directory(Path("work"));
-    std::ofstream(Path("work") / "~request.tmp") << "x";
-    std::ofstream(Path(".out.XXXXXX")) << "x";
+    std::ofstream(Path(".out.nef.Ab12Cd")) << "x";
+    std::ofstream(Path("kept")) << "x";
     EXPECT_EQ(SignalOfChild([&] {
-                RemoveOnSignal(Path("work").string(), true);
-                RemoveOnSignal((Path("work") / "~request.tmp").string());
-                RemoveOnSignal(Path(".out.XXXXXX").string());
-                RemoveOnSignal(Path("kept").string());
-                KeepOnSignal(Path("kept").string());
+                RemovalOnSignal removal(Path(".out.nef.Ab12Cd"), RemovalOnSignal::Kind::File);
+                { RemovalOnSignal gone(Path("kept"), RemovalOnSignal::Kind::File); }
                 raise(signal);
               }),
               signal);
-    EXPECT_TRUE(Names(folder_.path()).empty());
+    EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"kept"});
+    std::filesystem::remove(Path("kept"));
   }
 }
 

@@ -41,6 +41,23 @@ std::string FormatExponent(double value, const ExponentForm& form) {
   return text;
 }
 
+std::string FormatFixed(double value, int width, int precision) {
+  std::string text;
+  if (!std::isfinite(value)) {
+    text = NonFinite(value, false);
+  } else {
+    // A double below 1e309 has at most 309 digits before the point.
+    char buffer[320 + 300];
+    const int digits = precision < 0 ? 6 : (precision > 300 ? 300 : precision);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    text.assign(buffer, ec == std::errc() ? end : buffer);
+  }
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
 std::string FormatShortest(double value) {
   if (!std::isfinite(value)) return NonFinite(value, false);
   char buffer[64];

@@ -21,6 +21,11 @@ struct ExponentForm {
 // the exact binary value as glibc does. Precision is capped at 300 digits.
 std::string FormatExponent(double value, const ExponentForm& form);
 
+// Formats `value` as printf's "%W.Pf" would: fixed point with `precision`
+// digits after the point (capped at 300), right-aligned in at least `width`
+// characters, rounded correctly from the exact binary value.
+std::string FormatFixed(double value, int width, int precision);
+
 // The shortest text that reads back as exactly `value` ("0.1", "1e-300").
 std::string FormatShortest(double value);
 

@@ -56,6 +56,22 @@ TEST(FormatExponent, AgreesWithCPrintfOnRandomValues) {
   }
 }
 
+TEST(FormatFixed, AgreesWithCPrintf) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-8, 20);
+  char expected[400];
+  for (int i = 0; i < 20000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    std::snprintf(expected, sizeof expected, "%14.4f", value);
+    ASSERT_EQ(FormatFixed(value, 14, 4), expected) << value;
+  }
+  std::snprintf(expected, sizeof expected, "%.4f", -1.7e308);
+  EXPECT_EQ(FormatFixed(-1.7e308, 0, 4), expected);
+  EXPECT_EQ(FormatFixed(0.00005, 14, 4), "        0.0001");  // 0.00005 is above a half
+  EXPECT_EQ(FormatFixed(-0.0, 8, 4), " -0.0000");
+}
+
 TEST(FormatShortest, ReadsBackExactly) {
   std::mt19937_64 random(11);
   std::uniform_int_distribution<std::uint64_t> bits;

@@ -1,0 +1,109 @@
+#include "analysis/discriminant_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/group_scatter.h"
+
+namespace tellix {
+namespace {
+
+// The posteriors of one row from the squared Mahalanobis distances to each
+// group mean, through the log-sum-exp so that far objects do not underflow.
+Eigen::VectorXd Posteriors(const Eigen::VectorXd& distances, const Eigen::VectorXd& logPriors) {
+  Eigen::VectorXd log = logPriors - 0.5 * distances;
+  const double top = log.maxCoeff();
+  Eigen::VectorXd p = (log.array() - top).exp();
+  return p / p.sum();
+}
+
+bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
+                 const GroupScatter& scatter, DiscriminantResult& result) {
+  const Eigen::Index n = data.rows();
+  const int g = groups.count();
+  const double degrees = static_cast<double>(n - 1 - g);
+  Eigen::VectorXd logPriors(g);
+  for (int h = 0; h < g; ++h) logPriors[h] = std::log(double(groups.sizes[h]) / double(n));
+
+  result.predicted.resize(n);
+  result.posteriors.resize(n, g);
+  result.confusion = Eigen::MatrixXi::Zero(g, g);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    const int own = groups.group[i];
+    const double size = groups.sizes[own];
+    const Eigen::VectorXd x = data.row(i).transpose();
+    // Taking the object out moves its group's mean and lowers the within
+    // scatter by size / (size - 1) d d^T, d its deviation from the old mean.
+    const Eigen::VectorXd d = x - scatter.groupMeans.row(own).transpose();
+    const Eigen::MatrixXd within = scatter.within - (size / (size - 1)) * d * d.transpose();
+    const Eigen::LLT<Eigen::MatrixXd> pooled(within / degrees);
+    if (pooled.info() != Eigen::Success) return false;
+    Eigen::VectorXd distances(g);
+    for (int h = 0; h < g; ++h) {
+      Eigen::VectorXd mean = scatter.groupMeans.row(h).transpose();
+      if (h == own) mean = (size * mean - x) / (size - 1);
+      distances[h] = pooled.matrixL().solve(x - mean).squaredNorm();
+    }
+    result.posteriors.row(i) = Posteriors(distances, logPriors).transpose();
+    Eigen::Index best;
+    result.posteriors.row(i).maxCoeff(&best);
+    result.predicted[i] = static_cast<int>(best);
+    ++result.confusion(own, best);
+  }
+  result.accuracy = double(result.confusion.trace()) / double(n);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> DiscriminantRefusal(int objects, int variables,
+                                               const ObjectGroups& groups) {
+  if (groups.count() < 2)
+    return "the objects form " + std::to_string(groups.count()) + " group; at least two are needed";
+  for (int h = 0; h < groups.count(); ++h)
+    if (groups.sizes[h] < 2)
+      return "the group \"" + groups.labels[h] + "\" holds " + std::to_string(groups.sizes[h]) +
+             " object; every group needs at least two";
+  if (variables < 1 || variables >= objects - groups.count())
+    return "the analysis on " + std::to_string(variables) + " scores needs more than " +
+           std::to_string(variables) + " objects beyond the number of groups; " +
+           std::to_string(objects) + " objects in " + std::to_string(groups.count()) +
+           " groups allow at most " + std::to_string(std::max(0, objects - groups.count() - 1)) +
+           " scores";
+  return std::nullopt;
+}
+
+std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
+                                               const ObjectGroups& groups, std::string& error) {
+  const int n = static_cast<int>(data.rows()), k = static_cast<int>(data.cols());
+  if (const auto refusal = DiscriminantRefusal(n, k, groups)) {
+    error = *refusal;
+    return std::nullopt;
+  }
+  const GroupScatter scatter = ComputeGroupScatter(data, groups.group, groups.count());
+  const std::string singular =
+      "the scores are linearly dependent within the groups: use fewer components";
+  Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> axes(scatter.between, scatter.within);
+  if (axes.info() != Eigen::Success ||
+      Eigen::LLT<Eigen::MatrixXd>(scatter.within).info() != Eigen::Success) {
+    error = singular;
+    return std::nullopt;
+  }
+  DiscriminantResult result;
+  const int count = std::min(k, groups.count() - 1);
+  double sum = 0;
+  for (int a = 0; a < count; ++a) {
+    const double value = std::max(0.0, axes.eigenvalues()[k - 1 - a]);  // ascending there
+    result.axisEigenvalues.push_back(value);
+    sum += value;
+  }
+  for (double value : result.axisEigenvalues)
+    result.axisProportions.push_back(sum > 0 ? value / sum : 0);
+  if (!LeaveOneOut(data, groups, scatter, result)) {
+    error = singular;
+    return std::nullopt;
+  }
+  return result;
+}
+
+}  // namespace tellix

@@ -1,0 +1,38 @@
+// Linear discriminant analysis of a grouped sample: the discriminant axes
+// with their share of the between-group variation, and the leave-one-out
+// classification of every object with its posterior probabilities.
+#pragma once
+
+#include <Eigen/Dense>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/object_groups.h"
+
+namespace tellix {
+
+struct DiscriminantResult {
+  // The eigenvalues of W^-1 B, largest first: min(K, G - 1) axes.
+  std::vector<double> axisEigenvalues;
+  std::vector<double> axisProportions;  // each eigenvalue's share of their sum
+  // Leave-one-out: each object classified by the functions of all others,
+  // with the prior of each group its share of the whole sample.
+  std::vector<int> predicted;  // per object, a group index
+  Eigen::MatrixXd posteriors;  // objects x G
+  Eigen::MatrixXi confusion;   // G x G; row the true group, column the predicted
+  double accuracy = 0;         // share of objects predicted right
+};
+
+// Why a sample cannot be analysed on K variables, or empty when it can:
+// fewer than two groups, a group of fewer than two objects (leaving it out
+// would leave its mean undefined), or K not below objects minus groups.
+std::optional<std::string> DiscriminantRefusal(int objects, int variables,
+                                               const ObjectGroups& groups);
+
+// `data` holds one object per row. Empty, with `error` set, when the sample
+// is refused as above or its within-group scatter is singular.
+std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
+                                               const ObjectGroups& groups, std::string& error);
+
+}  // namespace tellix

@@ -1,0 +1,295 @@
+// Groups from names, the score file read back, the discriminant analysis
+// and the MANOVA test on samples with known answers.
+#include "analysis/discriminant_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+
+#include "analysis/f_distribution.h"
+#include "analysis/object_groups.h"
+#include "analysis/pillai_test.h"
+#include "analysis/score_table.h"
+#include "scores/score_file.h"
+
+namespace tellix {
+namespace {
+
+ObjectGroups Groups(const std::vector<std::string>& names, const GroupPattern& pattern = {}) {
+  std::string error;
+  auto groups = AssignGroups(names, pattern, error);
+  EXPECT_TRUE(groups) << error;
+  return groups.value_or(ObjectGroups{});
+}
+
+// `perGroup` objects in each of `offsets.size()` groups, named "g<h>_<i>":
+// standard normal in `variables` dimensions, group h moved by offsets[h]
+// along the first variable.
+struct Sample {
+  Eigen::MatrixXd data;
+  ObjectGroups groups;
+};
+
+Sample NormalSample(const std::vector<double>& offsets, int perGroup, int variables,
+                    unsigned seed) {
+  std::mt19937 random(seed);
+  std::normal_distribution<double> normal;
+  Sample sample;
+  const int g = static_cast<int>(offsets.size());
+  sample.data.resize(g * perGroup, variables);
+  std::vector<std::string> names;
+  for (int h = 0; h < g; ++h)
+    for (int i = 0; i < perGroup; ++i) {
+      const int row = h * perGroup + i;
+      for (int k = 0; k < variables; ++k) sample.data(row, k) = normal(random);
+      sample.data(row, 0) += offsets[h];
+      names.push_back("g" + std::to_string(h) + "_" + std::to_string(i));
+    }
+  sample.groups = Groups(names);
+  return sample;
+}
+
+TEST(ObjectGroups, DefaultRuleAndPatterns) {
+  struct Case {
+    const char* pattern;  // nullptr: the default rule
+    const char* name;
+    const char* group;  // nullptr: no group
+  } cases[] = {
+      {nullptr, "oak_12", "oak"},
+      {nullptr, "oak", "oak"},
+      {nullptr, "oak_leaf_3", "oak"},
+      {nullptr, "_3", nullptr},
+      {"sample_([a-z]+)", "sample_ovate_1", "ovate"},
+      {"[A-Z]{2}", "img_NL_04", "NL"},
+      {"^(site[0-9]+)-", "site12-a", "site12"},
+      {"^(site[0-9]+)-", "other", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern ? c.pattern : "default") + " on " + c.name);
+    std::string error;
+    const auto pattern =
+        c.pattern ? GroupPattern::FromExpression(c.pattern, error) : GroupPattern();
+    ASSERT_TRUE(pattern) << error;
+    const auto group = pattern->GroupOf(c.name);
+    EXPECT_EQ(group.has_value(), c.group != nullptr);
+    if (group && c.group) {
+      EXPECT_EQ(*group, c.group);
+    }
+  }
+}
+
+TEST(ObjectGroups, NumberedInOrderOfFirstAppearance) {
+  const ObjectGroups groups = Groups({"b_1", "a_1", "b_2", "c_1", "a_2"});
+  EXPECT_EQ(groups.labels, (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(groups.group, (std::vector<int>{0, 1, 0, 2, 1}));
+  EXPECT_EQ(groups.sizes, (std::vector<int>{2, 2, 1}));
+}
+
+TEST(ObjectGroups, RefusesANameWithoutGroupAndABadExpression) {
+  std::string error;
+  const auto pattern = GroupPattern::FromExpression("^x_", error);
+  ASSERT_TRUE(pattern);
+  EXPECT_FALSE(AssignGroups({"x_1", "y_2"}, *pattern, error));
+  EXPECT_EQ(error, "the object \"y_2\" belongs to no group: the pattern finds nothing in it");
+  EXPECT_FALSE(GroupPattern::FromExpression("(unclosed", error));
+  EXPECT_EQ(error.rfind("--groups \"(unclosed\" is no regular expression", 0), 0u) << error;
+}
+
+TEST(ScoreTable, ReadsWhatTheScoreWriterWrites) {
+  std::ostringstream file;
+  WriteScoreHeader(file, 2);
+  WriteScoreName(file, "oak_1");
+  WriteScoreValues(file, {1.5, -2.25e-7, 9.0}, 2);
+  WriteScoreName(file, "elm_1");
+  WriteScoreValues(file, {0, 3}, 2);
+  std::istringstream in(file.str());
+  std::string error;
+  const auto table = ReadScoreTable(in, error);
+  ASSERT_TRUE(table) << error;
+  EXPECT_EQ(table->components, 2);
+  EXPECT_EQ(table->names, (std::vector<std::string>{"oak_1", "elm_1"}));
+  EXPECT_EQ(table->scores, (std::vector<double>{1.5, -2.25e-7, 0, 3}));
+}
+
+TEST(ScoreTable, RefusesDamagedFiles) {
+  const std::string header = "DATA_NAME\tPC1\tPC2\r\n";
+  struct Case {
+    const char* damage;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"empty", "", "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)"},
+      {"other header", "NAME\tPC1\r\n",
+       "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)"},
+      {"components out of order", "DATA_NAME\tPC2\r\n",
+       "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)"},
+      {"name without scores (a cut record)", header + "a_1\t1\t2\r\nb_1",
+       "line 3 does not hold a name and 2 scores"},
+      {"a score too many", header + "a_1\t1\t2\t3\r\n", "line 2 does not hold a name and 2 scores"},
+      {"no number", header + "a_1\t1\tx\r\n", "line 2: \"x\" is no score"},
+      {"trailing letters", header + "a_1\t1\t2e0z\r\n", "line 2: \"2e0z\" is no score"},
+      {"out of range", header + "a_1\t1\t1e999\r\n", "line 2: \"1e999\" is no score"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::istringstream in(c.text);
+    std::string error;
+    EXPECT_FALSE(ReadScoreTable(in, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(Discriminate, SeparatedGroupsAreTellApartAndTheTestIsAtItsFloor) {
+  const Sample sample = NormalSample({0, 8, 16}, 20, 4, 7);
+  std::string error;
+  const auto result = Discriminate(sample.data, sample.groups, error);
+  ASSERT_TRUE(result) << error;
+  EXPECT_EQ(result->accuracy, 1.0);
+  EXPECT_EQ(result->confusion, (Eigen::Matrix3i() << 20, 0, 0, 0, 20, 0, 0, 0, 20).finished());
+  ASSERT_EQ(result->axisProportions.size(), 2u);
+  // The groups differ along one direction only: the first axis holds it all.
+  EXPECT_GT(result->axisProportions[0], 0.99);
+  EXPECT_NEAR(result->axisProportions[0] + result->axisProportions[1], 1.0, 1e-12);
+  for (Eigen::Index i = 0; i < result->posteriors.rows(); ++i)
+    EXPECT_NEAR(result->posteriors.row(i).sum(), 1.0, 1e-12);
+
+  const PillaiResult test = PillaiTest(sample.data, sample.groups, 999, 1);
+  EXPECT_EQ(test.pPermutation, 1.0 / 1000);
+  EXPECT_LT(test.pF, 1e-10);
+  EXPECT_GT(test.trace, 0.9);
+  EXPECT_LE(test.trace, 2.0);  // at most min(K, G - 1)
+}
+
+TEST(Discriminate, GroupsOfOnePopulationAreNotTellApart) {
+  const Sample sample = NormalSample({0, 0, 0}, 30, 3, 11);
+  std::string error;
+  const auto result = Discriminate(sample.data, sample.groups, error);
+  ASSERT_TRUE(result) << error;
+  EXPECT_LT(result->accuracy, 0.55);  // chance is 1 / 3
+  const PillaiResult test = PillaiTest(sample.data, sample.groups, 999, 1);
+  EXPECT_GT(test.pPermutation, 0.05);
+  EXPECT_GT(test.pF, 0.05);
+  // The F approximation and the permutations tell the same story.
+  EXPECT_NEAR(test.pPermutation, test.pF, 0.1);
+}
+
+// The posteriors of object `left` from a fit on all the other objects,
+// computed from scratch.
+Eigen::VectorXd PosteriorsWithout(const Sample& sample, int left) {
+  const Eigen::Index n = sample.data.rows(), k = sample.data.cols();
+  const int g = sample.groups.count();
+  Eigen::MatrixXd means = Eigen::MatrixXd::Zero(g, k);
+  Eigen::VectorXd sizes = Eigen::VectorXd::Zero(g);
+  for (Eigen::Index i = 0; i < n; ++i)
+    if (i != left) {
+      means.row(sample.groups.group[i]) += sample.data.row(i);
+      ++sizes[sample.groups.group[i]];
+    }
+  for (int h = 0; h < g; ++h) means.row(h) /= sizes[h];
+  Eigen::MatrixXd within = Eigen::MatrixXd::Zero(k, k);
+  for (Eigen::Index i = 0; i < n; ++i)
+    if (i != left) {
+      const Eigen::VectorXd d =
+          (sample.data.row(i) - means.row(sample.groups.group[i])).transpose();
+      within += d * d.transpose();
+    }
+  const Eigen::MatrixXd inverse = (within / double(n - 1 - g)).inverse();
+  Eigen::VectorXd p(g);
+  for (int h = 0; h < g; ++h) {
+    const Eigen::VectorXd d = (sample.data.row(left) - means.row(h)).transpose();
+    p[h] = double(sample.groups.sizes[h]) / double(n) * std::exp(-0.5 * d.dot(inverse * d));
+  }
+  return p / p.sum();
+}
+
+TEST(Discriminate, LeaveOneOutEqualsAFitWithoutTheObject) {
+  const Sample sample = NormalSample({0, 1, 2}, 8, 3, 5);
+  std::string error;
+  const auto result = Discriminate(sample.data, sample.groups, error);
+  ASSERT_TRUE(result) << error;
+  for (int i = 0; i < sample.data.rows(); ++i) {
+    SCOPED_TRACE(i);
+    const Eigen::VectorXd expected = PosteriorsWithout(sample, i);
+    EXPECT_LT((result->posteriors.row(i).transpose() - expected).cwiseAbs().maxCoeff(), 1e-10);
+  }
+}
+
+TEST(Discriminate, RefusesSamplesTooSmallForIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    int variables;
+    const char* error;
+  } cases[] = {
+      {"one group", {"a_1", "a_2", "a_3"}, 1, "the objects form 1 group; at least two are needed"},
+      {"a group of one",
+       {"a_1", "a_2", "b_1", "a_3"},
+       1,
+       "the group \"b\" holds 1 object; every group needs at least two"},
+      {"K equal to objects less groups",
+       {"a_1", "a_2", "a_3", "b_1", "b_2"},
+       3,
+       "the analysis on 3 scores needs more than 3 objects beyond the number of groups; "
+       "5 objects in 2 groups allow at most 2 scores"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ObjectGroups groups = Groups(c.names);
+    std::string error;
+    const Eigen::MatrixXd data = Eigen::MatrixXd::Random(c.names.size(), c.variables);
+    EXPECT_FALSE(Discriminate(data, groups, error));
+    EXPECT_EQ(error, c.error);
+  }
+  // One variable short of the limit is analysed.
+  const ObjectGroups groups = Groups({"a_1", "a_2", "a_3", "b_1", "b_2"});
+  EXPECT_FALSE(DiscriminantRefusal(5, 2, groups));
+}
+
+TEST(Discriminate, RefusesScoresDependentWithinGroups) {
+  Sample sample = NormalSample({0, 3}, 10, 3, 2);
+  sample.data.col(2) = sample.data.col(0) - 2 * sample.data.col(1);
+  std::string error;
+  EXPECT_FALSE(Discriminate(sample.data, sample.groups, error));
+  EXPECT_EQ(error, "the scores are linearly dependent within the groups: use fewer components");
+}
+
+TEST(PillaiTest, OneVariableIsTheAnalysisOfVariance) {
+  const Sample sample = NormalSample({0, 0.7}, 12, 1, 3);
+  const Eigen::VectorXd x = sample.data.col(0);
+  const double a = x.head(12).mean(), b = x.tail(12).mean(), m = x.mean();
+  const double between = 12 * ((a - m) * (a - m) + (b - m) * (b - m));
+  const double within =
+      (x.head(12).array() - a).square().sum() + (x.tail(12).array() - b).square().sum();
+  const PillaiResult test = PillaiTest(sample.data, sample.groups, 0, 1);
+  EXPECT_NEAR(test.trace, between / (between + within), 1e-14);
+  EXPECT_NEAR(test.f, between / (within / 22), 1e-11);
+  EXPECT_EQ(test.df1, 1);
+  EXPECT_EQ(test.df2, 22);
+  EXPECT_EQ(test.pPermutation, 1.0);  // no permutation drawn
+}
+
+TEST(PillaiTest, RepeatsExactlyForASeedOnAnyNumberOfThreads) {
+  const Sample sample = NormalSample({0, 0.4, 0.8}, 10, 2, 9);
+  const PillaiResult one = PillaiTest(sample.data, sample.groups, 499, 42, 1);
+  const PillaiResult many = PillaiTest(sample.data, sample.groups, 499, 42, 7);
+  EXPECT_EQ(one.pPermutation, many.pPermutation);
+  EXPECT_EQ(one.permutations, 499);
+  const PillaiResult other = PillaiTest(sample.data, sample.groups, 499, 43, 1);
+  EXPECT_NE(one.pPermutation, other.pPermutation);  // another seed, other permutations
+}
+
+TEST(FUpperTail, MatchesTheClosedFormForTwoNumeratorDegrees) {
+  // With df1 = 2: P(F > f) = (1 + 2 f / df2)^(-df2 / 2).
+  for (double df2 : {1.0, 5.0, 30.0, 400.0})
+    for (double f : {0.01, 0.5, 1.0, 3.0, 20.0}) {
+      SCOPED_TRACE(std::to_string(df2) + " " + std::to_string(f));
+      const double exact = std::pow(1 + 2 * f / df2, -df2 / 2);
+      EXPECT_NEAR(FUpperTail(f, 2, df2), exact, 1e-13 + 1e-10 * exact);
+    }
+  EXPECT_EQ(FUpperTail(0, 3, 4), 1.0);
+}
+
+}  // namespace
+}  // namespace tellix

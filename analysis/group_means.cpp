@@ -1,0 +1,41 @@
+#include "analysis/group_means.h"
+
+#include <map>
+
+#include "analysis/nef_objects.h"
+
+namespace tellix {
+
+std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
+                                         const GroupPattern& pattern, std::string& error) {
+  GroupMeans result;
+  std::vector<std::string> names;
+  std::vector<std::vector<double>> sums;
+  std::map<std::string, int> index;
+  const auto harmonics = ForEachNefObject(
+      nefPath,
+      [&](const NefRecord& record) {
+        names.push_back(record.name);
+        const auto label = pattern.GroupOf(record.name);
+        if (!label) return;  // AssignGroups below reports it
+        // Groups are numbered in the order of first appearance, as
+        // AssignGroups numbers them.
+        const auto [it, added] = index.emplace(*label, static_cast<int>(sums.size()));
+        if (added) sums.emplace_back(record.values.size(), 0.0);
+        const int g = it->second;
+        for (std::size_t i = 0; i < record.values.size(); ++i) sums[g][i] += record.values[i];
+      },
+      error);
+  if (!harmonics) return std::nullopt;
+  auto groups = AssignGroups(names, pattern, error);
+  if (!groups) return std::nullopt;
+  result.harmonics = *harmonics;
+  result.groups = std::move(*groups);
+  for (int g = 0; g < result.groups.count(); ++g) {
+    for (double& value : sums[g]) value /= result.groups.sizes[g];
+    result.means.push_back(std::move(sums[g]));
+  }
+  return result;
+}
+
+}  // namespace tellix

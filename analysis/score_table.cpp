@@ -1,0 +1,87 @@
+#include "analysis/score_table.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "formats/textio/number_parse.h"
+#include "formats/textio/read_failure.h"
+#include "formats/textio/text_reader.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kNameHeader = "DATA_NAME";
+constexpr const char* kComponentPrefix = "PC";
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const auto tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+bool IsScoreHeader(const std::vector<std::string>& fields) {
+  if (fields.size() < 2 || fields[0] != kNameHeader) return false;
+  for (std::size_t c = 1; c < fields.size(); ++c)
+    if (fields[c] != kComponentPrefix + std::to_string(c)) return false;
+  return true;
+}
+
+// The whole field as one finite number, else empty.
+std::optional<double> Number(const std::string& field) {
+  std::size_t used = 0;
+  const double value = ParseStrtod(field, &used);
+  if (used == 0 || used != field.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error) {
+  TextReader reader(stream);
+  std::string line;
+  if (!reader.ReadLine(line) || !IsScoreHeader(Fields(line))) {
+    error = "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)";
+    return std::nullopt;
+  }
+  ScoreTable table;
+  table.components = static_cast<int>(Fields(line).size()) - 1;
+  for (long long number = 2; reader.ReadLine(line); ++number) {
+    if (line.empty() && reader.Peek() == std::char_traits<char>::eof()) break;
+    const auto fields = Fields(line);
+    const auto where = "line " + std::to_string(number);
+    if (fields.size() != static_cast<std::size_t>(table.components) + 1 || fields[0].empty()) {
+      error = where + " does not hold a name and " + std::to_string(table.components) + " scores";
+      return std::nullopt;
+    }
+    for (std::size_t c = 1; c < fields.size(); ++c) {
+      const auto value = Number(fields[c]);
+      if (!value) {
+        error = where + ": \"" + fields[c] + "\" is no score";
+        return std::nullopt;
+      }
+      table.scores.push_back(*value);
+    }
+    table.names.push_back(fields[0]);
+  }
+  if (reader.failed()) {
+    error = kUnreadableFileText;
+    return std::nullopt;
+  }
+  return table;
+}
+
+std::optional<ScoreTable> ReadScoreTable(const std::filesystem::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open the score file";
+    return std::nullopt;
+  }
+  return ReadScoreTable(in, error);
+}
+
+}  // namespace tellix

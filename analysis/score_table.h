@@ -1,0 +1,29 @@
+// A score (.pcs) file read back: the header "DATA_NAME" with "PC1" ...
+// "PCC", then per object its name and its C scores, separated by tabs.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tellix {
+
+struct ScoreTable {
+  int components = 0;              // C
+  std::vector<std::string> names;  // per object
+  std::vector<double> scores;      // objects x C, row by row
+
+  int objects() const { return static_cast<int>(names.size()); }
+  double Score(int object, int component) const {
+    return scores[static_cast<std::size_t>(object) * components + component];
+  }
+};
+
+// Empty, with `error` telling what and where (the line number), when the
+// header is not a score header or a line does not hold a name and C numbers.
+std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error);
+std::optional<ScoreTable> ReadScoreTable(const std::filesystem::path& path, std::string& error);
+
+}  // namespace tellix

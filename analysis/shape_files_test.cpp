@@ -1,0 +1,144 @@
+// Group means and the analysed coefficients' deviations, read from NEF and
+// result files written by the suite's own writers and PCA library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/group_means.h"
+#include "analysis/outline_points.h"
+#include "analysis/result_information.h"
+#include "analysis/standardised_axes.h"
+#include "test_support/result_fixtures.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+using test_results::Object;
+
+class ShapeFiles : public test_results::ResultFiles {
+ protected:
+  // Objects named "<group>_<i>", group h of `sizes[h]` objects, its third
+  // harmonic's a moved by h / 10.
+  fs::path GroupedNef(const std::vector<int>& sizes, int harmonics) {
+    std::vector<Object> objects;
+    std::vector<std::string> names;
+    unsigned seed = 3;
+    for (std::size_t h = 0; h < sizes.size(); ++h)
+      for (const Object& o : test_results::RandomObjects(sizes[h], harmonics, seed++)) {
+        objects.push_back(o);
+        objects.back()[8] += 0.1 * h;
+        names.push_back(std::string(1, char('p' + h)) + "_" + std::to_string(names.size()));
+      }
+    const fs::path path = WriteNef("grouped.nef", harmonics, objects);
+    // The fixture names the objects obj_1 ...; give them their group names.
+    std::string text = ReadWholeFile(path);
+    for (std::size_t i = names.size(); i-- > 0;)
+      text =
+          test_results::Replaced(text, "obj_" + std::to_string(i + 1) + "\r\n", names[i] + "\r\n");
+    return WriteFile("grouped.nef", text);
+  }
+};
+
+TEST_F(ShapeFiles, AGroupsMeanOutlineIsTheOutlineOfItsMeanCoefficients) {
+  const fs::path nef = GroupedNef({3, 5, 4}, 6);
+  std::string error;
+  const auto means = ReadGroupMeans(nef, GroupPattern(), error);
+  ASSERT_TRUE(means) << error;
+  EXPECT_EQ(means->harmonics, 6);
+  EXPECT_EQ(means->groups.labels, (std::vector<std::string>{"p", "q", "r"}));
+  EXPECT_EQ(means->groups.sizes, (std::vector<int>{3, 5, 4}));
+
+  const std::vector<Object> objects = test_results::NefObjects(nef);
+  std::size_t first = 0;
+  for (int g = 0; g < 3; ++g) {
+    SCOPED_TRACE(g);
+    const int size = means->groups.sizes[g];
+    // The mean of the members' outlines, point by point.
+    std::vector<OutlinePoint> average(kOutlinePoints, {0, 0});
+    Object coefficients(24, 0.0);
+    for (int i = 0; i < size; ++i) {
+      const auto outline = ReconstructOutline(objects[first + i]);
+      for (int p = 0; p < kOutlinePoints; ++p) {
+        average[p].x += outline[p].x / size;
+        average[p].y += outline[p].y / size;
+      }
+      for (int c = 0; c < 24; ++c) coefficients[c] += objects[first + i][c] / size;
+    }
+    first += size;
+    for (int c = 0; c < 24; ++c) EXPECT_NEAR(means->means[g][c], coefficients[c], 1e-15);
+    const auto outline = ReconstructOutline(means->means[g]);
+    for (int p = 0; p < kOutlinePoints; ++p) {
+      EXPECT_NEAR(outline[p].x, average[p].x, 1e-13);
+      EXPECT_NEAR(outline[p].y, average[p].y, 1e-13);
+    }
+  }
+  // The group's known difference shows in its mean: a3 moved by 0.1 per group.
+  EXPECT_NEAR(means->means[2][8] - means->means[0][8], 0.2, 0.5);
+}
+
+TEST_F(ShapeFiles, ANameWithoutGroupIsRefused) {
+  const fs::path nef = GroupedNef({2, 2}, 2);
+  std::string error;
+  const auto pattern = GroupPattern::FromExpression("^q_", error);
+  EXPECT_FALSE(ReadGroupMeans(nef, *pattern, error));
+  EXPECT_EQ(error, "the object \"p_0\" belongs to no group: the pattern finds nothing in it");
+}
+
+TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
+  const fs::path nef = GroupedNef({6, 7}, 3);
+  const fs::path covariance = Path("cov.pcr"), correlation = Path("cor.pcr");
+  ASSERT_EQ(Analyse(nef, covariance, 3, FirstHarmonicFlags(3)), 0);
+  ASSERT_EQ(Analyse(nef, correlation, 3, FirstHarmonicFlags(3), true), 0);
+  std::string error;
+  const auto information = ReadResultInformation(correlation, error);
+  ASSERT_TRUE(information) << error;
+  EXPECT_FALSE(information->covariance);
+  EXPECT_EQ(information->objectCount, 13);
+  EXPECT_EQ(information->nefPath, fs::absolute(nef).string());
+  EXPECT_TRUE(ReadResultInformation(covariance, error)->covariance);
+
+  std::ifstream in(correlation, std::ios::binary);
+  TextReader reader(in);
+  PrincipalAxes axes;
+  ASSERT_TRUE(ReadPrincipalAxes(reader, true, axes));
+  const auto deviations = AnalysedDeviations(information->nefPath, axes, 13, error);
+  ASSERT_TRUE(deviations) << error;
+  const auto matrix = test_results::BlockNumbers(covariance, "[COVARIANCE MATRIX]", 9);
+  ASSERT_EQ(deviations->size(), 9u);
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR((*deviations)[k], std::sqrt(matrix[k * 9 + k]), 1e-15);
+
+  // Scaled one way and back is where it started.
+  const PrincipalAxes back =
+      AxesForStandardisedScores(AxesInCoefficientUnits(axes, *deviations), *deviations);
+  for (std::size_t e = 0; e < axes.eigenvectors.size(); ++e)
+    EXPECT_NEAR(back.eigenvectors[e], axes.eigenvectors[e], 1e-15);
+}
+
+TEST_F(ShapeFiles, ANefFileChangedSinceTheAnalysisIsRefused) {
+  const fs::path nef = GroupedNef({6, 7}, 3), result = Path("cor.pcr");
+  ASSERT_EQ(Analyse(nef, result, 3, FirstHarmonicFlags(3), true), 0);
+  std::ifstream in(result, std::ios::binary);
+  TextReader reader(in);
+  PrincipalAxes axes;
+  ASSERT_TRUE(ReadPrincipalAxes(reader, true, axes));
+  const std::string changed =
+      nef.string() + " (the analysed NEF file): its objects are no longer those of the analysis";
+  std::string error;
+  EXPECT_FALSE(AnalysedDeviations(nef, axes, 12, error));  // an object more or less
+  EXPECT_EQ(error, changed);
+  // One coefficient of one object changed.
+  const std::string text = ReadWholeFile(nef);
+  const auto at = text.find("q_6\r\n") + 5 + 62 + 5;  // a decimal of a2
+  std::string edited = text;
+  edited[at] = edited[at] == '1' ? '2' : '1';
+  WriteFile("grouped.nef", edited);
+  EXPECT_FALSE(AnalysedDeviations(nef, axes, 13, error));
+  EXPECT_EQ(error, changed);
+  fs::remove(nef);
+  EXPECT_FALSE(AnalysedDeviations(nef, axes, 13, error));
+  EXPECT_EQ(error, nef.string() + " (the analysed NEF file): cannot open the NEF file");
+}
+
+}  // namespace
+}  // namespace tellix

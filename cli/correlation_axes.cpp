@@ -1,0 +1,30 @@
+#include "cli/correlation_axes.h"
+
+#include <fstream>
+
+#include "analysis/result_information.h"
+#include "analysis/standardised_axes.h"
+
+namespace tellix {
+
+std::optional<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations,
+                                         std::string& error) {
+  ResultAxes read;
+  const auto information = ReadResultInformation(result, error);
+  std::ifstream in(result, std::ios::binary);
+  TextReader reader(in);
+  if (!information || !ReadPrincipalAxes(reader, true, read.axes)) {
+    error = result.string() + ": cannot read the PCA result file, or it is damaged";
+    return std::nullopt;
+  }
+  read.covariance = information->covariance;
+  if (withDeviations && !read.covariance) {
+    auto deviations =
+        AnalysedDeviations(information->nefPath, read.axes, information->objectCount, error);
+    if (!deviations) return std::nullopt;
+    read.deviations = std::move(*deviations);
+  }
+  return read;
+}
+
+}  // namespace tellix

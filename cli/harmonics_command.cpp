@@ -1,0 +1,210 @@
+#include "cli/harmonics_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+
+#include "cli/arguments.h"
+#include "cli/progress.h"
+#include "converter/harmonic_limits.h"
+#include "converter/job_messages.h"
+#include "converter/object_normalization.h"
+#include "formats/chain_messages.h"
+#include "formats/chain_record.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
+#include "formats/harmonic_fit.h"
+#include "formats/textio/csv.h"
+#include "formats/textio/line_end.h"
+#include "formats/textio/read_failure.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: tellix harmonics IN.chc [--power P] [--max N] [--csv OUT.csv] [--max-codes K]\n";
+constexpr double kDefaultPowerTarget = 0.99;
+constexpr int kDefaultMaxFitted = 40;
+
+const OptionSpec kOptions[] = {
+    {"--power", true}, {"--max", true}, {"--csv", true}, {"--max-codes", true}};
+
+struct HarmonicsOptions {
+  fs::path input;
+  std::optional<fs::path> csv;
+  double powerTarget = kDefaultPowerTarget;
+  int maxHarmonics = kDefaultMaxFitted;
+  int maxCodes = kMaxChainCodes;
+};
+
+std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
+                                             std::string& error) {
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (!parsed) return std::nullopt;
+  if (parsed->positional().size() != 1) {
+    error = "one chain code file is needed";
+    return std::nullopt;
+  }
+  HarmonicsOptions options;
+  options.input = parsed->positional().front();
+  if (const auto csv = parsed->Value("--csv")) options.csv = *csv;
+  const auto power = parsed->DoubleValue("--power", kDefaultPowerTarget, 0, 1, error);
+  const auto max = parsed->IntValue("--max", kDefaultMaxFitted, kLowestMaxHarmonic,
+                                    kHighestMaxHarmonic, error);
+  const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
+  if (!power || !max || !maxCodes) return std::nullopt;
+  options.powerTarget = *power;
+  options.maxHarmonics = *max;
+  options.maxCodes = *maxCodes;
+  return options;
+}
+
+struct NamedFit {
+  std::string name;
+  HarmonicFit fit;
+};
+
+struct Sample {
+  std::vector<NamedFit> outlines;
+  long long skipped = 0;
+};
+
+// Fits every record; a record that cannot be read whole ends the reading.
+Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostream& err) {
+  TextReader reader(input);
+  ChainRecord record;
+  Progress progress("tellix harmonics");
+  Sample sample;
+  for (long long recordNo = 1;; ++recordNo) {
+    const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
+    if (result == ChainReadResult::EndOfData) break;
+    if (result == ChainReadResult::ReadError) {
+      err << "tellix harmonics: " << options.input.string() << ": record " << recordNo << ": "
+          << kUnreadableFileText << "\n";
+      ++sample.skipped;
+      break;
+    }
+    std::optional<HarmonicFit> fit;
+    if (result == ChainReadResult::RecordRead)
+      fit = FitHarmonics(record.codes, options.maxHarmonics);
+    if (fit) {
+      sample.outlines.push_back({record.name, std::move(*fit)});
+      progress.Show(static_cast<long long>(sample.outlines.size()), "outlines");
+      continue;
+    }
+    ++sample.skipped;
+    err << "tellix harmonics: " << options.input.string() << ": record " << recordNo << " ("
+        << record.name << "): "
+        << (result == ChainReadResult::EmptyChain ? EmptyChainText(record.name)
+            : result == ChainReadResult::RecordRead ? std::string(kInsufficientMemoryText)
+                                                    : std::string(kChainTooLongText))
+        << "\n";
+    const bool canGoOn = result == ChainReadResult::RecordRead ||
+                         result == ChainReadResult::TooLong ||
+                         result == ChainReadResult::EmptyChain;
+    if (!canGoOn) break;
+  }
+  return sample;
+}
+
+double Median(std::vector<double> values) {
+  const std::size_t middle = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + middle, values.end());
+  if (values.size() % 2) return values[middle];
+  const double upper = values[middle];
+  return (upper + *std::max_element(values.begin(), values.begin() + middle)) / 2;
+}
+
+// One value of every outline at harmonic count n.
+template <typename Field>
+std::vector<double> AtCount(const Sample& sample, int n, Field field) {
+  std::vector<double> values;
+  for (const auto& outline : sample.outlines) values.push_back((outline.fit.*field)[n - 1]);
+  return values;
+}
+
+void PrintTable(const Sample& sample, const HarmonicsOptions& options, std::ostream& out) {
+  std::vector<double> medianShares, worstShares;
+  out << "   n   median power   without 1st   median error   worst error\n"
+      << std::fixed;
+  for (int n = 1; n <= options.maxHarmonics; ++n) {
+    const auto withoutFirst = AtCount(sample, n, &HarmonicFit::powerShareWithoutFirst);
+    const auto maxErrors = AtCount(sample, n, &HarmonicFit::maxError);
+    medianShares.push_back(Median(withoutFirst));
+    worstShares.push_back(*std::min_element(withoutFirst.begin(), withoutFirst.end()));
+    out << std::setw(4) << n << std::setprecision(6) << std::setw(15)
+        << Median(AtCount(sample, n, &HarmonicFit::powerShare)) << std::setw(14)
+        << medianShares.back() << std::setprecision(4) << std::setw(15)
+        << Median(AtCount(sample, n, &HarmonicFit::meanError)) << std::setw(14)
+        << *std::max_element(maxErrors.begin(), maxErrors.end()) << "\n";
+  }
+  const auto describe = [&](std::span<const double> shares) {
+    const auto n = HarmonicsReaching(shares, options.powerTarget);
+    return n ? std::to_string(*n) + (*n == 1 ? " harmonic" : " harmonics")
+             : "not reached within " + std::to_string(options.maxHarmonics) + " harmonics";
+  };
+  out << std::defaultfloat << "power " << options.powerTarget
+      << " without the first harmonic: " << describe(medianShares) << " for the median outline, "
+      << describe(worstShares) << " for every outline\n"
+      << "(errors are in pixels: the mean and the largest distance of the chain's points from "
+         "the reconstruction)\n";
+}
+
+bool WriteCsv(const Sample& sample, const fs::path& path, std::string& error) {
+  ReplacingFile csv(path);
+  if (!csv.ok()) {
+    error = "cannot create the file";
+    return false;
+  }
+  auto& s = csv.stream();
+  s << "name,harmonics,power,power_without_first,mean_error,max_error" << kLineEnd;
+  for (const auto& [name, fit] : sample.outlines)
+    for (std::size_t i = 0; i < fit.powerShare.size(); ++i)
+      s << CsvQuoted(name) << ',' << i + 1 << ',' << CsvNumber(fit.powerShare[i]) << ','
+        << CsvNumber(fit.powerShareWithoutFirst[i]) << ',' << CsvNumber(fit.meanError[i]) << ','
+        << CsvNumber(fit.maxError[i]) << kLineEnd;
+  return csv.Commit(&error);
+}
+
+}  // namespace
+
+int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    err << "tellix harmonics: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string inputName = options->input.string();
+  std::ifstream input(options->input, std::ios::binary);
+  if (!input || fs::is_directory(options->input)) {
+    err << "tellix harmonics: " << inputName << ": " << kCantOpenChcText << "\n";
+    return 1;
+  }
+  if (options->csv && SameFile(options->input, *options->csv)) {
+    err << "tellix harmonics: " << options->csv->string()
+        << " is the chain code file itself; it is left as it is\n";
+    return 1;
+  }
+  const Sample sample = FitSample(input, *options, err);
+  if (sample.outlines.empty()) {
+    err << "tellix harmonics: " << inputName << ": no outline to fit\n";
+    return 1;
+  }
+  out << "tellix harmonics: " << sample.outlines.size()
+      << (sample.outlines.size() == 1 ? " outline of " : " outlines of ") << inputName << "\n";
+  PrintTable(sample, *options, out);
+  if (options->csv) {
+    if (!WriteCsv(sample, *options->csv, error)) {
+      err << "tellix harmonics: " << options->csv->string() << ": " << error << "\n";
+      return 1;
+    }
+    out << "tellix harmonics: table of every outline -> " << options->csv->string() << "\n";
+  }
+  return sample.skipped ? 1 : 0;
+}
+
+}  // namespace tellix

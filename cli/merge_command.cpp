@@ -1,0 +1,188 @@
+#include "cli/merge_command.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "converter/harmonic_limits.h"
+#include "formats/chain_record.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
+#include "formats/nef_file.h"
+#include "formats/textio/read_failure.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: tellix merge IN... -o OUT   (.chc or .nef files)\n";
+
+const OptionSpec kOptions[] = {{"-o", true}};
+
+enum class FileKind { Chain, Nef };
+
+std::optional<FileKind> KindOf(const fs::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".chc") return FileKind::Chain;
+  if (extension == ".nef") return FileKind::Nef;
+  return std::nullopt;
+}
+
+// Copies the records of one chain code file; false, with `error` set, when
+// the file ends inside a record.
+bool CopyChains(std::istream& in, std::ostream& out, long long& records, std::string& error) {
+  TextReader reader(in);
+  ChainRecord record;
+  for (long long number = 1;; ++number) {
+    // The writer puts no bound on a chain, so neither does the merge.
+    const ChainReadResult result = ReadChainRecord(reader, record, INT_MAX - 1);
+    if (result == ChainReadResult::EndOfData) return true;
+    if (result == ChainReadResult::ReadError) {
+      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
+      return false;
+    }
+    if (result != ChainReadResult::RecordRead && result != ChainReadResult::EmptyChain) {
+      error = "record " + std::to_string(number) + " (" + record.name +
+              ") is cut short by the end of the file";
+      return false;
+    }
+    AppendChainRecord(out, record);
+    ++records;
+  }
+}
+
+// The header lines of a NEF file as they stand, and what they say.
+struct NefHead {
+  std::vector<std::string> lines;
+  NefHeader header;
+};
+
+NefHead ReadHead(std::istream& in) {
+  NefHead head;
+  TextReader lines(in);
+  std::string line;
+  while (lines.Peek() == '#' && lines.ReadLine(line)) head.lines.push_back(line);
+  in.clear();
+  in.seekg(0);
+  TextReader header(in);
+  head.header = ReadNefHeader(header);
+  in.clear();
+  in.seekg(0);
+  return head;
+}
+
+std::string Describe(const NefHead& head) {
+  std::string text;
+  for (const std::string& line : head.lines) text += (text.empty() ? "" : ", ") + line;
+  return text.empty() ? "no header" : text;
+}
+
+// Copies the records of one NEF file that holds `harmonics` per record.
+bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long long& records,
+                    std::string& error) {
+  TextReader reader(in);
+  ReadNefHeader(reader);
+  NefRecord record;
+  HarmonicTable table(harmonics);
+  for (long long number = 1;; ++number) {
+    const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+    if (result == NefReadResult::EndOfData) return true;
+    if (result == NefReadResult::ReadError) {
+      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
+      return false;
+    }
+    if (result == NefReadResult::CutShort) {
+      error = "record " + std::to_string(number) + " (" + record.name + ") does not hold all its " +
+              std::to_string(4 * harmonics) + " coefficients";
+      return false;
+    }
+    for (int n = 1; n <= harmonics; ++n) {
+      const double* v = &record.values[static_cast<std::size_t>(n - 1) * 4];
+      table[n] = {v[0], v[1], v[2], v[3]};
+    }
+    WriteNefRecord(out, record.name, table);
+    ++records;
+  }
+}
+
+}  // namespace
+
+int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (parsed && (parsed->positional().empty() || !parsed->Value("-o")))
+    error = "one or more .chc or .nef files and -o OUT are needed";
+  std::optional<FileKind> kind;
+  if (parsed && error.empty()) {
+    kind = KindOf(parsed->positional().front());
+    for (const std::string& input : parsed->positional())
+      if (!kind || KindOf(input) != kind) error = "the files must all be .chc or all .nef files";
+  }
+  if (!parsed || !error.empty()) {
+    err << "tellix merge: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::vector<std::string>& inputs = parsed->positional();
+  const std::string output = *parsed->Value("-o");
+  for (const std::string& input : inputs)
+    if (SameFile(input, output)) {
+      err << "tellix merge: " << output << " is an input file itself; it is left as it is\n";
+      return 1;
+    }
+
+  ReplacingFile merged(output);
+  if (!merged.ok()) {
+    err << "tellix merge: " << output << ": cannot create the file\n";
+    return 1;
+  }
+  long long records = 0;
+  std::optional<NefHead> first;
+  for (const std::string& input : inputs) {
+    std::ifstream in(input, std::ios::binary);
+    if (!in) {
+      err << "tellix merge: " << input << ": cannot open the file\n";
+      return 1;
+    }
+    bool copied = true;
+    if (kind == FileKind::Chain) {
+      copied = CopyChains(in, merged.stream(), records, error);
+    } else {
+      const NefHead head = ReadHead(in);
+      if (!first) {
+        first = head;
+        const int harmonics = head.header.harmonics.value_or(kDefaultNefHarmonics);
+        if (harmonics < kLowestMaxHarmonic || harmonics > kHighestMaxHarmonic) {
+          err << "tellix merge: " << input << ": " << harmonics << " harmonics; "
+              << kLowestMaxHarmonic << " to " << kHighestMaxHarmonic << " can be merged\n";
+          return 1;
+        }
+        for (const std::string& line : head.lines) merged.stream() << line << "\r\n";
+      } else if (head.lines != first->lines) {
+        err << "tellix merge: " << input << ": its header (" << Describe(head)
+            << ") differs from that of " << inputs.front() << " (" << Describe(*first) << ")\n";
+        return 1;
+      }
+      copied = CopyNefRecords(in, first->header.harmonics.value_or(kDefaultNefHarmonics),
+                              merged.stream(), records, error);
+    }
+    if (!copied) {
+      err << "tellix merge: " << input << ": " << error << "\n";
+      return 1;
+    }
+  }
+  if (!merged.Commit(&error)) {
+    err << "tellix merge: " << output << ": " << error << "\n";
+    return 1;
+  }
+  out << "tellix merge: " << records << " records of " << inputs.size() << " files -> " << output
+      << "\n";
+  return 0;
+}
+
+}  // namespace tellix

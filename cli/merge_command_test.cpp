@@ -1,0 +1,124 @@
+#include "cli/merge_command.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/efa_command.h"
+#include "formats/chain_record.h"
+#include "formats/files/private_folder.h"
+#include "formats/test_chains.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MergeCommand : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // A chain code file of `count` squares named <stem>_1, <stem>_2, ...
+  std::string Chains(const std::string& stem, int count, int side = 3) {
+    const std::string path = Path(stem + ".chc");
+    std::ofstream out(path, std::ios::binary);
+    for (int k = 1; k <= count; ++k) {
+      ChainRecord record{stem + "_" + std::to_string(k), {"10", "20", "1.250000E-02", "16"}, {}};
+      for (int code : {0, 2, 4, 6}) record.codes.insert(record.codes.end(), side + k, code);
+      AppendChainRecord(out, record);
+    }
+    return path;
+  }
+
+  int Run(int (*command)(std::span<const std::string>, std::ostream&, std::ostream&),
+          std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return command(args, out_, err_);
+  }
+
+  PrivateFolder folder_{"tellix_merge_"};
+  std::ostringstream out_, err_;
+};
+
+TEST_F(MergeCommand, JoinsChainFilesInTheOrderGiven) {
+  const std::string a = Chains("a", 2), b = Chains("b", 3), c = Chains("c", 1);
+  ASSERT_EQ(Run(RunMerge, {b, a, c, "-o", Path("all.chc")}), 0) << err_.str();
+  EXPECT_EQ(Read(Path("all.chc")), Read(b) + Read(a) + Read(c));
+  EXPECT_EQ(out_.str(), "tellix merge: 6 records of 3 files -> " + Path("all.chc") + "\n");
+}
+
+// Converting batches apart and merging them gives the file one conversion
+// of all the chains gives, byte for byte.
+TEST_F(MergeCommand, JoinsNefFilesAsOneConversionWouldWriteThem) {
+  const std::string a = Chains("a", 3), b = Chains("b", 2, 5);
+  {
+    std::ofstream all(Path("ab.chc"), std::ios::binary);
+    all << Read(a) << Read(b);
+  }
+  for (const std::string name : {"a", "b", "ab"})
+    ASSERT_EQ(Run(RunEfa, {Path(name + ".chc"), "-o", Path(name + ".nef")}), 0) << err_.str();
+  ASSERT_EQ(Run(RunMerge, {Path("a.nef"), Path("b.nef"), "-o", Path("merged.nef")}), 0)
+      << err_.str();
+  EXPECT_EQ(Read(Path("merged.nef")), Read(Path("ab.nef")));
+}
+
+TEST_F(MergeCommand, RefusesNefFilesWhoseHeadersDiffer) {
+  Chains("a", 2);
+  ASSERT_EQ(Run(RunEfa, {Path("a.chc"), "-o", Path("first.nef")}), 0);
+  ASSERT_EQ(Run(RunEfa, {Path("a.chc"), "-o", Path("radius.nef"), "--method", "radius"}), 0);
+  ASSERT_EQ(Run(RunEfa, {Path("a.chc"), "-o", Path("ten.nef"), "--harmonics", "10"}), 0);
+  for (const std::string other : {"radius.nef", "ten.nef"}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(Run(RunMerge, {Path("first.nef"), Path(other), "-o", Path("out.nef")}), 1);
+    EXPECT_NE(err_.str().find(Path(other) + ": its header ("), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(Path("out.nef")));
+  }
+  EXPECT_NE(err_.str().find("(#CONST 1 1 1 0, #HARMO 10) differs from that of " +
+                            Path("first.nef") + " (#CONST 1 1 1 0, #HARMO 20)"),
+            std::string::npos)
+      << err_.str();
+}
+
+// A damaged input leaves no output and an earlier file of that name as it was.
+TEST_F(MergeCommand, LeavesNoOutputWhenAnInputIsCutShort) {
+  const std::string a = Chains("a", 2);
+  Chains("b", 2);
+  ASSERT_EQ(Run(RunEfa, {Path("b.chc"), "-o", Path("b.nef")}), 0);
+  const std::string chains = Read(Path("b.chc")), nef = Read(Path("b.nef"));
+  std::ofstream(Path("cut.chc"), std::ios::binary) << chains.substr(0, chains.size() - 6);
+  std::ofstream(Path("cut.nef"), std::ios::binary) << nef.substr(0, nef.size() - 20);
+  std::ofstream(Path("old.chc"), std::ios::binary) << "old";
+  EXPECT_EQ(Run(RunMerge, {a, Path("cut.chc"), "-o", Path("old.chc")}), 1);
+  EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.chc") +
+                            ": record 2 (b_2) is cut short by the end of the file\n");
+  EXPECT_EQ(Read(Path("old.chc")), "old");
+  EXPECT_EQ(Run(RunMerge, {Path("b.nef"), Path("cut.nef"), "-o", Path("out.nef")}), 1);
+  EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.nef") +
+                            ": record 2 (b_2) does not hold all its 80 coefficients\n");
+  EXPECT_FALSE(fs::exists(Path("out.nef")));
+}
+
+TEST_F(MergeCommand, RefusesMixedKindsAndAnOutputThatIsAnInput) {
+  const std::string a = Chains("a", 1);
+  EXPECT_EQ(Run(RunMerge, {a, Path("x.nef"), "-o", Path("out.chc")}), 2);
+  EXPECT_NE(err_.str().find("must all be .chc or all .nef"), std::string::npos);
+  EXPECT_EQ(Run(RunMerge, {Path("x.txt"), "-o", Path("out.chc")}), 2);
+  EXPECT_EQ(Run(RunMerge, {a}), 2);
+  const std::string before = Read(a);
+  EXPECT_EQ(Run(RunMerge, {a, Chains("b", 1), "-o", a}), 1);
+  EXPECT_EQ(Read(a), before);
+  EXPECT_EQ(Run(RunMerge, {a, Path("missing.chc"), "-o", Path("out.chc")}), 1);
+  EXPECT_EQ(err_.str(), "tellix merge: " + Path("missing.chc") + ": cannot open the file\n");
+  EXPECT_FALSE(fs::exists(Path("out.chc")));
+}
+
+}  // namespace
+}  // namespace tellix

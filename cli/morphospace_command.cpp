@@ -1,0 +1,132 @@
+#include "cli/morphospace_command.h"
+
+#include <charconv>
+#include <numeric>
+
+#include "analysis/outline_points.h"
+#include "analysis/score_table.h"
+#include "analysis/standardised_axes.h"
+#include "cli/arguments.h"
+#include "cli/correlation_axes.h"
+#include "cli/group_option.h"
+#include "cli/plot_options.h"
+#include "formats/files/same_file.h"
+#include "plots/morphospace_plot.h"
+#include "plots/plot_file.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kName = "tellix morphospace: ";
+constexpr const char* kUsage =
+    "usage: tellix morphospace RESULT.pcr SCORES.pcs -o OUT.(pdf|svg|png) [--pcs I,J]\n"
+    "                          [--groups PATTERN] [--regions hull|ellipse|none]\n";
+
+const OptionSpec kOptions[] = {
+    {"-o", true},
+    {"--pcs", true},
+    {"--groups", true},
+    {"--regions", true},
+};
+
+std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& error) {
+  const std::string region = args.Value("--regions").value_or("hull");
+  if (region == "hull") return GroupRegion::Hull;
+  if (region == "ellipse") return GroupRegion::Ellipse;
+  if (region == "none") return GroupRegion::None;
+  error = "--regions must be hull, ellipse or none, not \"" + region + "\"";
+  return std::nullopt;
+}
+
+// "PC1 (62.3 %)": the component's share of the total variance.
+std::string AxisTitle(const PrincipalAxes& axes, int component) {
+  const double total = std::accumulate(axes.eigenvalues.begin(), axes.eigenvalues.end(), 0.0);
+  const double share = total > 0 ? 100 * axes.eigenvalues[component - 1] / total : 0;
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, share, std::chars_format::fixed, 1);
+  return "PC" + std::to_string(component) + " (" + std::string(text, end.ptr) + " %)";
+}
+
+}  // namespace
+
+int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
+    error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
+  std::optional<GroupPattern> pattern;
+  std::optional<GroupRegion> region;
+  if (parsed && error.empty()) {
+    pattern = GroupOption(*parsed, error);
+    if (pattern) region = RegionOption(*parsed, error);
+  }
+  if (!parsed || !pattern || !region) {
+    err << kName << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string& resultPath = parsed->positional()[0];
+  const std::string& scorePath = parsed->positional()[1];
+  const std::string output = *parsed->Value("-o");
+  if (!PlotFormatOf(output)) {
+    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    return 2;
+  }
+  const auto result = ReadResultAxes(resultPath, true, error);
+  if (!result) {
+    err << kName << error << "\n";
+    return 1;
+  }
+  const auto scores = ReadScoreTable(scorePath, error);
+  if (!scores) {
+    err << kName << scorePath << ": " << error << "\n";
+    return 1;
+  }
+  if (scores->objects() == 0) {
+    err << kName << scorePath << ": the score file holds no object\n";
+    return 1;
+  }
+  const auto pcs = ComponentPair(*parsed, std::min(scores->components, result->axes.size), error);
+  if (!pcs) {
+    err << kName << error << " (" << scorePath << " holds PC1 to PC" << scores->components << ")\n";
+    return 2;
+  }
+  if (SameFile(output, resultPath) || SameFile(output, scorePath)) {
+    err << kName << output << " is an input file itself; it is left as it is\n";
+    return 1;
+  }
+  // Groups by the default rule colour the plot only when they tell objects
+  // apart; a pattern that was asked for must find a group in every name.
+  std::optional<ObjectGroups> groups = AssignGroups(scores->names, *pattern, error);
+  if (!groups && parsed->Has("--groups")) {
+    err << kName << scorePath << ": " << error << "\n";
+    return 1;
+  }
+  if (!result->covariance)
+    err << kName << "note: " << resultPath << " " << kMorphospaceCorrelationNote << "\n";
+
+  const PrincipalAxes shapeAxes =
+      result->covariance ? result->axes : AxesInCoefficientUnits(result->axes, result->deviations);
+  Morphospace plot;
+  plot.xTitle = AxisTitle(result->axes, pcs->first);
+  plot.yTitle = AxisTitle(result->axes, pcs->second);
+  for (int i = 0; i < scores->objects(); ++i)
+    plot.points.push_back({scores->Score(i, pcs->first - 1), scores->Score(i, pcs->second - 1)});
+  if (groups && groups->count() > 1) plot.groups = &*groups;
+  plot.region = *region;
+  plot.shapeAt = [&](double x, double y) {
+    return ReconstructOutline(
+        CoefficientsAtScores(shapeAxes, pcs->first - 1, x, pcs->second - 1, y));
+  };
+  if (const auto failure = WritePlot(output, MorphospaceCanvas(plot),
+                                     [&](QPainter& painter) { DrawMorphospace(painter, plot); })) {
+    err << kName << output << ": " << *failure << "\n";
+    return 1;
+  }
+  out << kName << scores->objects() << " objects of " << scorePath << " on PC" << pcs->first
+      << " and PC" << pcs->second << " of " << resultPath;
+  if (plot.groups) out << ", " << groups->count() << " groups";
+  out << " -> " << output << "\n";
+  return 0;
+}
+
+}  // namespace tellix

@@ -1,0 +1,83 @@
+// The pages command on contour files written by the suite's own writer.
+#include "cli/pages_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "printing/testing/pdf_pages.h"
+#include "printing/testing/test_pcc.h"
+#include "test_support/temp_folder.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PagesCommand : public testing::Test {
+ protected:
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return RunPages(args, out_, err_);
+  }
+
+  TempFolder folder_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(PagesCommand, WritesOnePdfPagePerPageAndAPicturePerPage) {
+  const fs::path pcc = folder_.Path("twelve PCs.pcc");
+  test_pcc::WritePcc(pcc, 12, 20);
+  const fs::path pdf = folder_.Path("pages é.pdf");
+  ASSERT_EQ(
+      Run({pcc.string(), "-o", pdf.string(), "--png", folder_.Path("png").string(), "--dpi", "50"}),
+      0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "tellix pages: 12 components on 3 pages of " + pcc.string() + " -> " +
+                            pdf.string() + "\n");
+  EXPECT_EQ(PdfPageObjects(pdf), 3);
+  if (const int pages = PdfinfoPages(pdf); pages >= 0) {
+    EXPECT_EQ(pages, 3);
+  }
+  for (const char* name : {"pages é-1.png", "pages é-2.png", "pages é-3.png"})
+    EXPECT_TRUE(fs::exists(folder_.Path("png") / name)) << name;
+
+  // The options change the layout: 4 a page by columns, and more per page
+  // than the file holds is lowered to its count.
+  ASSERT_EQ(Run({pcc.string(), "-o", pdf.string(), "--per-page", "4", "--arrange", "column",
+                 "--kinds", "overlapped,mean"}),
+            0)
+      << err_.str();
+  EXPECT_EQ(PdfPageObjects(pdf), 3);
+  ASSERT_EQ(Run({pcc.string(), "-o", pdf.string(), "--per-page", "30"}), 0) << err_.str();
+  EXPECT_EQ(PdfPageObjects(pdf), 1);
+}
+
+TEST_F(PagesCommand, BadInputIsReportedAndWritesNothing) {
+  const fs::path pcc = folder_.Path("in.pcc");
+  test_pcc::WritePcc(pcc, 2, 3);
+  const fs::path pdf = folder_.Path("out.pdf");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{pcc.string()}, 2, "one contour file and -o OUT.pdf are needed"},
+      {{pcc.string(), "-o", pdf.string(), "--kinds", "mean,side"}, 2, "not \"side\""},
+      {{pcc.string(), "-o", pdf.string(), "--kinds", ""}, 2, "at least one kind"},
+      {{pcc.string(), "-o", pdf.string(), "--arrange", "diagonal"}, 2, "row or column"},
+      {{pcc.string(), "-o", pdf.string(), "--per-page", "0"}, 2, "--per-page must be"},
+      {{folder_.Path("none.pcc").string(), "-o", pdf.string()}, 1, "Cannot open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(Run(c.args), c.status);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+}
+
+}  // namespace
+}  // namespace tellix

@@ -1,0 +1,100 @@
+#include "cli/report_command.h"
+
+#include <filesystem>
+
+#include "cli/arguments.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
+#include "pca/pca_report.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: tellix report RESULT.pcr -o OUT.txt "
+    "[--blocks info,mean,std,matrix,eigenvalues,eigenvectors]\n";
+
+const OptionSpec kOptions[] = {
+    {"-o", true},
+    {"--blocks", true},
+};
+
+const struct {
+  const char* name;
+  bool ReportChoices::*block;
+} kBlocks[] = {
+    {"info", &ReportChoices::information},
+    {"mean", &ReportChoices::mean},
+    {"std", &ReportChoices::std},
+    {"matrix", &ReportChoices::matrix},
+    {"eigenvalues", &ReportChoices::eigenvalues},
+    {"eigenvectors", &ReportChoices::eigenvectors},
+};
+
+// The blocks named in a comma-separated list; empty, with `error` set, for
+// an unknown name.
+std::optional<ReportChoices> ParseBlocks(const std::string& list, std::string& error) {
+  ReportChoices choices{false, false, false, false, false, false};
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    bool known = false;
+    for (const auto& block : kBlocks)
+      if (name == block.name) choices.*block.block = known = true;
+    if (!known) {
+      error = "--blocks takes info, mean, std, matrix, eigenvalues and eigenvectors, not \"" +
+              name + "\"";
+      return std::nullopt;
+    }
+    start = comma + 1;
+  }
+  return choices;
+}
+
+}  // namespace
+
+int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
+    error = "one PCA result file and -o OUT.txt are needed";
+  std::optional<ReportChoices> chosen;
+  if (parsed && error.empty() && parsed->Has("--blocks"))
+    chosen = ParseBlocks(*parsed->Value("--blocks"), error);
+  if (!parsed || !error.empty()) {
+    err << "tellix report: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string& result = parsed->positional()[0];
+  const std::string report = *parsed->Value("-o");
+
+  ResultDisplay display;
+  if (!ReadResultDisplay(fs::path(result), fs::absolute(result).string(), display, error)) {
+    err << "tellix report: " << DamagedResultMessage(result, error) << "\n";
+    return 1;
+  }
+  const ReportChoices choices = chosen.value_or(DefaultReportChoices(display.covariance));
+  if (choices.std && !display.covariance) {
+    err << "tellix report: " << result
+        << " is a correlation result, which has no standard deviations to report\n";
+    return 1;
+  }
+  if (SameFile(report, result)) {
+    err << "tellix report: " << report << " is the result file itself; it is left as it is\n";
+    return 1;
+  }
+  ReplacingFile file(report);
+  if (file.ok()) WritePcaReport(file.stream(), display, choices);
+  if (!file.ok() || !file.Commit(&error)) {
+    err << "tellix report: " << report << ": cannot write the report"
+        << (error.empty() ? "" : ": " + error) << "\n";
+    return 1;
+  }
+  out << "tellix report: " << result << " -> " << report << "\n";
+  return 0;
+}
+
+}  // namespace tellix

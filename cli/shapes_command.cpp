@@ -1,0 +1,65 @@
+#include "cli/shapes_command.h"
+
+#include "analysis/group_means.h"
+#include "analysis/outline_points.h"
+#include "cli/arguments.h"
+#include "cli/group_option.h"
+#include "formats/files/same_file.h"
+#include "plots/group_shapes_plot.h"
+#include "plots/plot_file.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kName = "tellix shapes: ";
+constexpr const char* kUsage =
+    "usage: tellix shapes IN.nef -o OUT.(pdf|svg|png) [--groups PATTERN]\n";
+
+const OptionSpec kOptions[] = {
+    {"-o", true},
+    {"--groups", true},
+};
+
+}  // namespace
+
+int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
+    error = "one NEF file and -o OUT.pdf, .svg or .png are needed";
+  const auto pattern = parsed && error.empty() ? GroupOption(*parsed, error) : std::nullopt;
+  if (!parsed || !pattern) {
+    err << kName << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string& nef = parsed->positional()[0];
+  const std::string output = *parsed->Value("-o");
+  if (!PlotFormatOf(output)) {
+    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    return 2;
+  }
+  if (SameFile(output, nef)) {
+    err << kName << output << " is the NEF file itself; it is left as it is\n";
+    return 1;
+  }
+  const auto means = ReadGroupMeans(nef, *pattern, error);
+  if (!means) {
+    err << kName << nef << ": " << error << "\n";
+    return 1;
+  }
+  GroupShapes plot;
+  plot.labels = means->groups.labels;
+  plot.sizes = means->groups.sizes;
+  for (const auto& coefficients : means->means)
+    plot.outlines.push_back(ReconstructOutline(coefficients));
+  if (const auto failure = WritePlot(output, GroupShapesCanvas(plot),
+                                     [&](QPainter& painter) { DrawGroupShapes(painter, plot); })) {
+    err << kName << output << ": " << *failure << "\n";
+    return 1;
+  }
+  out << kName << "the mean outlines of " << means->groups.count() << " groups of " << nef << " -> "
+      << output << "\n";
+  return 0;
+}
+
+}  // namespace tellix

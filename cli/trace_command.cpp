@@ -1,0 +1,285 @@
+#include "cli/trace_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "cli/arguments.h"
+#include "cli/ordered_batch.h"
+#include "cli/progress.h"
+#include "formats/chain_record.h"
+#include "formats/files/replacing_file.h"
+#include "tracing/image_trace.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
+    "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
+    "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
+    "                    [--append] [--jobs N]\n";
+
+const OptionSpec kOptions[] = {
+    {"-o", true},           {"--channel", true}, {"--objects", true},  {"--threshold", true},
+    {"--open", true},       {"--close", true},   {"--min-size", true}, {"--scale", true},
+    {"--scale-size", true}, {"--scan", true},    {"--append", false},  {"--jobs", true},
+};
+
+// The extensions of the images a folder contributes, in lower case.
+const char* const kImageExtensions[] = {".bmp", ".png", ".jpg", ".jpeg", ".tif", ".tiff"};
+
+// The limits of the chain coder's spin edits.
+constexpr int kMaxOpenings = 10;
+constexpr int kMaxClosings = 1000;
+constexpr int kMaxMinSize = 10000;
+constexpr int kMaxScaleSizeX = 10000;
+constexpr int kMaxScaleSizeY = 1000;
+constexpr int kMaxJobs = 256;
+
+struct TraceOptions {
+  std::vector<fs::path> images;
+  fs::path output;
+  TraceSettings settings;
+  bool append = false;
+  int jobs = 1;
+};
+
+// One of `choices` for a named option, its index; `fallback` when absent.
+std::optional<int> Choice(const Arguments& parsed, const std::string& name,
+                          std::initializer_list<const char*> choices, int fallback,
+                          std::string& error) {
+  const auto value = parsed.Value(name);
+  if (!value) return fallback;
+  int index = 0;
+  for (const char* choice : choices) {
+    if (*value == choice) return index;
+    ++index;
+  }
+  error = name + " must be one of";
+  for (const char* choice : choices) error += std::string(" ") + choice;
+  error += ", not \"" + *value + "\"";
+  return std::nullopt;
+}
+
+bool IsImageFile(const fs::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return std::find(std::begin(kImageExtensions), std::end(kImageExtensions), extension) !=
+         std::end(kImageExtensions);
+}
+
+// Files are taken as given; a folder gives its images in name order.
+bool AddImages(const fs::path& argument, std::vector<fs::path>& images, std::string& error) {
+  std::error_code code;
+  if (!fs::is_directory(argument, code)) {
+    images.push_back(argument);
+    return true;
+  }
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(argument, code))
+    if (entry.is_regular_file(code) && IsImageFile(entry.path())) found.push_back(entry.path());
+  if (code) {
+    error = "cannot list the folder " + argument.string() + ": " + code.message();
+    return false;
+  }
+  std::sort(found.begin(), found.end());
+  images.insert(images.end(), found.begin(), found.end());
+  return true;
+}
+
+bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::string& error) {
+  const auto x = text.find_first_of("xX");
+  const auto whole = [](const std::string& s, int high, int& value) {
+    if (s.empty() || s.size() > 6 || !std::all_of(s.begin(), s.end(), ::isdigit)) return false;
+    value = std::stoi(s);
+    return value <= high;
+  };
+  if (x == std::string::npos || !whole(text.substr(0, x), kMaxScaleSizeX, settings.scaleSizeX) ||
+      !whole(text.substr(x + 1), kMaxScaleSizeY, settings.scaleSizeY)) {
+    error = "--scale-size must be XxY in millimetres, X 0 to " + std::to_string(kMaxScaleSizeX) +
+            " and Y 0 to " + std::to_string(kMaxScaleSizeY) + ", not \"" + text + "\"";
+    return false;
+  }
+  return true;
+}
+
+std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (!parsed) return std::nullopt;
+  if (parsed->positional().empty() || !parsed->Value("-o")) {
+    error = "images or folders of images and -o OUT.chc are needed";
+    return std::nullopt;
+  }
+  TraceOptions options;
+  for (const auto& argument : parsed->positional())
+    if (!AddImages(argument, options.images, error)) return std::nullopt;
+  options.output = *parsed->Value("-o");
+  TraceSettings& settings = options.settings;
+  const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
+  const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
+  const auto scale = Choice(*parsed, "--scale", {"none", "first", "last"}, 1, error);
+  const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
+  const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
+  const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
+  const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const auto jobs = parsed->IntValue("--jobs", std::min(cores, kMaxJobs), 1, kMaxJobs, error);
+  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs)
+    return std::nullopt;
+  settings.channel = *channel;
+  settings.brightObjects = *objects == 1;
+  settings.scale = static_cast<ScalePlace>(*scale);
+  settings.scanDirection = *scan;
+  settings.openings = *openings;
+  settings.closings = *closings;
+  settings.minSize = *minSize;
+  const std::string threshold = parsed->Value("--threshold").value_or("auto");
+  if (threshold != "auto") {
+    const auto fixed = parsed->IntValue("--threshold", 0, 0, 255, error);
+    if (!fixed) {
+      error = "--threshold must be auto or a whole number from 0 to 255, not \"" + threshold + "\"";
+      return std::nullopt;
+    }
+    settings.threshold = *fixed;
+  }
+  if (const auto size = parsed->Value("--scale-size");
+      size && !ParseScaleSize(*size, settings, error))
+    return std::nullopt;
+  options.append = parsed->Has("--append");
+  options.jobs = *jobs;
+  return options;
+}
+
+// The chain code file: replaced when complete, or appended to and flushed
+// after every image so that the records of the images before stay.
+class ChainFileOutput {
+ public:
+  explicit ChainFileOutput(const TraceOptions& options) {
+    if (options.append) {
+      appended_.open(options.output, std::ios::binary | std::ios::app);
+      stream_ = &appended_;
+    } else {
+      replacing_ = std::make_unique<ReplacingFile>(options.output);
+      stream_ = &replacing_->stream();
+    }
+  }
+
+  bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
+
+  bool Write(const std::vector<ChainRecord>& records) {
+    for (const auto& record : records) AppendChainRecord(*stream_, record);
+    stream_->flush();
+    return stream_->good();
+  }
+
+  bool Finish(std::string& error) {
+    if (replacing_) return replacing_->Commit(&error);
+    appended_.close();
+    if (!appended_) error = "cannot write the file";
+    return static_cast<bool>(appended_);
+  }
+
+ private:
+  std::ofstream appended_;
+  std::unique_ptr<ReplacingFile> replacing_;
+  std::ostream* stream_ = nullptr;
+};
+
+struct TraceCounts {
+  long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
+};
+
+// What the user must hear of one image besides its records.
+void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
+  const std::string prefix = "tellix trace: " + image + ": ";
+  if (trace.fallbackThreshold)
+    err << prefix << "the discriminant threshold is 0 or 255 (an image of one or two grey levels);"
+        << " binarised at " << kFallbackThreshold << "\n";
+  if (trace.moreObjectsFound)
+    err << prefix << "256 objects were kept, as many as a table holds; any further objects are"
+        << " left out\n";
+  if (trace.records.empty()) err << prefix << "no object found\n";
+  for (const auto& name : trace.partlyTraced)
+    err << prefix << name << ": the outline goes round part of the object only (its start pixel"
+        << " is the only link between two parts); the chain is written as traced\n";
+  for (const auto& name : trace.tooLong)
+    err << prefix << name << ": the outline has more than " << kMaxChainCodes
+        << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
+}
+
+}  // namespace
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    err << "tellix trace: " << error << "\n" << kUsage;
+    return 2;
+  }
+  const std::string outputName = options->output.string();
+  ChainFileOutput output(*options);
+  if (!output.ok()) {
+    err << "tellix trace: " << outputName << ": cannot open the chain code file\n";
+    return 1;
+  }
+
+  TraceCounts counts;
+  bool writeFailed = false;
+  Progress progress("tellix trace", stderr, 1);
+  RunOrderedBatch<ImageTrace>(
+      options->images.size(), options->jobs,
+      [&]() -> std::function<ImageTrace(std::size_t)> {
+        // Each thread has its own work files.
+        auto files = std::make_shared<WorkFiles>();
+        auto steps = std::make_shared<ImageSteps>(*files);
+        return [&, files, steps](std::size_t i) {
+          if (!files->ok()) {
+            ImageTrace trace;
+            trace.failure = "cannot create a private temporary folder";
+            return trace;
+          }
+          return TraceImage(*steps, options->images[i], options->settings);
+        };
+      },
+      [&](std::size_t i, ImageTrace& trace) {
+        const std::string image = options->images[i].string();
+        ++counts.images;
+        progress.Show(counts.images,
+                      ("of " + std::to_string(options->images.size()) + " images").c_str());
+        if (!trace.failure.empty()) {
+          err << "tellix trace: " << image << ": " << trace.failure << "\n";
+          ++counts.failed;
+          return;
+        }
+        Report(image, trace, err);
+        if (writeFailed || !output.Write(trace.records)) {
+          writeFailed = true;
+          return;
+        }
+        counts.objects += static_cast<long long>(trace.records.size());
+        counts.scales += trace.scaleFound;
+        counts.empty += trace.records.empty();
+        counts.partly += static_cast<long long>(trace.partlyTraced.size());
+      });
+
+  if (writeFailed || !output.Finish(error)) {
+    err << "tellix trace: " << outputName << ": "
+        << (error.empty() ? "cannot write the chain code file" : error) << "\n";
+    return 1;
+  }
+  out << "tellix trace: " << counts.images << " images, " << counts.objects << " objects written, "
+      << counts.scales << " scale objects found, " << counts.failed << " failed";
+  if (counts.empty) out << ", " << counts.empty << " without objects";
+  if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
+  out << " -> " << outputName << "\n";
+  return counts.failed ? 1 : 0;
+}
+
+}  // namespace tellix

@@ -1,0 +1,229 @@
+// tellix trace on folders of generated pictures and photographs, checked
+// against what the pictures were drawn with.
+#include "cli/trace_command.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "formats/chain_record.h"
+#include "formats/files/private_folder.h"
+#include "tracing/testing/test_pictures.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test_pictures;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<ChainRecord> Records(const fs::path& path) {
+  std::istringstream in(Read(path));
+  TextReader reader(in);
+  std::vector<ChainRecord> records;
+  ChainRecord record;
+  while (ReadChainRecord(reader, record, 1'000'000) == ChainReadResult::RecordRead)
+    records.push_back(record);
+  return records;
+}
+
+class TraceCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.ok());
+    temp_ = folder_.path() / "temp";
+    fs::create_directory(temp_);
+    const char* saved = std::getenv("TEMP");
+    savedTemp_ = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("TEMP", temp_.c_str(), 1);
+    images_ = folder_.path() / "Blätter und Samen";
+    fs::create_directory(images_);
+  }
+  void TearDown() override {
+    // No work folder is left behind, whatever the command did.
+    EXPECT_TRUE(fs::is_empty(temp_));
+    savedTemp_ ? setenv("TEMP", savedTemp_->c_str(), 1) : unsetenv("TEMP");
+  }
+
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return RunTrace(args, out_, err_);
+  }
+
+  fs::path Output() const { return folder_.path() / "out.chc"; }
+
+  PrivateFolder folder_{"tellix_trace_test_"};
+  fs::path temp_, images_;
+  std::optional<std::string> savedTemp_;
+  std::ostringstream out_, err_;
+};
+
+// Three pictures in three lossless formats, each with its discs.
+const std::vector<std::vector<Disc>> kPictureDiscs = {
+    {{30, 20, 9}, {70, 24, 12}, {25, 60, 7}},
+    {{50, 50, 20}},
+    {{20, 20, 6}, {60, 20, 6}, {60, 60, 10}, {20, 60, 6}},
+};
+
+TEST_F(TraceCommand, TracesEveryObjectOfAFolderInNameOrderWithItsArea) {
+  const char* names[] = {"a leaf.png", "b seed.tif", "c shell.bmp"};
+  const char* formats[] = {"PNG", "TIFF", "BMP"};
+  for (int i = 0; i < 3; ++i)
+    Save(Picture(90, 80, kPictureDiscs[i]), images_ / names[i], formats[i]);
+  std::ofstream(images_ / "notes.txt") << "not an image";
+
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
+                 "--open", "0", "--scale", "none", "--min-size", "20"}),
+            0)
+      << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 8u);
+  const char* stems[] = {"a_leaf", "b_seed", "c_shell"};
+  std::size_t at = 0;
+  for (int i = 0; i < 3; ++i)
+    for (std::size_t k = 0; k < kPictureDiscs[i].size(); ++k, ++at) {
+      SCOPED_TRACE(records[at].name);
+      EXPECT_EQ(records[at].name, std::string(stems[i]) + "_" + std::to_string(k + 1));
+      // Objects come by their top row: the pictures list them so.
+      EXPECT_EQ(records[at].info[3], std::to_string(DiscPixels(kPictureDiscs[i][k])));
+      EXPECT_EQ(records[at].info[2], "0.000000E+00");
+    }
+  EXPECT_EQ(out_.str(),
+            "tellix trace: 3 images, 8 objects written, 0 scale objects found, 0 failed"
+            " -> " +
+                Output().string() + "\n");
+}
+
+TEST_F(TraceCommand, PhotographsTraceEveryObjectWithTheDefaultSettings) {
+  // The scale square at the top, then leaves as discs of shaded edges.
+  const std::vector<std::vector<Disc>> photos = {
+      {{60, 12, 6}, {30, 60, 18}, {90, 64, 22}, {150, 58, 15}},
+      {{100, 12, 7}, {40, 80, 25}, {120, 90, 30}},
+  };
+  for (std::size_t i = 0; i < photos.size(); ++i)
+    Save(Photograph(200, 140, photos[i], static_cast<unsigned>(i + 1)),
+         images_ / ("photo " + std::to_string(i) + ".jpg"), "JPEG", 95);
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--min-size", "50"}),
+            0)
+      << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 5u);
+  std::size_t at = 0;
+  for (const auto& discs : photos) {
+    // Square millimetres per pixel from the scale's 30 x 30.
+    const double perPixel = 900.0 / (M_PI * discs[0].radius * discs[0].radius);
+    for (std::size_t k = 1; k < discs.size(); ++k, ++at) {
+      SCOPED_TRACE(records[at].name);
+      const double area = std::stod(records[at].info[3]);
+      const double drawn = M_PI * discs[k].radius * discs[k].radius;
+      EXPECT_NEAR(area, drawn, 0.05 * drawn);
+      EXPECT_NEAR(std::stod(records[at].info[2]), perPixel, 0.25 * perPixel);
+    }
+  }
+  EXPECT_NE(out_.str().find("5 objects written, 2 scale objects found, 0 failed"),
+            std::string::npos);
+}
+
+TEST_F(TraceCommand, AnyNumberOfJobsWritesTheSameFile) {
+  for (int i = 0; i < 6; ++i)
+    Save(Photograph(120, 90, {{30, 30, 12 + i}, {80, 50, 20 - i}}, i),
+         images_ / ("p" + std::to_string(i) + ".png"));
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--jobs", "1", "--scale", "none",
+                 "--min-size", "50"}),
+            0);
+  const std::string serial = Read(Output());
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--jobs", "4", "--scale", "none",
+                 "--min-size", "50"}),
+            0);
+  EXPECT_EQ(Read(Output()), serial);
+  EXPECT_EQ(Records(Output()).size(), 12u);
+}
+
+TEST_F(TraceCommand, AFailingImageIsReportedAndTheOthersAreWritten) {
+  Save(Picture(90, 80, kPictureDiscs[0]), images_ / "a.png");
+  std::ofstream(images_ / "b.png") << "no picture";
+  Save(Picture(90, 80, kPictureDiscs[1]), images_ / "c.png");
+  EXPECT_EQ(Run({images_.string(), (images_ / "missing.bmp").string(), "-o", Output().string(),
+                 "--channel", "g", "--threshold", "128", "--scale", "none", "--min-size", "20"}),
+            1);
+  EXPECT_EQ(Records(Output()).size(), 4u);
+  EXPECT_NE(err_.str().find((images_ / "b.png").string() + ": Cannot load b.png: "),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(err_.str().find("missing.bmp: Cannot load missing.bmp"), std::string::npos);
+  EXPECT_NE(out_.str().find("4 images, 4 objects written, 0 scale objects found, 2 failed"),
+            std::string::npos)
+      << out_.str();
+}
+
+TEST_F(TraceCommand, AppendKeepsTheRecordsBeforeAndWithoutItTheFileIsReplaced) {
+  const fs::path image = images_ / "one.png";
+  Save(Picture(90, 80, kPictureDiscs[1]), image);
+  const std::vector<std::string> args = {image.string(), "-o",  Output().string(), "--channel", "g",
+                                         "--threshold",  "128", "--scale",         "none"};
+  ASSERT_EQ(Run(args), 0);
+  const std::string once = Read(Output());
+  auto appending = args;
+  appending.push_back("--append");
+  ASSERT_EQ(Run(appending), 0);
+  EXPECT_EQ(Read(Output()), once + once);
+  ASSERT_EQ(Run(args), 0);
+  EXPECT_EQ(Read(Output()), once);
+}
+
+TEST_F(TraceCommand, NamesTwoLevelImagesImagesWithoutObjectsAndPartlyTracedObjects) {
+  // Black on white: the discriminant threshold is 0, the batch takes 128.
+  Save(Picture(90, 80, kPictureDiscs[1], {}, 0, 255), images_ / "a two levels.png");
+  Save(Picture(90, 80, {}), images_ / "b empty.png");
+  // A pixel whose only links are to a block down left and a block down right:
+  // it is the start pixel, and the outline goes round the left block only.
+  const fs::path bridge = folder_.path() / "c bridge.png";
+  Save(Picture(90, 80, {}, {{40, 10, 1, 1}, {29, 11, 11, 10}, {41, 11, 11, 10}}), bridge);
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--open", "0",
+                 "--scale", "none", "--min-size", "20"}),
+            0);
+  std::string err = err_.str();
+  EXPECT_NE(err.find("a two levels.png: the discriminant threshold is 0 or 255"), std::string::npos)
+      << err;
+  EXPECT_NE(err.find("binarised at 128"), std::string::npos);
+  EXPECT_NE(err.find("b empty.png: no object found"), std::string::npos);
+  EXPECT_NE(out_.str().find(", 1 without objects ->"), std::string::npos) << out_.str();
+
+  EXPECT_EQ(Run({bridge.string(), "-o", Output().string(), "--channel", "g", "--open", "0",
+                 "--threshold", "128", "--scale", "none", "--min-size", "20"}),
+            0);
+  err = err_.str();
+  EXPECT_NE(err.find("c bridge.png: c_bridge_1: the outline goes round part of the object only"),
+            std::string::npos);
+  EXPECT_EQ(Records(Output()).size(), 1u);
+  EXPECT_NE(out_.str().find(", 1 traced round part of the object only"), std::string::npos)
+      << out_.str();
+}
+
+TEST_F(TraceCommand, RefusesBadOptions) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"x.png"},
+           {"-o", "out.chc"},
+           {"x.png", "-o", "o.chc", "--channel", "red"},
+           {"x.png", "-o", "o.chc", "--threshold", "256"},
+           {"x.png", "-o", "o.chc", "--scale-size", "30"},
+           {"x.png", "-o", "o.chc", "--scale-size", "30x1001"},
+           {"x.png", "-o", "o.chc", "--open", "11"},
+           {"x.png", "-o", "o.chc", "--jobs", "0"},
+           {"x.png", "-o", "o.chc", "--contact-sheet", "d"},
+       }) {
+    EXPECT_EQ(Run(args), 2) << args.back();
+    EXPECT_NE(err_.str().find("usage: tellix trace"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tellix

@@ -1,0 +1,228 @@
+#include "pca/result_display.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "pca/effective_components.h"
+#include "pca/test_displays.h"
+#include "test_support/result_fixtures.h"
+
+namespace tellix {
+namespace {
+
+using test_displays::Displayed;
+using test_displays::SizedResult;
+using test_displays::Written;
+using test_results::Replaced;
+
+std::vector<std::string> Row(const TextGrid& grid, int row) {
+  std::vector<std::string> cells;
+  for (int column = 0; column < grid.columns(); ++column) cells.push_back(grid.at(row, column));
+  return cells;
+}
+
+std::vector<std::string> Column(const TextGrid& grid, int column) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < grid.rows(); ++row) cells.push_back(grid.at(row, column));
+  return cells;
+}
+
+TEST(ResultDisplay, ShowsACovarianceResult) {
+  // N = 2, a1, b1, c1 constant: P = 5, d1 a2 b2 c2 d2.
+  const ResultDisplay d = Displayed(Written(SizedResult(2)));
+  const ResultInformation& info = d.info;
+  EXPECT_EQ(info.resultsFile, "/data/leaves.pcr");
+  EXPECT_EQ(info.nefFile, "/data/leaf shapes/ängste.nef");
+  EXPECT_EQ(info.title, "");
+  EXPECT_EQ(info.dateTime, "2026-12-20 10:00:00");
+  EXPECT_EQ(info.method, "Covariance");
+  EXPECT_EQ(info.dataCount, "24");
+  EXPECT_EQ(info.harmonics, "2");
+  EXPECT_EQ(info.analysedHarmonics, "2");
+  EXPECT_EQ(info.constants, "a1 b1 c1 ");
+  EXPECT_EQ(info.components, "5");
+  EXPECT_EQ(info.effectiveComponents, "2");
+  EXPECT_TRUE(d.covariance);
+  EXPECT_EQ(d.effectiveCount, 2);
+  EXPECT_EQ(std::string(MatrixCaption(d.covariance)), "Variance-Covariance Matrix");
+
+  using Cells = std::vector<std::string>;
+  EXPECT_EQ(d.mean.rows(), 3);
+  EXPECT_EQ(Row(d.mean, 0),
+            (Cells{"", "a             ", "b             ", "c             ", "d             "}));
+  EXPECT_EQ(Row(d.mean, 1),
+            (Cells{"1", "-8.750000E-001", "-7.500000E-001", "-6.250000E-001", "-5.000000E-001"}));
+  EXPECT_EQ(Row(d.std, 0), Row(d.mean, 0));
+  EXPECT_EQ(Row(d.std, 1),
+            (Cells{"1", "Constant      ", "Constant      ", "Constant      ", " 1.000000E+000"}));
+  EXPECT_EQ(Row(d.std, 2),
+            (Cells{"2", " 1.414214E+000", " 1.732051E+000", " 2.000000E+000", " 2.236068E+000"}));
+
+  const Cells names = {"", "d1", "a2", "b2", "c2", "d2"};
+  EXPECT_EQ(Row(d.matrix, 0), names);
+  EXPECT_EQ(Column(d.matrix, 0), names);
+  EXPECT_EQ(d.matrix.at(3, 3), " 3.000000E+000");
+  EXPECT_EQ(d.matrix.at(3, 4), " 5.000000E-001");
+
+  EXPECT_EQ(Row(d.eigenvalues, 0),
+            (Cells{"", "Eigenvalue", "Proportion(%)", "Cumulative(%)", "> 1/5"}));
+  EXPECT_EQ(Row(d.eigenvalues, 1),
+            (Cells{"Prin1", " 1.000000E+000", "       43.7956", "       43.7956", "*"}));
+  EXPECT_EQ(Row(d.eigenvalues, 2),
+            (Cells{"Prin2", " 5.000000E-001", "       21.8978", "       65.6934", "*"}));
+  // 1/3 counts as its seven shown digits, 3.333333E-001.
+  EXPECT_EQ(Row(d.eigenvalues, 3),
+            (Cells{"Prin3", " 3.333333E-001", "       14.5985", "       80.2920", ""}));
+  EXPECT_EQ(Row(d.eigenvalues, 5),
+            (Cells{"Prin5", " 2.000000E-001", "        8.7591", "      100.0000", ""}));
+  EXPECT_EQ(d.totalVariance, "2.283333E+000");
+
+  EXPECT_EQ(Row(d.eigenvectors, 0), names);
+  EXPECT_EQ(Column(d.eigenvectors, 0), (Cells{"", "Prin1", "Prin2", "Prin3", "Prin4", "Prin5"}));
+  EXPECT_EQ(d.eigenvectors.at(2, 2), " 1.000000E+000");
+  EXPECT_EQ(d.eigenvectors.at(2, 3), " 0.000000E+000");
+}
+
+TEST(ResultDisplay, ACorrelationResultNamesItsMatrixSo) {
+  const ResultDisplay d = Displayed(Written(SizedResult(2, false)));
+  EXPECT_FALSE(d.covariance);
+  EXPECT_EQ(d.info.method, "Correlation");
+  EXPECT_EQ(std::string(MatrixCaption(d.covariance)), "Correlation Matrix");
+  EXPECT_EQ(d.matrix.at(1, 1), " 1.000000E+000");
+}
+
+using AnalysedResult = test_results::ResultFiles;
+
+TEST_F(AnalysedResult, TwentyHarmonicsGiveGridsOf78) {
+  const auto nef = WriteNef("leaves.nef", 20, test_results::RandomObjects(90, 20, 3));
+  ASSERT_EQ(Analyse(nef, Path("leaves.pcr"), 20, FirstHarmonicFlags(20)), 0);
+  ResultDisplay d;
+  std::string problem;
+  ASSERT_TRUE(ReadResultDisplay(Path("leaves.pcr"), "leaves.pcr", d, problem)) << problem;
+  EXPECT_EQ(d.size, 77);
+  for (const TextGrid* grid : {&d.matrix, &d.eigenvectors}) {
+    EXPECT_EQ(grid->rows(), 78);
+    EXPECT_EQ(grid->columns(), 78);
+    EXPECT_EQ(grid->at(0, 1), "d1");
+    EXPECT_EQ(grid->at(0, 77), "d20");
+    EXPECT_EQ(grid->at(77, 77).size(), 14u);
+  }
+  EXPECT_EQ(d.eigenvalues.rows(), 78);
+  EXPECT_EQ(d.mean.rows(), 21);
+  EXPECT_EQ(d.eigenvalues.at(77, 3), "      100.0000");
+  std::vector<double> values;
+  for (int i = 1; i <= 77; ++i) values.push_back(std::stod(d.eigenvalues.at(i, 1)));
+  EXPECT_EQ(d.effectiveCount, EffectiveCount(values));
+  EXPECT_GT(d.effectiveCount, 0);
+}
+
+TEST(ResultDisplay, EqualEigenvaluesMarkNoComponent) {
+  PcaResult r = SizedResult(1, true, false);  // P = 4
+  r.eigenvalues.assign(4, 2.5);
+  const ResultDisplay d = Displayed(Written(r));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(d.eigenvalues.at(i, 2), "       25.0000");
+    EXPECT_EQ(d.eigenvalues.at(i, 4), "");
+  }
+  EXPECT_EQ(d.effectiveCount, 0);
+  EXPECT_EQ(d.info.effectiveComponents, "0");
+  EXPECT_EQ(d.info.constants, "");
+}
+
+TEST(ResultDisplay, ASecondReadTakesTheNewSizes) {
+  std::istringstream large(Written(SizedResult(3))), small(Written(SizedResult(1, true, false)));
+  ResultDisplay d;
+  std::string problem;
+  ASSERT_TRUE(ReadResultDisplay(large, "x", d, problem));
+  ASSERT_TRUE(ReadResultDisplay(small, "y", d, problem));
+  EXPECT_EQ(d.mean.rows(), 2);
+  EXPECT_EQ(d.matrix.rows(), 5);
+  EXPECT_EQ(d.eigenvectors.columns(), 5);
+  EXPECT_EQ(d.std.at(1, 1), " 1.000000E+000");  // no constant left from the first file
+}
+
+TEST(ResultDisplay, ToleratesLineEndsAndExtraLines) {
+  const std::string text = Written(SizedResult(2));
+  std::string lf = text;
+  for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  const ResultDisplay expected = Displayed(text);
+  for (const std::string& variant :
+       {lf, Replaced(text, "[EIGEN VALUE]", "a comment\r\n[EIGEN VALUE]"), text + "\r\nmore\r\n"}) {
+    const ResultDisplay d = Displayed(variant);
+    EXPECT_EQ(Row(d.eigenvalues, 2), Row(expected.eigenvalues, 2));
+    EXPECT_EQ(Row(d.eigenvectors, 5), Row(expected.eigenvectors, 5));
+  }
+}
+
+TEST(ResultDisplay, NamesWhatIsWrongWithADamagedFileAndKeepsWhatWasRead) {
+  const std::string text = Written(SizedResult(2));
+  const struct {
+    const char* what;
+    std::string text;
+    std::string problem;
+    bool meansRead;
+  } cases[] = {
+      {"empty", "", "its first line is not \"[DATA INFORMATION]\"", false},
+      {"lines before the header", "\r\n" + text, "its first line is not \"[DATA INFORMATION]\"",
+       false},
+      {"cut in the information", text.substr(0, 60),
+       "the file ends before line 27, the end of \"[DATA INFORMATION]\"", false},
+      {"N not an integer", Replaced(text, "NumHarm\r\n2", "NumHarm\r\n2x"),
+       "line 13 must hold an integer", false},
+      {"a constant flag not an integer", Replaced(text, "ConstD1\r\n0", "ConstD1\r\n"),
+       "line 27 must hold an integer", false},
+      {"P above 4N",
+       Replaced(text, "AnalSize\r\n5\r\nNumPrinComp\r\n5", "AnalSize\r\n9\r\nNumPrinComp\r\n9"),
+       "the number of analysed coefficients is not within 1 and 4 x 2", false},
+      {"components other than P", Replaced(text, "NumPrinComp\r\n5", "NumPrinComp\r\n4"),
+       "the number of principal components is not the number of analysed coefficients", false},
+      {"flags not marking P", Replaced(text, "1 1 1 1\r\n", "1 1 1 0\r\n"),
+       "\"[ANALYZED COEFFICIENTS]\" does not mark 5 coefficients as analysed", false},
+      {"a flag of 2", Replaced(text, "1 1 1 1\r\n", "1 2 1 1\r\n"),
+       "\"[ANALYZED COEFFICIENTS]\" holds a flag other than -1, 0 or 1", false},
+      {"no means", Replaced(text, "[COEFFICIENTS MEAN]", "[MEANS]"),
+       "the line \"[COEFFICIENTS MEAN]\" is missing", false},
+      {"a word among the means", Replaced(text, "-0.5\r\n", "x\r\n"),
+       "\"[COEFFICIENTS MEAN]\" holds a text that is not a number where one must be", false},
+      {"no matrix of the method", Replaced(text, "[COVARIANCE MATRIX]", "[CORRELATION MATRIX]"),
+       "the line \"[COVARIANCE MATRIX]\" is missing", true},
+      {"no eigenvalues", Replaced(text, "[EIGEN VALUE]", "[EIGENVALUES]"),
+       "the line \"[EIGEN VALUE]\" is missing", true},
+      {"eigenvectors cut short", text.substr(0, text.size() - 12),
+       "the file ends inside \"[EIGEN VECTOR]\"", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.text);
+    ResultDisplay d;
+    std::string problem;
+    EXPECT_FALSE(ReadResultDisplay(in, "r.pcr", d, problem));
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(d.info.resultsFile, "r.pcr");
+    EXPECT_EQ(d.mean.rows() == 3 && d.mean.at(2, 1) == "-3.750000E-001", c.meansRead);
+  }
+  EXPECT_EQ(DamagedResultMessage("/data/x.pcr", "the line \"[EIGEN VALUE]\" is missing"),
+            "The PCA result file /data/x.pcr cannot be read whole: the line \"[EIGEN VALUE]\" "
+            "is missing.");
+}
+
+TEST(ResultDisplay, AHugeClaimedSizeCostsOnlyWhatTheFileHolds) {
+  std::string text = Written(SizedResult(2));
+  text = Replaced(text, "NumHarm\r\n2", "NumHarm\r\n500000000");
+  std::istringstream in(text);
+  ResultDisplay d;
+  std::string problem;
+  EXPECT_FALSE(ReadResultDisplay(in, "r.pcr", d, problem));
+  EXPECT_EQ(problem, "\"[ANALYZED COEFFICIENTS]\" holds a flag other than -1, 0 or 1");
+}
+
+TEST(ResultDisplay, AMissingFileCannotBeOpened) {
+  ResultDisplay d;
+  std::string problem;
+  EXPECT_FALSE(ReadResultDisplay(std::filesystem::path("/nonexistent/x.pcr"), "x", d, problem));
+  EXPECT_EQ(problem, "it cannot be opened");
+}
+
+}  // namespace
+}  // namespace tellix

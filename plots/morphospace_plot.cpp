@@ -1,0 +1,180 @@
+#include "plots/morphospace_plot.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "plots/axis_ticks.h"
+#include "plots/outline_path.h"
+#include "plots/plot_style.h"
+
+namespace tellix {
+namespace {
+
+constexpr double kPlotSide = 400;  // the square plot area
+constexpr double kLeft = 62, kTop = 18, kBottom = 50, kRight = 18;
+constexpr double kLegendWidth = 150;
+constexpr double kPadding = 0.08;   // of the data's range, on each side
+constexpr int kShapeColumns = 6;    // background outlines across
+constexpr double kShapeFill = 0.8;  // of a grid cell
+constexpr double kMarkerSize = 6.5;
+constexpr double kFontSize = 11, kTickFontSize = 9.5;
+
+bool HasLegend(const Morphospace& plot) {
+  return plot.groups && plot.groups->count() > 1;
+}
+
+// The data window: both axes at one scale, so distances in the plot are
+// distances in the space, and the data padded a little on every side.
+struct Window {
+  double x0, y0, unit;  // the data point at the plot's bottom left; data units per point
+  QRectF area;
+  QPointF Map(double x, double y) const {
+    return {area.left() + (x - x0) / unit, area.bottom() - (y - y0) / unit};
+  }
+  double X(double px) const { return x0 + (px - area.left()) * unit; }
+  double Y(double py) const { return y0 + (area.bottom() - py) * unit; }
+};
+
+Window FitWindow(const std::vector<PlanePoint>& points, QRectF area) {
+  double minX = points.front().x, maxX = minX, minY = points.front().y, maxY = minY;
+  for (const auto& p : points) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  double span = std::max(maxX - minX, maxY - minY) * (1 + 2 * kPadding);
+  if (!(span > 0)) span = std::max({std::fabs(minX), std::fabs(minY), 1.0});
+  const double unit = span / std::min(area.width(), area.height());
+  return {(minX + maxX) / 2 - unit * area.width() / 2, (minY + maxY) / 2 - unit * area.height() / 2,
+          unit, area};
+}
+
+void DrawShapes(QPainter& painter, const Morphospace& plot, const Window& window) {
+  const double cell = window.area.width() / kShapeColumns;
+  const int rows = std::max(1, static_cast<int>(std::lround(window.area.height() / cell)));
+  std::vector<QPointF> centres;
+  std::vector<std::vector<OutlinePoint>> outlines;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < kShapeColumns; ++column) {
+      const QPointF centre(window.area.left() + (column + 0.5) * cell,
+                           window.area.top() + (row + 0.5) * window.area.height() / rows);
+      centres.push_back(centre);
+      outlines.push_back(plot.shapeAt(window.X(centre.x()), window.Y(centre.y())));
+    }
+  const double extent = LargestExtent(outlines);
+  if (!(extent > 0)) return;
+  const double scale = kShapeFill * std::min(cell, window.area.height() / rows) / extent;
+  painter.setPen(QPen(kShapeLineColour, 0.6));
+  painter.setBrush(kShapeFillColour);
+  for (std::size_t i = 0; i < outlines.size(); ++i)
+    painter.drawPath(OutlinePath(outlines[i], centres[i], scale));
+}
+
+void DrawRegions(QPainter& painter, const Morphospace& plot, const Window& window) {
+  if (!plot.groups || plot.region == GroupRegion::None) return;
+  for (int g = 0; g < plot.groups->count(); ++g) {
+    std::vector<PlanePoint> members;
+    for (std::size_t i = 0; i < plot.points.size(); ++i)
+      if (plot.groups->group[i] == g) members.push_back(plot.points[i]);
+    const auto corners =
+        plot.region == GroupRegion::Hull ? ConvexHull(members) : ConcentrationEllipse(members);
+    if (corners.size() < 2) continue;
+    QPolygonF polygon;
+    for (const auto& c : corners) polygon << window.Map(c.x, c.y);
+    QColor fill = GroupColour(g);
+    fill.setAlpha(28);
+    painter.setPen(QPen(GroupColour(g), 1.0));
+    painter.setBrush(fill);
+    painter.drawPolygon(polygon);
+  }
+}
+
+void DrawAxes(QPainter& painter, const Morphospace& plot, const Window& window) {
+  const QRectF& area = window.area;
+  painter.setFont(PlotFont(kTickFontSize));
+  const QFontMetricsF metrics(painter.font());
+  painter.setBrush(Qt::NoBrush);
+  // The zero lines: where the mean shape lies.
+  painter.setPen(QPen(QColor(150, 150, 150), 0.6, Qt::DashLine));
+  const QPointF origin = window.Map(0, 0);
+  if (origin.x() > area.left() && origin.x() < area.right())
+    painter.drawLine(QPointF(origin.x(), area.top()), QPointF(origin.x(), area.bottom()));
+  if (origin.y() > area.top() && origin.y() < area.bottom())
+    painter.drawLine(QPointF(area.left(), origin.y()), QPointF(area.right(), origin.y()));
+
+  painter.setPen(QPen(kInkColour, 0.8));
+  painter.drawRect(area);
+  const AxisTicks xTicks = RoundTicks(window.X(area.left()), window.X(area.right()));
+  for (double value : xTicks.values) {
+    const double x = window.Map(value, 0).x();
+    painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
+    const QString label = QString::fromStdString(TickLabel(value, xTicks.step));
+    painter.drawText(
+        QPointF(x - metrics.horizontalAdvance(label) / 2, area.bottom() + 6 + metrics.ascent()),
+        label);
+  }
+  const AxisTicks yTicks = RoundTicks(window.Y(area.bottom()), window.Y(area.top()));
+  for (double value : yTicks.values) {
+    const double y = window.Map(0, value).y();
+    painter.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
+    const QString label = QString::fromStdString(TickLabel(value, yTicks.step));
+    painter.drawText(
+        QPointF(area.left() - 7 - metrics.horizontalAdvance(label), y + metrics.ascent() / 2 - 1),
+        label);
+  }
+  painter.setFont(PlotFont(kFontSize));
+  const QFontMetricsF titles(painter.font());
+  const QString xTitle = QString::fromStdString(plot.xTitle);
+  painter.drawText(QPointF(area.center().x() - titles.horizontalAdvance(xTitle) / 2,
+                           area.bottom() + kBottom - 12),
+                   xTitle);
+  const QString yTitle = QString::fromStdString(plot.yTitle);
+  painter.save();
+  painter.translate(kLeft - 44, area.center().y() + titles.horizontalAdvance(yTitle) / 2);
+  painter.rotate(-90);
+  painter.drawText(QPointF(0, 0), yTitle);
+  painter.restore();
+}
+
+void DrawLegend(QPainter& painter, const Morphospace& plot, const Window& window) {
+  if (!HasLegend(plot)) return;
+  painter.setFont(PlotFont(kFontSize));
+  const QFontMetricsF metrics(painter.font());
+  const double x = window.area.right() + 18, line = metrics.height() + 5;
+  double y = window.area.top() + line / 2;
+  for (int g = 0; g < plot.groups->count(); ++g, y += line) {
+    DrawMarker(painter, QPointF(x + 4, y), g, kMarkerSize);
+    painter.setPen(kInkColour);
+    const std::string text =
+        plot.groups->labels[g] + " (" + std::to_string(plot.groups->sizes[g]) + ")";
+    const QString label =
+        metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, kLegendWidth - 32);
+    painter.drawText(QPointF(x + 14, y + metrics.ascent() / 2 - 1), label);
+  }
+}
+
+}  // namespace
+
+QSizeF MorphospaceCanvas(const Morphospace& plot) {
+  return {kLeft + kPlotSide + kRight + (HasLegend(plot) ? kLegendWidth : 0),
+          kTop + kPlotSide + kBottom};
+}
+
+void DrawMorphospace(QPainter& painter, const Morphospace& plot) {
+  const QSizeF canvas = MorphospaceCanvas(plot);
+  painter.fillRect(QRectF(QPointF(0, 0), canvas), Qt::white);
+  if (plot.points.empty()) return;
+  const Window window = FitWindow(plot.points, QRectF(kLeft, kTop, kPlotSide, kPlotSide));
+  painter.save();
+  painter.setClipRect(window.area);
+  if (plot.shapeAt) DrawShapes(painter, plot, window);
+  DrawRegions(painter, plot, window);
+  for (std::size_t i = 0; i < plot.points.size(); ++i)
+    DrawMarker(painter, window.Map(plot.points[i].x, plot.points[i].y),
+               HasLegend(plot) ? plot.groups->group[i] : 0, kMarkerSize);
+  painter.restore();
+  DrawAxes(painter, plot, window);
+  DrawLegend(painter, plot, window);
+}
+
+}  // namespace tellix

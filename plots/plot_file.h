@@ -1,0 +1,29 @@
+// Writes one drawing to a PDF, SVG or PNG file, chosen by the file's
+// extension: vector output for papers through Qt's PDF and SVG writers, a
+// bitmap at twice the size for screens. The drawing paints on a canvas of
+// `size` points (1/72 inch); fonts are sized in canvas units. The file
+// appears only when it is complete.
+#pragma once
+
+#include <QPainter>
+#include <QSizeF>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tellix {
+
+enum class PlotFormat { Pdf, Svg, Png };
+
+// By the extension, in either letter case; empty for any other.
+std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& path);
+
+// The text that names the formats in messages: "PDF, SVG or PNG (.pdf, .svg, .png)".
+extern const char* const kPlotFormatsText;
+
+// Empty on success, else what went wrong.
+std::optional<std::string> WritePlot(const std::filesystem::path& path, QSizeF size,
+                                     const std::function<void(QPainter&)>& draw);
+
+}  // namespace tellix

@@ -1,0 +1,123 @@
+// The plot files in each format, the axis ticks, and the plots drawn from
+// small samples.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <fstream>
+
+#include "analysis/outline_points.h"
+#include "formats/files/private_folder.h"
+#include "plots/axis_ticks.h"
+#include "plots/group_shapes_plot.h"
+#include "plots/morphospace_plot.h"
+#include "plots/plot_file.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Head(const fs::path& path, std::size_t count) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(count, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(count));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// An ellipse with a bump: a1 = 1, d1 = `d1`, and a little third harmonic.
+std::vector<OutlinePoint> Leaf(double d1) {
+  std::vector<double> coefficients(12, 0.0);
+  coefficients[0] = 1, coefficients[3] = d1, coefficients[8] = 0.08;
+  return ReconstructOutline(coefficients);
+}
+
+class PlotFiles : public ::testing::Test {
+ protected:
+  PrivateFolder folder_{"tellix_plots_"};
+};
+
+TEST_F(PlotFiles, EachFormatByItsExtension) {
+  const GroupShapes shapes{{"wide", "narrow"}, {3, 4}, {Leaf(0.6), Leaf(0.3)}};
+  const QSizeF canvas = GroupShapesCanvas(shapes);
+  auto draw = [&](QPainter& painter) { DrawGroupShapes(painter, shapes); };
+  struct Case {
+    const char* name;
+    const char* head;
+  } cases[] = {{"shapes.pdf", "%PDF"}, {"shapes.SVG", "<?xml"}, {"shapes.png", "\x89PNG"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder_.path() / c.name;
+    EXPECT_EQ(WritePlot(path, canvas, draw), std::nullopt);
+    EXPECT_EQ(Head(path, 4), std::string(c.head).substr(0, 4));
+  }
+  const QImage image(QString::fromStdString((folder_.path() / "shapes.png").string()));
+  EXPECT_EQ(image.size(), (canvas * 2).toSize());
+  const std::string svg = Head(folder_.path() / "shapes.SVG", 100000);
+  EXPECT_NE(svg.find("narrow (n = 4)"), std::string::npos) << "the captions are text";
+  // Only the plot itself is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 3);
+}
+
+TEST_F(PlotFiles, RefusesOtherExtensionsAndMissingFolders) {
+  auto draw = [](QPainter&) {};
+  EXPECT_EQ(WritePlot(folder_.path() / "plot.jpg", {10, 10}, draw),
+            "the output must be PDF, SVG or PNG (.pdf, .svg, .png)");
+  EXPECT_EQ(WritePlot(folder_.path() / "plot", {10, 10}, draw),
+            "the output must be PDF, SVG or PNG (.pdf, .svg, .png)");
+  const fs::path missing = folder_.path() / "no such folder" / "plot.png";
+  EXPECT_EQ(WritePlot(missing, {10, 10}, draw),
+            "cannot create a file in " + missing.parent_path().string());
+  EXPECT_TRUE(fs::is_empty(folder_.path()));
+}
+
+TEST(AxisTicks, RoundNumbersWithTheDecimalsTheStepNeeds) {
+  struct Case {
+    double low, high;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {0, 1, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+      {-0.061, 0.043, {"-0.06", "-0.04", "-0.02", "0.00", "0.02", "0.04"}},
+      {-3.2, 7.9, {"-2", "0", "2", "4", "6"}},
+      {120, 610, {"200", "300", "400", "500", "600"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high));
+    const AxisTicks ticks = RoundTicks(c.low, c.high);
+    std::vector<std::string> labels;
+    for (double value : ticks.values) labels.push_back(TickLabel(value, ticks.step));
+    EXPECT_EQ(labels, c.labels);
+  }
+  EXPECT_TRUE(RoundTicks(1, 1).values.empty());
+}
+
+TEST_F(PlotFiles, MorphospaceColoursEachGroup) {
+  ObjectGroups groups;
+  groups.labels = {"a", "b"};
+  groups.group = {0, 0, 0, 1, 1, 1};
+  groups.sizes = {3, 3};
+  Morphospace plot;
+  plot.xTitle = "PC1 (70.0 %)";
+  plot.yTitle = "PC2 (20.0 %)";
+  plot.points = {{-1, 0}, {-1.2, 0.3}, {-0.8, -0.2}, {1, 0.1}, {1.1, -0.3}, {0.9, 0.2}};
+  plot.groups = &groups;
+  plot.shapeAt = [](double x, double) { return Leaf(0.5 + 0.1 * x); };
+  const QSizeF canvas = MorphospaceCanvas(plot);
+  const fs::path path = folder_.path() / "space.png";
+  ASSERT_EQ(WritePlot(path, canvas, [&](QPainter& p) { DrawMorphospace(p, plot); }), std::nullopt);
+  const QImage image(QString::fromStdString(path.string()));
+  // The legend widens the canvas; both group colours appear.
+  EXPECT_GT(canvas.width(), canvas.height());
+  bool blue = false, vermilion = false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      blue |= c == QColor(0, 114, 178);
+      vermilion |= c == QColor(213, 94, 0);
+    }
+  EXPECT_TRUE(blue && vermilion);
+}
+
+}  // namespace
+}  // namespace tellix

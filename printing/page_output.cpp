@@ -1,0 +1,131 @@
+#include "printing/page_output.h"
+
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "formats/files/replacing_file.h"
+
+namespace tellix {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
+
+QSize PdfPagePixels(int dpi) {
+  return QPageSize(kPdfPageSize).sizePixels(dpi);
+}
+
+PrintOutcome PrintPages(QPagedPaintDevice& device, const PageJob& job, int from, int to) {
+  return PrintPagesOn(
+      device, [&device] { device.newPage(); }, job, from, to);
+}
+
+PrintOutcome PrintPagesOn(QPaintDevice& device, const std::function<void()>& newSheet,
+                          const PageJob& job, int from, int to) {
+  QPainter painter;
+  if (!painter.begin(&device)) return {false, {}, 0};
+  const PageTarget target{DrawTarget::Paper, device.width(), device.height(), job.geometry};
+  PrintOutcome outcome;
+  for (int p = from; p <= to; ++p) {
+    outcome.page = DrawPage(painter, job.file, p, job.settings, target, job.fonts);
+    if (!outcome.page.complete) {
+      outcome.failedPage = p;
+      break;
+    }
+    if (p != to) newSheet();
+  }
+  painter.end();
+  return outcome;
+}
+
+PrintOutcome WritePdfPages(const std::filesystem::path& path, const PageJob& job, int from, int to,
+                           std::string& error) {
+  ReplacingFile file(path);
+  if (!file.ok()) {
+    error = "cannot write " + path.string();
+    return {false, {}, 0};
+  }
+  PrintOutcome outcome;
+  {
+    QPdfWriter writer(QString::fromStdString(file.temporaryPath().string()));
+    writer.setResolution(kPdfResolution);
+    writer.setPageSize(QPageSize(kPdfPageSize));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QString::fromStdString(path.filename().string()));
+    writer.setCreator(QStringLiteral("Tellix Pagette"));
+    outcome = PrintPages(writer, job, from, to);
+  }
+  if (!outcome.begun) error = "cannot write " + path.string();
+  if (!outcome.begun || !outcome.page.complete) return outcome;
+  if (!file.Commit(&error)) outcome.begun = false;
+  return outcome;
+}
+
+namespace {
+
+// The target of a picture of the A4 page, `width` by `height`, for a job
+// laid out on a printer page `PH` pixels high.
+PageTarget PictureTarget(const PageJob& job, QSize size, int PH) {
+  return {DrawTarget::Paper, size.width(), size.height(),
+          ScaledGeometry(job.geometry, static_cast<double>(size.height()) / PH)};
+}
+
+}  // namespace
+
+PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH) {
+  const QSize size = PdfPagePixels(dpi);
+  const int width = size.width(), height = size.height();
+  QImage image(width, height, QImage::Format_RGB32);
+  const int dotsPerMetre = static_cast<int>(dpi * 1000 / kMillimetresPerInch);
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  image.fill(Qt::white);
+  const PageTarget target = PictureTarget(job, size, PH);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const PageOutcome outcome = DrawPage(painter, job.file, page, job.settings, target, job.fonts);
+  painter.end();
+  return {image, outcome};
+}
+
+bool SavePng(const QImage& image, const std::filesystem::path& path) {
+  ReplacingFile file(path);
+  return file.ok() && image.save(QString::fromStdString(file.temporaryPath().string()), "PNG") &&
+         file.Commit();
+}
+
+SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page, int PH) {
+  ReplacingFile file(path);
+  if (!file.ok()) return {};
+  const QSize size = PdfPagePixels(kSvgResolution);
+  PageOutcome outcome;
+  {
+    QSvgGenerator svg;
+    svg.setFileName(QString::fromStdString(file.temporaryPath().string()));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(kSvgResolution);
+    svg.setTitle(QString::fromStdString(path.filename().string()));
+    QPainter painter;
+    if (!painter.begin(&svg)) return {};
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    outcome =
+        DrawPage(painter, job.file, page, job.settings, PictureTarget(job, size, PH), job.fonts);
+    painter.end();
+  }
+  return {outcome.complete && file.Commit(), outcome};
+}
+
+std::filesystem::path PageFilePath(const std::filesystem::path& path, int page, int pageCount) {
+  if (pageCount == 1) return path;
+  const std::size_t digits = std::to_string(pageCount).size();
+  std::string number = std::to_string(page);
+  number.insert(0, digits - number.size(), '0');
+  std::filesystem::path named = path;
+  named.replace_filename(path.stem().string() + "-" + number + path.extension().string());
+  return named;
+}
+
+}  // namespace tellix

@@ -1,0 +1,21 @@
+// pagette [file.pcc]: lays out the principal component contours of a .pcc
+// file on pages, shows them and prints them.
+#include <QApplication>
+
+#include "printing/main_form.h"
+#include "printing/program_icon.h"
+#include "printing/program_identity.h"
+#include "ui/qt_number_locale.h"
+#include "ui/window_font.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  tellix::UseCNumericLocale();
+  tellix::UseProgramFont(tellix::WindowFont());
+  QApplication::setApplicationName(tellix::kApplicationTitle);
+  QApplication::setWindowIcon(tellix::PagetteIcon());
+
+  tellix::TMainForm form;
+  form.Start(QApplication::arguments().mid(1));
+  return QApplication::exec();
+}

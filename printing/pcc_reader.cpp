@@ -1,0 +1,81 @@
+#include "printing/pcc_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "formats/textio/number_parse.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kComponentLine = "Prin";
+
+// A whole token of an optional sign and decimal digits within 32 bits.
+std::optional<int> ReadInteger(TextReader& reader) {
+  std::string token;
+  if (!reader.ReadToken(token)) return std::nullopt;
+  std::size_t digitsFrom = (token[0] == '-' || token[0] == '+') ? 1 : 0;
+  if (digitsFrom == token.size() || token.size() > 11) return std::nullopt;
+  for (std::size_t i = digitsFrom; i < token.size(); ++i)
+    if (token[i] < '0' || token[i] > '9') return std::nullopt;
+  const long long value = std::stoll(token);
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+PccOpenResult ReadPccHeader(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) return {std::nullopt, PccOpenError::CannotOpen};
+  TextReader reader(stream);
+  const auto pcCount = ReadInteger(reader);
+  const auto harmoCount = pcCount ? ReadInteger(reader) : std::nullopt;
+  if (!pcCount || !harmoCount || *harmoCount < 0) return {std::nullopt, PccOpenError::BadHeader};
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || static_cast<std::uintmax_t>(*harmoCount) > size)
+    return {std::nullopt, PccOpenError::TooShort, *harmoCount};
+  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
+  return {PccHeader{*pcCount, *harmoCount}};
+}
+
+PccFile::PccFile(std::filesystem::path path, PccHeader header)
+    : path_(std::move(path)), header_(header), coefficients_(header.harmoCount) {}
+
+PccComponentReader::PccComponentReader(const std::filesystem::path& path, int component)
+    : stream_(path, std::ios::binary), reader_(stream_) {
+  const std::string wanted = kComponentLine + std::to_string(component);
+  std::string line;
+  while (reader_.ReadLine(line))
+    if (line == wanted) return;
+}
+
+std::optional<double> PccComponentReader::ReadNumber() {
+  const auto value = reader_.ScanDouble();
+  if (!value) {
+    // Past the end a number reads as 0, but a file that fails to read fails.
+    if (reader_.Peek() == std::char_traits<char>::eof() && !reader_.failed()) return 0.0;
+    return std::nullopt;
+  }
+  if (!std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
+  std::string line;
+  reader_.ReadLine(line);  // the heading; its text does not matter
+  for (int n = 1; n <= harmoCount; ++n) {
+    double* const row[] = {&table[n].a, &table[n].b, &table[n].c, &table[n].d};
+    for (double* value : row) {
+      const auto number = ReadNumber();
+      if (!number) return false;
+      *value = *number;
+    }
+    reader_.ReadLine(line);  // the rest of the harmonic line
+  }
+  return true;
+}
+
+}  // namespace tellix

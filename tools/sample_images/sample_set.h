@@ -1,0 +1,32 @@
+// The sample the suite ships: a number of leaf images drawn from fixed
+// seeds, as 24-bit bitmaps in a folder and as PNG files in its "png"
+// subfolder, with a list that names the family of every leaf object.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tellix::samples {
+
+struct SampleSettings {
+  int images = 12;
+  int width = 1200, height = 900;
+  bool png = true;  // also write png/<name>.png
+};
+
+// The list of families written beside the images. Each line after the
+// comment names one object as the tracer names it (the image's name, "_"
+// and the object's number, the scale square not counted), its family and
+// the outline's bounds in pixels.
+inline constexpr const char* kFamilyListName = "families.txt";
+
+// The name of image `index` (1, 2, ...) without its extension: leaves_01.
+std::string ImageName(int index);
+
+// Writes the sample into `folder` (created when missing), drawing the
+// images on every core. False, with `error` set, when a file cannot be
+// written.
+bool WriteSample(const std::filesystem::path& folder, const SampleSettings& settings,
+                 std::string& error);
+
+}  // namespace tellix::samples

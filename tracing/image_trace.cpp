@@ -1,0 +1,91 @@
+#include "tracing/image_trace.h"
+
+#include "tracing/image_objects.h"
+#include "tracing/outline_check.h"
+
+namespace tellix {
+namespace {
+
+ImageTrace Failed(StepFailure failure) {
+  ImageTrace trace;
+  trace.failure = FailureMessage(failure).text;
+  return trace;
+}
+
+int ScaleRow(ScalePlace place, int objects) {
+  if (objects == 0) return 0;
+  switch (place) {
+    case ScalePlace::None:
+      return 0;
+    case ScalePlace::First:
+      return 1;
+    case ScalePlace::Last:
+      return objects;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string ImageDataName(const std::filesystem::path& image) {
+  return image.stem().string();
+}
+
+ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
+                      const TraceSettings& settings) {
+  const LoadedImage loaded = steps.Load(image);
+  if (!loaded.ok) {
+    ImageTrace trace;
+    trace.failure = loaded.message;
+    return trace;
+  }
+  const int channel = settings.channel;
+  if (const StepFailure failure = steps.GrayScale(channel); failure != StepFailure::None)
+    return Failed(failure);
+  ImageTrace trace;
+  if (settings.threshold) {
+    trace.threshold = *settings.threshold;
+  } else {
+    Histogram histogram;
+    const int found = steps.MakeHistogram(channel, histogram);
+    if (found < 0) return Failed(StepFailure::FindThreshold);
+    trace.fallbackThreshold = found == 0 || found == 255;
+    trace.threshold = trace.fallbackThreshold ? kFallbackThreshold : found;
+  }
+  StepFailure failure = steps.Binarize(channel, trace.threshold, settings.brightObjects);
+  if (failure == StepFailure::None && settings.openings > 0)
+    failure = steps.EroDil(channel, settings.openings);
+  if (failure == StepFailure::None && settings.closings > 0)
+    failure = steps.DilEro(channel, settings.closings);
+  std::array<ObjectRecord, PIXOLEN_OBJECT_TABLE_SIZE> table;
+  if (failure == StepFailure::None)
+    failure = steps.Label(channel, settings.minSize, settings.scanDirection, table);
+  if (failure != StepFailure::None) return Failed(failure);
+
+  std::vector<ObjectRecord> objects = TableObjects(table);
+  trace.moreObjectsFound = objects.size() + 1 == table.size();
+  if (settings.scanDirection != 0) SortByColumn(objects);
+  std::vector<Chain> chains;
+  if (const StepFailure traced = steps.ChainCode(channel, objects, settings.scanDirection, chains);
+      traced != StepFailure::None)
+    return Failed(traced);
+
+  const int scaleRow = ScaleRow(settings.scale, static_cast<int>(objects.size()));
+  trace.scaleFound = scaleRow != 0;
+  const std::string areaText =
+      trace.scaleFound ? AreaPerPixelText(AreaPerPixel(
+                             static_cast<double>(settings.scaleSizeX) * settings.scaleSizeY,
+                             objects[scaleRow - 1].Area))
+                       : kNoScaleAreaText;
+  const std::vector<ObjectRow> rows = ObjectRows(ImageDataName(image), objects, scaleRow);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (static_cast<int>(i) + 1 == scaleRow) continue;
+    trace.records.push_back(ObjectChainRecord(rows[i], areaText, chains[i]));
+    const std::string& name = trace.records.back().name;
+    if (!TracedWhole(chains[i], objects[i].Area)) trace.partlyTraced.push_back(name);
+    if (chains[i].size() > static_cast<std::size_t>(kMaxChainCodes)) trace.tooLong.push_back(name);
+  }
+  return trace;
+}
+
+}  // namespace tellix

@@ -1,0 +1,59 @@
+// One image traced from start to end with one set of settings, as a user
+// walks the steps in the main window: load, grey channel, histogram and
+// threshold, binarisation, opening, closing, labeling, scale, tracing. The
+// records are those Save to File writes for the image.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/chain_record.h"
+#include "tracing/image_steps.h"
+
+namespace tellix {
+
+enum class ScalePlace { None, First, Last };
+
+struct TraceSettings {
+  int channel = 0;  // 0 red, 1 green, 2 blue
+  bool brightObjects = false;
+  std::optional<int> threshold;  // empty: the discriminant threshold
+  int openings = 1;              // Ero Dil Filter's repeat count, 0 to skip it
+  int closings = 0;              // Dil Ero Filter's repeat count, 0 to skip it
+  int minSize = 500;
+  ScalePlace scale = ScalePlace::First;
+  int scaleSizeX = 30;  // millimetres
+  int scaleSizeY = 30;
+  int scanDirection = 0;  // 0 "Y", 1 "X"
+};
+
+// The threshold after Make Histogram: the one found when it lies strictly
+// between 0 and 255, else (a failure included) the one held so far.
+inline int ThresholdAfterHistogram(int held, int found) {
+  return found > 0 && found < 255 ? found : held;
+}
+
+// The discriminant threshold is of no use at 0 or 255 (an image of one or
+// two levels); a batch then binarises at the middle level.
+inline constexpr int kFallbackThreshold = 128;
+
+struct ImageTrace {
+  std::string failure;  // empty when the image was traced
+  std::vector<ChainRecord> records;
+  int threshold = 0;
+  bool fallbackThreshold = false;  // kFallbackThreshold was used
+  bool scaleFound = false;
+  bool moreObjectsFound = false;          // the table is full: objects beyond it are left out
+  std::vector<std::string> partlyTraced;  // records whose outline misses part of its object
+  std::vector<std::string> tooLong;       // records longer than the readers hold
+};
+
+// The data name of an image file: its name without the extension.
+std::string ImageDataName(const std::filesystem::path& image);
+
+ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
+                      const TraceSettings& settings);
+
+}  // namespace tellix

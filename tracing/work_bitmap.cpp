@@ -1,0 +1,164 @@
+#include "tracing/work_bitmap.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr int kHeaderSize = kFileHeaderSize + kInfoHeaderSize;
+// Qt refuses to allocate larger images than this by default (256 MB); a
+// photograph of 65535 x 4000 pixels needs about 1 GB in 32 bits.
+constexpr int kAllocationLimitMB = 4096;
+
+std::uint32_t Little(const unsigned char* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  return value;
+}
+
+void PutLittle(unsigned char* bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+struct BitmapHeader {
+  bool read = false;
+  bool takenAsItIs = false;  // an uncompressed bottom-up 24-bit bitmap
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+BitmapHeader ReadHeader(const fs::path& path) {
+  std::array<unsigned char, kHeaderSize> bytes{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return {};
+  if (bytes[0] != 'B' || bytes[1] != 'M') return {};
+  BitmapHeader header;
+  header.read = true;
+  header.width = static_cast<std::int32_t>(Little(&bytes[18], 4));
+  header.height = static_cast<std::int32_t>(Little(&bytes[22], 4));
+  header.takenAsItIs = Little(&bytes[14], 4) >= kInfoHeaderSize && Little(&bytes[28], 2) == 24 &&
+                       Little(&bytes[30], 4) == 0 && header.width > 0 && header.height > 0;
+  return header;
+}
+
+std::string Name(const fs::path& path) {
+  return path.filename().string();
+}
+
+LoadedImage Refused(const fs::path& source, const std::string& why) {
+  return {false, "Cannot load " + Name(source) + ": " + why, 0, 0};
+}
+
+LoadedImage TooLarge(const fs::path& source, long long width, long long height) {
+  return Refused(source, std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels; an image may have at most " + std::to_string(kMaxImageSide) +
+                             " pixels on each side");
+}
+
+bool FitsChannelFile(long long width, long long height) {
+  return width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
+LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
+                       const BitmapHeader& header) {
+  std::error_code error;
+  fs::copy_file(source, workBitmap, fs::copy_options::overwrite_existing, error);
+  if (!error)
+    fs::permissions(workBitmap, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::add, error);
+  if (error) return Refused(source, error.message());
+  return {true, {}, header.width, header.height};
+}
+
+// The picture as a bottom-up 24-bit bitmap, blue, green, red.
+bool WriteBitmap(const QImage& rgb, const std::string& path) {
+  const int width = rgb.width(), height = rgb.height();
+  const std::int64_t stride = (3 * static_cast<std::int64_t>(width) + 3) / 4 * 4;
+  std::array<unsigned char, kHeaderSize> header{};
+  header[0] = 'B';
+  header[1] = 'M';
+  PutLittle(&header[2], static_cast<std::uint32_t>(kHeaderSize + stride * height), 4);
+  PutLittle(&header[10], kHeaderSize, 4);
+  PutLittle(&header[14], kInfoHeaderSize, 4);
+  PutLittle(&header[18], width, 4);
+  PutLittle(&header[22], height, 4);
+  PutLittle(&header[26], 1, 2);
+  PutLittle(&header[28], 24, 2);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(header.data()), header.size());
+  std::vector<char> row(stride, 0);
+  for (int y = height - 1; y >= 0 && out; --y) {
+    const uchar* pixels = rgb.constScanLine(y);
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<char>(pixels[3 * x + 2]);
+      row[3 * x + 1] = static_cast<char>(pixels[3 * x + 1]);
+      row[3 * x + 2] = static_cast<char>(pixels[3 * x]);
+    }
+    out.write(row.data(), stride);
+  }
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// Objects lie on a light background: what is transparent is background.
+QImage OverWhite(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  QImage flat(image.size(), QImage::Format_RGB888);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    uchar* out = flat.scanLine(y);
+    for (int x = 0; x < argb.width(); ++x) {
+      const int alpha = qAlpha(in[x]);
+      for (const int value : {qRed(in[x]), qGreen(in[x]), qBlue(in[x])})
+        *out++ = static_cast<uchar>((value * alpha + 255 * (255 - alpha) + 127) / 255);
+    }
+  }
+  return flat;
+}
+
+LoadedImage ConvertImage(const fs::path& source, const std::string& workBitmap) {
+  QImageReader::setAllocationLimit(kAllocationLimitMB);
+  QImageReader reader(QString::fromStdString(source.string()));
+  reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  // A turn of the picture only swaps its sides, so the size read here tells.
+  if (size.isValid() && !FitsChannelFile(size.width(), size.height()))
+    return TooLarge(source, size.width(), size.height());
+  const QImage image = reader.read();
+  if (image.isNull()) return Refused(source, reader.errorString().toStdString());
+  if (!FitsChannelFile(image.width(), image.height()))
+    return TooLarge(source, image.width(), image.height());
+  const QImage rgb =
+      image.hasAlphaChannel() ? OverWhite(image) : image.convertToFormat(QImage::Format_RGB888);
+  if (!WriteBitmap(rgb, workBitmap)) return Refused(source, "cannot write the work bitmap");
+  return {true, {}, rgb.width(), rgb.height()};
+}
+
+}  // namespace
+
+LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap) {
+  const BitmapHeader header = ReadHeader(source);
+  if (header.takenAsItIs) {
+    if (!FitsChannelFile(header.width, header.height))
+      return TooLarge(source, header.width, header.height);
+    return CopyBitmap(source, workBitmap, header);
+  }
+  return ConvertImage(source, workBitmap);
+}
+
+BitmapSize ReadBitmapSize(const std::string& path) {
+  const BitmapHeader header = ReadHeader(path);
+  if (!header.takenAsItIs) return {};
+  return {header.width, header.height};
+}
+
+}  // namespace tellix
