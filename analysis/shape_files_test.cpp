@@ -6,7 +6,7 @@
 
 #include "analysis/group_means.h"
 #include "analysis/outline_points.h"
-#include "analysis/result_information.h"
+#include "analysis/result_source.h"
 #include "analysis/standardised_axes.h"
 #include "test_support/result_fixtures.h"
 
@@ -91,12 +91,12 @@ TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
   ASSERT_EQ(Analyse(nef, covariance, 3, FirstHarmonicFlags(3)), 0);
   ASSERT_EQ(Analyse(nef, correlation, 3, FirstHarmonicFlags(3), true), 0);
   std::string error;
-  const auto information = ReadResultInformation(correlation, error);
+  const auto information = ReadResultSource(correlation, error);
   ASSERT_TRUE(information) << error;
   EXPECT_FALSE(information->covariance);
   EXPECT_EQ(information->objectCount, 13);
   EXPECT_EQ(information->nefPath, fs::absolute(nef).string());
-  EXPECT_TRUE(ReadResultInformation(covariance, error)->covariance);
+  EXPECT_TRUE(ReadResultSource(covariance, error)->covariance);
 
   std::ifstream in(correlation, std::ios::binary);
   TextReader reader(in);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "analysis/result_information.h"
+#include "analysis/result_source.h"
 #include "analysis/standardised_axes.h"
 
 namespace tellix {
@@ -10,7 +10,7 @@ namespace tellix {
 std::optional<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations,
                                          std::string& error) {
   ResultAxes read;
-  const auto information = ReadResultInformation(result, error);
+  const auto information = ReadResultSource(result, error);
   std::ifstream in(result, std::ios::binary);
   TextReader reader(in);
   if (!information || !ReadPrincipalAxes(reader, true, read.axes)) {

@@ -2,17 +2,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 
+#include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
+#include "cli/csv_export.h"
+#include "cli/csv_option.h"
 #include "cli/progress.h"
 #include "converter/harmonic_limits.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
+#include "formats/harmonic_ellipse.h"
+#include "formats/nef_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
-#include "formats/nef_file.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -20,11 +25,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius] [--half-turn]\n"
-    "                  [--max-codes K] [--keep-going]\n";
+    "                  [--max-codes K] [--keep-going] [--csv] [--report-ambiguous [--ratio R]]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},           {"--harmonics", true}, {"--method", true},
     {"--half-turn", false}, {"--max-codes", true}, {"--keep-going", false},
+    kCsvOption,             {"--report-ambiguous", false}, {"--ratio", true},
 };
 
 struct EfaOptions {
@@ -34,6 +40,8 @@ struct EfaOptions {
   bool halfTurn = false;
   int maxCodes = kMaxChainCodes;
   bool keepGoing = false;
+  bool csv = false;
+  std::optional<double> ambiguousRatio;  // list the ambiguous objects when set
 };
 
 std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -60,6 +68,15 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   options.method = method == "first" ? NormMethod::FirstHarmonic : NormMethod::LongestRadius;
   options.halfTurn = parsed->Has("--half-turn");
   options.keepGoing = parsed->Has("--keep-going");
+  options.csv = parsed->Has("--csv");
+  if (parsed->Has("--ratio") && !parsed->Has("--report-ambiguous")) {
+    error = "--ratio goes with --report-ambiguous";
+    return std::nullopt;
+  }
+  if (parsed->Has("--report-ambiguous")) {
+    options.ambiguousRatio = parsed->DoubleValue("--ratio", kDefaultAmbiguousRatio, 0, 1, error);
+    if (!options.ambiguousRatio) return std::nullopt;
+  }
   return options;
 }
 
@@ -124,6 +141,26 @@ ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, 
   return counts;
 }
 
+// Lists the objects whose first harmonic is nearly a circle, read back from
+// the file written.
+bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto found = FindAmbiguousObjects(options.output, *options.ambiguousRatio, error);
+  if (!found) {
+    err << "tellix efa: " << options.output.string() << ": " << error << "\n";
+    return false;
+  }
+  for (const auto& object : *found)
+    out << "tellix efa: record " << object.record << " (" << object.name
+        << "): first harmonic nearly circular, axis ratio " << std::fixed
+        << std::setprecision(3) << object.ratio << std::defaultfloat
+        << "; its orientation may be half a turn off\n";
+  out << "tellix efa: " << found->size() << (found->size() == 1 ? " object" : " objects")
+      << " with a first-harmonic axis ratio above " << FormatShortest(*options.ambiguousRatio)
+      << "\n";
+  return true;
+}
+
 }  // namespace
 
 int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -162,6 +199,9 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
       << (options->halfTurn ? ", half turn" : "") << ")";
   if (counts.skipped) out << ", " << counts.skipped << " skipped";
   out << "\n";
+  if (options->ambiguousRatio && counts.written > 0 && !ReportAmbiguous(*options, out, err))
+    return 1;
+  if (!WriteCsvWhenAsked(options->csv, options->output, WriteNefCsv, "efa", out, err)) return 1;
   return counts.skipped ? 1 : 0;
 }
 

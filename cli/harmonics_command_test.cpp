@@ -10,8 +10,8 @@
 #include "formats/harmonic_fit.h"
 #include "formats/test_chains.h"
 #include "formats/textio/number_parse.h"
+#include "test_support/csv_table.h"
 #include "test_support/temp_folder.h"
-#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -42,32 +42,6 @@ class HarmonicsCommand : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
-// A plain CSV reader: fields split at commas outside quotes, "" inside
-// quotes read as one quote, rows at CR LF.
-std::vector<std::vector<std::string>> ReadCsv(const fs::path& path) {
-  const std::string text = ReadWholeFile(path);
-  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-      rows.back().back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (!quoted && c == ',') {
-      rows.back().emplace_back();
-    } else if (!quoted && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      rows.emplace_back(1);
-      ++i;
-    } else {
-      rows.back().back() += c;
-    }
-  }
-  if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
-  return rows;
-}
-
 TEST_F(HarmonicsCommand, TableCountAndCsvOfEveryOutline) {
   std::vector<std::int16_t> square;
   for (std::int16_t code : {0, 2, 4, 6}) square.insert(square.end(), 40, code);
@@ -82,7 +56,7 @@ TEST_F(HarmonicsCommand, TableCountAndCsvOfEveryOutline) {
   EXPECT_EQ(out.find("\n  13 "), std::string::npos) << out;
   EXPECT_NE(out.find("power 0.9 without the first harmonic: "), std::string::npos) << out;
 
-  const auto rows = ReadCsv(csv);
+  const auto rows = ReadCsvTable(csv);
   ASSERT_EQ(rows.size(), 1u + 2 * 12);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"name", "harmonics", "power",
                                                 "power_without_first", "mean_error",

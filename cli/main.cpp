@@ -30,13 +30,13 @@ const Command kCommands[] = {
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
+    {"pages", tellix::RunPages},
     {"harmonics", tellix::RunHarmonics},
     {"merge", tellix::RunMerge},
     {"report", tellix::RunReport},
     {"morphospace", tellix::RunMorphospace},
     {"shapes", tellix::RunShapes},
     {"discriminate", tellix::RunDiscriminate},
-    {"pages", tellix::RunPages},
 };
 
 int Usage() {

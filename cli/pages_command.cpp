@@ -148,8 +148,9 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (const auto png = parsed->Value("--png");
       png && !WritePngPages(*png, pdf.stem().string(), job, pageCount, *dpi, page.height(), err))
     return 1;
-  out << "tellix pages: " << file.pcCount() << " components on " << pageCount << " pages of "
-      << input.string() << " -> " << pdf.string() << "\n";
+  out << "tellix pages: " << file.pcCount() << " components on " << pageCount
+      << (pageCount == 1 ? " page of " : " pages of ") << input.string() << " -> " << pdf.string()
+      << "\n";
   return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/csv_export.h"
+#include "cli/csv_option.h"
 #include "cli/nef_problem.h"
 #include "converter/harmonic_limits.h"
 #include "formats/nef_file.h"
@@ -20,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n";
+    "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n"
+    "                 [--csv]\n";
 constexpr std::string_view kLetters = "abcd";
 // What the program assumes of a NEF file without "#CONST": a1, b1, c1 constant.
 constexpr std::array<int, 4> kDefaultConstantFlags = {1, 1, 1, 0};
@@ -30,6 +33,7 @@ const OptionSpec kOptions[] = {
     {"--harmonics", true},
     {"--coefficients", true},
     {"--correlation", false},
+    kCsvOption,
 };
 
 struct PcaOptions {
@@ -37,6 +41,7 @@ struct PcaOptions {
   std::optional<int> analysedHarmonics;  // all N unless given
   std::array<bool, 4> letters{};
   bool correlation = false;
+  bool csv = false;
 };
 
 std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -49,6 +54,7 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
   PcaOptions options;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
+  options.csv = parsed->Has("--csv");
   if (parsed->Has("--harmonics")) {
     options.analysedHarmonics =
         parsed->IntValue("--harmonics", 0, kLowestMaxHarmonic, kHighestMaxHarmonic, error);
@@ -155,6 +161,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
       << outputName << " (" << (request->correlation ? "correlation" : "covariance") << " of "
       << AnalysedIndices(request->flags).size() << " coefficients, harmonics 1 to "
       << request->analysedHarmonics << " of " << request->harmonics << ")\n";
+  if (!WriteCsvWhenAsked(options->csv, options->output, WritePcaCsv, "pca", out, err)) return 1;
   return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/csv_export.h"
+#include "cli/csv_option.h"
 #include "cli/nef_problem.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
@@ -12,11 +14,12 @@ namespace tellix {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C]\n";
+    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--csv]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},
     {"--components", true},
+    kCsvOption,
 };
 
 }  // namespace
@@ -60,6 +63,8 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   out << "tellix scores: " << nef << " on " << *count << " components of " << result << " -> "
       << score << "\n";
+  if (!WriteCsvWhenAsked(parsed->Has("--csv"), score, WriteScoresCsv, "scores", out, err))
+    return 1;
   return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "converter/normalization.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -9,6 +8,7 @@
 #include "formats/chain_step.h"
 #include "formats/elliptic_fourier.h"
 #include "formats/fourier_constants.h"
+#include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_rotation.h"
 
 namespace tellix {
@@ -69,12 +69,7 @@ NormalizeStatus NormalizeByFirstHarmonic(HarmonicTable& table) {
 }
 
 bool FirstHarmonicIsNegligible(const HarmonicRow& first, double perimeter) {
-  const auto [a, b, c, d] = first;
-  // The semi-axes are the singular values of [a b; c d]: their squares add
-  // up to S and multiply to the determinant squared.
-  const double S = a * a + b * b + c * c + d * d, det = a * d - b * c;
-  const double semiMajor = std::sqrt((S + std::sqrt(std::max(0.0, S * S - 4 * det * det))) / 2);
-  return !(semiMajor >= kNegligibleFirstHarmonic * perimeter);
+  return !(HarmonicEllipseAxes(first).semiMajor >= kNegligibleFirstHarmonic * perimeter);
 }
 
 LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0) {

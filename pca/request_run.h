@@ -14,6 +14,8 @@ struct RequestRun {
   // What the library returned; Failed when the request could not be made.
   PcaStatus status = PcaStatus::Failed;
   bool requestWritten = false;
+  // False when the request file could not be deleted after the call.
+  bool requestRemoved = true;
 };
 
 // The paths must be WritablePath. Blocks until the library returns.

@@ -302,7 +302,7 @@ bool ReadResultDisplay(const std::filesystem::path& path, const std::string& res
   if (!in) {
     display = ResultDisplay();
     display.info.resultsFile = resultsFile;
-    problem = "it cannot be opened";
+    problem = kResultUnopenable;
     return false;
   }
   return ReadResultDisplay(in, resultsFile, display, problem);

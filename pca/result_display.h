@@ -88,6 +88,9 @@ bool ReadResultDisplay(std::istream& stream, const std::string& resultsFile, Res
 bool ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
                        ResultDisplay& display, std::string& problem);
 
+// The problem of a file that cannot be opened at all.
+inline constexpr const char* kResultUnopenable = "it cannot be opened";
+
 // The message for a file the reader stopped on: its name and the problem.
 std::string DamagedResultMessage(const std::string& path, const std::string& problem);
 

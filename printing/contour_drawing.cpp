@@ -34,6 +34,10 @@ std::array<QPoint, kContourPointCount> ContourPoints(const HarmonicTable& table,
 void DrawContour(QPainter& painter, const HarmonicTable& table, QPoint centre, double scale) {
   const auto points = ContourPoints(table, centre, scale);
   painter.drawPolyline(points.data(), kContourPointCount);
+  // A painter draws nothing for a line of no length; an outline that shrank
+  // to its centre is shown as that one point.
+  if (std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points[0]; }))
+    painter.drawPoint(points[0]);
 }
 
 }  // namespace tellix

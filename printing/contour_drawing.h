@@ -19,7 +19,8 @@ inline constexpr int kContourPointCount = 361;
 std::array<QPoint, kContourPointCount> ContourPoints(const HarmonicTable& table, QPoint centre,
                                                      double scale);
 
-// Draws them with the painter's pen.
+// Draws them with the painter's pen; an outline that has shrunk to one
+// point is drawn as that point.
 void DrawContour(QPainter& painter, const HarmonicTable& table, QPoint centre, double scale);
 
 }  // namespace tellix

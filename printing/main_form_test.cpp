@@ -304,6 +304,50 @@ TEST_F(PagetteWindow, PrintingWritesTheChosenPagesWithoutChangingThePreview) {
   EXPECT_EQ(form_.currentPage(), 2);
   EXPECT_EQ(form_.lbPrinNum->text(), "PC6 - PC10");
   EXPECT_TRUE(dialogs_.messages().empty());
+
+  // Without a printer the dialog proposes a PDF beside the contour file.
+  if (form_.printer().outputFormat() == QPrinter::PdfFormat) {
+    dialogs_.QueuePrinter(true);
+    form_.btPrintClick();
+    EXPECT_EQ(PdfPageObjects(folder_.Path("contours ü.pdf")), 3);
+  }
+}
+
+// A print dialog in which the user asks for a range of pages.
+class RangeDialogs : public ScriptedDialogs {
+ public:
+  RangeDialogs(int from, int to) : from_(from), to_(to) {}
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override {
+    offered_ = {printer.fromPage(), printer.toPage()};
+    const bool accepted = ScriptedDialogs::ChoosePrinter(parent, printer);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(from_, to_);
+    return accepted;
+  }
+  std::pair<int, int> offered_;
+
+ private:
+  int from_, to_;
+};
+
+TEST_F(PagetteWindow, ARangeOfPagesPrintsOneSheetEachWithinTheFile) {
+  struct Case {
+    int from, to, sheets;
+  };
+  const Case cases[] = {{2, 3, 2}, {4, 9, 2}, {5, 5, 1}};
+  const QString path = Pcc(25);  // 5 pages
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+    RangeDialogs dialogs(c.from, c.to);
+    ScopedAppDialogs scoped(dialogs);
+    TMainForm form;
+    form.Start({path});
+    const fs::path pdf = folder_.Path("range.pdf");
+    dialogs.QueuePrinter(true, QString::fromStdString(pdf.string()));
+    form.btPrintClick();
+    EXPECT_EQ(dialogs.offered_, std::make_pair(1, 5));
+    EXPECT_EQ(PdfPageObjects(pdf), c.sheets);
+  }
 }
 
 TEST_F(PagetteWindow, PrintSetupLaysThePagesOutAgain) {

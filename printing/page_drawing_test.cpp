@@ -23,6 +23,7 @@ constexpr int kWidth = 1000, kHeight = 1400, kDpi = 120;
 struct Drawn {
   std::vector<RecordedPolyline> polylines;
   std::vector<RecordedText> texts;
+  std::vector<QPoint> points;
   PageOutcome outcome;
 };
 
@@ -74,6 +75,7 @@ class PageDrawing : public testing::Test {
     painter.end();
     drawn.polylines = device.polylines();
     drawn.texts = device.texts();
+    drawn.points = device.points();
     return drawn;
   }
 
@@ -186,12 +188,15 @@ TEST_F(PageDrawing, AMissingComponentIsDrawnAsPointsAtItsCellCentresWithItsLabel
   ASSERT_TRUE(drawn.outcome.complete);
   ASSERT_EQ(drawn.polylines.size(), 18u);
   const int hh = CellHalfSizes(settings_, target.geometry, kWidth, kHeight).hh;
+  std::vector<QPoint> centres;
   for (std::size_t i = 6; i < 12; ++i) {
     const auto& points = drawn.polylines[i].points;
     EXPECT_TRUE(
         std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points[0]; }));
     EXPECT_EQ(points[0].y(), target.geometry.T + 3 * hh);
+    centres.push_back(points[0]);
   }
+  EXPECT_EQ(drawn.points, centres);  // each shown as a point, which a painter draws
   EXPECT_TRUE(std::any_of(drawn.texts.begin(), drawn.texts.end(),
                           [](const RecordedText& t) { return t.text == "PC2"; }));
   EXPECT_GT(HalfWidth(drawn.polylines[12]), 0);  // PC3 is drawn again

@@ -67,6 +67,19 @@ TEST_F(PageOutput, ARangeOfPagesPrintsOneSheetEach) {
   EXPECT_EQ(sheets.size(), 1u);  // no new sheet after the last
 }
 
+TEST_F(PageOutput, AnotherPrinterKeepsTheMarginsAndSizesTheCellsAfresh) {
+  PccFile file = File(5);
+  RecordingPaintDevice device(2000, 2800, 600);  // not the 1000 by 1400 laid out for
+  const PageJob job{file, settings_, geometry_, fonts_};
+  PrintPagesOn(
+      device, [] {}, job, 1, 1);
+  const int hh = (2800 - geometry_.T - geometry_.B) / 10;
+  const RecordedText& pc2 = device.texts()[4];  // after PC1 and the three kind labels
+  ASSERT_EQ(pc2.text, "PC2");
+  EXPECT_EQ(pc2.baseline.x(), geometry_.L);
+  EXPECT_EQ(pc2.baseline.y() - pc2.ascent, geometry_.T + 2 * hh);
+}
+
 TEST_F(PageOutput, APdfHoldsOnePagePerPageAndAppearsOnlyWhole) {
   PccFile file = File(12);
   const fs::path pdf = folder_.Path("pages ä.pdf");

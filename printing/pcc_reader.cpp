@@ -10,6 +10,8 @@ namespace tellix {
 namespace {
 
 constexpr const char* kComponentLine = "Prin";
+// A harmonic line holds four numbers and a line end: "0 0 0 0\n" at least.
+constexpr std::uintmax_t kShortestHarmonicLine = 8;
 
 // A whole token of an optional sign and decimal digits within 32 bits.
 std::optional<int> ReadInteger(TextReader& reader) {
@@ -24,6 +26,23 @@ std::optional<int> ReadInteger(TextReader& reader) {
   return static_cast<int>(value);
 }
 
+// Reads the rest of a line without its CR LF or LF, keeping no more than
+// kLongestKeptLine characters of it: no longer line can be a component line,
+// and a damaged file of one endless line must not fill the memory. False at
+// the end of the file.
+constexpr std::size_t kLongestKeptLine = 64;
+
+bool ReadBoundedLine(std::streambuf& buffer, std::string& line) {
+  constexpr int kEnd = std::char_traits<char>::eof();
+  line.clear();
+  int c = buffer.sbumpc();
+  if (c == kEnd) return false;
+  for (; c != kEnd && c != '\n'; c = buffer.sbumpc())
+    if (line.size() < kLongestKeptLine) line.push_back(static_cast<char>(c));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
 }  // namespace
 
 PccOpenResult ReadPccHeader(const std::filesystem::path& path) {
@@ -33,11 +52,11 @@ PccOpenResult ReadPccHeader(const std::filesystem::path& path) {
   const auto pcCount = ReadInteger(reader);
   const auto harmoCount = pcCount ? ReadInteger(reader) : std::nullopt;
   if (!pcCount || !harmoCount || *harmoCount < 0) return {std::nullopt, PccOpenError::BadHeader};
+  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
-  if (error || static_cast<std::uintmax_t>(*harmoCount) > size)
+  if (error || static_cast<std::uintmax_t>(*harmoCount) * kShortestHarmonicLine > size)
     return {std::nullopt, PccOpenError::TooShort, *harmoCount};
-  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
   return {PccHeader{*pcCount, *harmoCount}};
 }
 
@@ -48,7 +67,7 @@ PccComponentReader::PccComponentReader(const std::filesystem::path& path, int co
     : stream_(path, std::ios::binary), reader_(stream_) {
   const std::string wanted = kComponentLine + std::to_string(component);
   std::string line;
-  while (reader_.ReadLine(line))
+  while (ReadBoundedLine(*stream_.rdbuf(), line))
     if (line == wanted) return;
 }
 
@@ -65,7 +84,7 @@ std::optional<double> PccComponentReader::ReadNumber() {
 
 bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
   std::string line;
-  reader_.ReadLine(line);  // the heading; its text does not matter
+  ReadBoundedLine(*stream_.rdbuf(), line);  // the heading; its text does not matter
   for (int n = 1; n <= harmoCount; ++n) {
     double* const row[] = {&table[n].a, &table[n].b, &table[n].c, &table[n].d};
     for (double* value : row) {
@@ -73,7 +92,7 @@ bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
       if (!number) return false;
       *value = *number;
     }
-    reader_.ReadLine(line);  // the rest of the harmonic line
+    ReadBoundedLine(*stream_.rdbuf(), line);  // the rest of the harmonic line
   }
   return true;
 }

@@ -31,9 +31,9 @@ struct PccOpenResult {
   int claimedHarmonics = 0;  // TooShort: the count the header claims
 };
 
-// Reads the two integers that start the file. A harmonic count beyond the
-// number of bytes in the file cannot be met by its lines and is refused
-// before anything is reserved for it.
+// Reads the two integers that start the file. A file too short to hold one
+// block of the harmonic lines its header claims is refused before anything
+// is reserved for them.
 PccOpenResult ReadPccHeader(const std::filesystem::path& path);
 
 // One open .pcc file: its path, its header and the coefficient table that

@@ -54,8 +54,9 @@ TEST_F(PccReader, AMissingComponentReadsAsZeros) {
 
 TEST_F(PccReader, TheComponentLineMustMatchWhole) {
   const fs::path path = Path("prefix.pcc");
-  // "Prin1" must not be taken for the "Prin10" that follows it, nor "prin2" for "Prin2".
-  Write(path, "2 1\r\nprin2\r\n-2StD\r\n 1 1 1 1\r\nPrin2\r\n-2StD\r\n 5 6 7 8\r\n");
+  // Neither "prin2" nor a long line that begins with "Prin2" is the line "Prin2".
+  Write(path, "2 1\r\nprin2\r\n-2StD\r\n 1 1 1 1\r\nPrin2" + std::string(100, 'x') +
+                  "\r\n 1 1 1 1\nPrin2\r\n-2StD\r\n 5 6 7 8\r\n");
   HarmonicTable table(1);
   PccComponentReader reader(path, 2);
   ASSERT_TRUE(reader.ReadBlock(table, 1));
@@ -104,8 +105,9 @@ TEST_F(PccReader, DamagedHeadersAreRefused) {
       {"3 -1\r\n", PccOpenError::BadHeader},
       {"3 99999999999\r\n", PccOpenError::BadHeader},
       {"3 2000000000\r\nPrin1\r\n", PccOpenError::TooShort},
-      {"0 20\r\n                    ", PccOpenError::NoComponents},
-      {"-2 20\r\n                   ", PccOpenError::NoComponents},
+      {"1 2\r\n", PccOpenError::TooShort},
+      {"0 20\r\n", PccOpenError::NoComponents},
+      {"-2 20\r\n", PccOpenError::NoComponents},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

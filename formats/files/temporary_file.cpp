@@ -58,7 +58,15 @@ TemporaryFile::TemporaryFile(const fs::path& folder, const std::string& prefix) 
 TemporaryFile::~TemporaryFile() {
   if (fd_ < 0) return;
   close(fd_);
-  if (!unnamed_ && !moved_) unlink(path_.c_str());
+  if (!unnamed_ && !nameGone_) unlink(path_.c_str());
+}
+
+bool TemporaryFile::Remove() {
+  if (unnamed_ || nameGone_ || fd_ < 0) return true;
+  const bool removed = unlink(path_.c_str()) == 0 || errno == ENOENT;
+  if (removed) nameGone_ = true;
+  removal_.reset();
+  return removed;
 }
 
 bool TemporaryFile::SetMode(mode_t mode) {
@@ -74,7 +82,7 @@ bool TemporaryFile::MoveTo(const fs::path& destination, std::string* error) {
   if (!unnamed_) {
     if (std::rename(path_.c_str(), destination.c_str()) != 0) return fail(errno);
     removal_.reset();  // only now: a signal before the rename still removes the file
-    moved_ = true;
+    nameGone_ = true;
     return true;
   }
   // A link cannot replace a file, so the unnamed file gets a fresh name
@@ -90,7 +98,7 @@ bool TemporaryFile::MoveTo(const fs::path& destination, std::string* error) {
       unlink(linked.c_str());
       return fail(code);
     }
-    moved_ = true;
+    nameGone_ = true;
     return true;
   }
   return fail(EEXIST);

@@ -30,6 +30,9 @@ class TemporaryFile {
   // for an unnamed file. Writers may open it by name (and truncate it).
   const std::filesystem::path& path() const { return path_; }
 
+  // Removes the file's name now; true when it is gone (an unnamed file has
+  // none). The file stays open until the object goes.
+  bool Remove();
   // Sets the file's permission bits (not subject to the umask).
   bool SetMode(mode_t mode);
   // Gives the file the name `destination` in the same file system,
@@ -40,7 +43,7 @@ class TemporaryFile {
  private:
   int fd_ = -1;
   bool unnamed_ = false;
-  bool moved_ = false;
+  bool nameGone_ = false;  // moved into place, or removed
   std::filesystem::path path_;
   std::optional<RemovalOnSignal> removal_;  // of a named file
 };

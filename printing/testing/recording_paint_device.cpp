@@ -26,6 +26,12 @@ class RecordingPaintDevice::Engine : public QPaintEngine {
     for (int i = 0; i < count; ++i) rounded.push_back(points[i].toPoint());
     drawPolygon(rounded.data(), count, mode);
   }
+  void drawPoints(const QPointF* p, int count) override {
+    for (int i = 0; i < count; ++i) points.push_back(p[i].toPoint());
+  }
+  void drawPoints(const QPoint* p, int count) override {
+    points.insert(points.end(), p, p + count);
+  }
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     const QFont font = item.font();
     texts.push_back(
@@ -34,6 +40,7 @@ class RecordingPaintDevice::Engine : public QPaintEngine {
 
   std::vector<RecordedPolyline> polylines;
   std::vector<RecordedText> texts;
+  std::vector<QPoint> points;
 
  private:
   const QPaintDevice* device_;
@@ -54,6 +61,10 @@ const std::vector<RecordedPolyline>& RecordingPaintDevice::polylines() const {
 
 const std::vector<RecordedText>& RecordingPaintDevice::texts() const {
   return engine_->texts;
+}
+
+const std::vector<QPoint>& RecordingPaintDevice::points() const {
+  return engine_->points;
 }
 
 int RecordingPaintDevice::metric(PaintDeviceMetric metric) const {

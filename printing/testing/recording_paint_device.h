@@ -1,6 +1,6 @@
 // A paint device for tests that records what is drawn on it instead of
-// drawing pixels: every polyline with the pen it was drawn with, and every
-// text with its font and baseline position. Its size and resolution are
+// drawing pixels: every polyline with the pen it was drawn with, every
+// point, and every text with its font and baseline position. Its size and resolution are
 // chosen by the test, so preview and printer targets can both be measured.
 #pragma once
 
@@ -36,6 +36,7 @@ class RecordingPaintDevice : public QPaintDevice {
 
   const std::vector<RecordedPolyline>& polylines() const;
   const std::vector<RecordedText>& texts() const;
+  const std::vector<QPoint>& points() const;  // drawn as points
 
  protected:
   int metric(PaintDeviceMetric metric) const override;

@@ -1,4 +1,4 @@
-#include "analysis/result_information.h"
+#include "analysis/result_source.h"
 
 #include <fstream>
 #include <vector>
@@ -14,7 +14,7 @@ constexpr int kPathLine = 3, kMethodLine = 9, kCountLine = 11;
 
 }  // namespace
 
-std::optional<ResultInformation> ReadResultInformation(const std::filesystem::path& path,
+std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
                                                        std::string& error) {
   std::ifstream in(path, std::ios::binary);
   TextReader reader(in);
@@ -25,7 +25,7 @@ std::optional<ResultInformation> ReadResultInformation(const std::filesystem::pa
     error = "cannot read the PCA result file, or it is damaged";
     return std::nullopt;
   }
-  ResultInformation information;
+  ResultSource information;
   information.nefPath = lines[kPathLine - 1];
   information.covariance = lines[kMethodLine - 1] == kCovarianceMethod;
   information.objectCount = ParseAtol(lines[kCountLine - 1]);

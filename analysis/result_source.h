@@ -10,7 +10,7 @@
 
 namespace tellix {
 
-struct ResultInformation {
+struct ResultSource {
   std::string nefPath;
   bool covariance = true;
   std::int64_t objectCount = 0;
@@ -18,7 +18,7 @@ struct ResultInformation {
 
 // Empty, with `error` set, when the file cannot be opened or does not begin
 // with the information lines.
-std::optional<ResultInformation> ReadResultInformation(const std::filesystem::path& path,
+std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
                                                        std::string& error);
 
 }  // namespace tellix

@@ -1,0 +1,136 @@
+#include "cli/csv_export.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "analysis/score_table.h"
+#include "cli/efa_command.h"
+#include "cli/pca_command.h"
+#include "cli/scores_command.h"
+#include "formats/chain_record.h"
+#include "formats/nef_file.h"
+#include "formats/textio/number_parse.h"
+#include "pca/principal_axes.h"
+#include "test_support/csv_table.h"
+#include "test_support/sample_paths.h"
+#include "test_support/temp_folder.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
+
+class CsvTables : public ::testing::Test {
+ protected:
+  void Run(Command command, std::vector<std::string> args) {
+    std::ostringstream out, err;
+    ASSERT_EQ(command(args, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("table -> " + CsvBeside(args[args.size() - 2]).string()),
+              std::string::npos)
+        << out.str();
+  }
+
+  TempFolder folder_;
+  const fs::path nef_ = folder_.Path("s.nef"), pcr_ = folder_.Path("s.pcr"),
+                 pcs_ = folder_.Path("s.pcs");
+};
+
+double Number(const std::string& field) {
+  std::size_t used = 0;
+  const double value = ParseStrtod(field, &used);
+  EXPECT_EQ(used, field.size()) << field;
+  return value;
+}
+
+// Each table reads back, with a plain CSV reader, to the very numbers its
+// classic file holds as its own reader reads them.
+TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
+  Run(RunEfa, {SampleChains().string(), "-o", nef_.string(), "--csv"});
+  Run(RunPca, {nef_.string(), "-o", pcr_.string(), "--csv"});
+  Run(RunScores, {nef_.string(), pcr_.string(), "-o", pcs_.string(), "--csv"});
+
+  const auto nefRows = ReadCsvTable(CsvBeside(nef_));
+  ASSERT_EQ(nefRows.size(), 25u);
+  EXPECT_EQ(nefRows[0][0], "name");
+  EXPECT_EQ(nefRows[0][1], "a1");
+  EXPECT_EQ(nefRows[0][80], "d20");
+  std::ifstream nefIn(nef_, std::ios::binary);
+  TextReader reader(nefIn);
+  ReadNefHeader(reader);
+  NefRecord record;
+  for (std::size_t row = 1; row < nefRows.size(); ++row) {
+    ASSERT_EQ(ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record), NefReadResult::RecordRead);
+    ASSERT_EQ(nefRows[row].size(), 81u);
+    EXPECT_EQ(nefRows[row][0], record.name);
+    for (int i = 0; i < 80; ++i) EXPECT_EQ(Number(nefRows[row][i + 1]), record.values[i]);
+  }
+
+  std::string error;
+  const auto scores = ReadScoreTable(pcs_, error);
+  ASSERT_TRUE(scores) << error;
+  const auto scoreRows = ReadCsvTable(CsvBeside(pcs_));
+  ASSERT_EQ(scoreRows.size(), 25u);
+  EXPECT_EQ(scoreRows[0].back(), "PC" + std::to_string(scores->components));
+  for (int o = 0; o < scores->objects(); ++o) {
+    EXPECT_EQ(scoreRows[o + 1][0], scores->names[o]);
+    for (int c = 0; c < scores->components; ++c)
+      EXPECT_EQ(Number(scoreRows[o + 1][c + 1]), scores->Score(o, c));
+  }
+
+  std::ifstream pcrIn(pcr_, std::ios::binary);
+  TextReader pcrReader(pcrIn);
+  PrincipalAxes axes;
+  ASSERT_TRUE(ReadPrincipalAxes(pcrReader, true, axes));
+  const auto pcaRows = ReadCsvTable(CsvBeside(pcr_));
+  ASSERT_EQ(pcaRows.size(), 1u + axes.size);
+  EXPECT_EQ(pcaRows[0][4], "d1");  // a1, b1, c1 are constant
+  double total = 0;
+  for (double value : axes.eigenvalues) total += value;
+  EXPECT_NEAR(Number(pcaRows[axes.size][3]), 1, 1e-12);
+  for (int j = 0; j < axes.size; ++j) {
+    const auto& row = pcaRows[j + 1];
+    ASSERT_EQ(row.size(), 4u + axes.size);
+    EXPECT_EQ(row[0], std::to_string(j + 1));
+    EXPECT_EQ(Number(row[1]), axes.eigenvalues[j]);
+    EXPECT_EQ(Number(row[2]), axes.eigenvalues[j] / total);
+    for (int k = 0; k < axes.size; ++k) EXPECT_EQ(Number(row[4 + k]), axes.Eigenvector(j, k));
+  }
+}
+
+std::vector<std::int16_t> Runs(std::initializer_list<std::pair<std::int16_t, int>> runs) {
+  std::vector<std::int16_t> codes;
+  for (const auto& [code, count] : runs) codes.insert(codes.end(), count, code);
+  return codes;
+}
+
+TEST_F(CsvTables, AmbiguousObjectsAreListed) {
+  const fs::path chains = folder_.Path("in.chc");
+  {
+    std::ofstream out(chains, std::ios::binary);
+    const std::array<std::string, 4> info = {"1", "2", "0.000000E+00", "30"};
+    AppendChainRecord(out, {"leaf", info, Runs({{0, 40}, {1, 5}, {3, 5}, {4, 40}, {5, 5}, {7, 5}})});
+    AppendChainRecord(
+        out, {"round", info, Runs({{0, 10}, {1, 7}, {2, 10}, {3, 7}, {4, 10}, {5, 7}, {6, 10}, {7, 7}})});
+  }
+  std::ostringstream out, err;
+  ASSERT_EQ(RunEfa(std::vector<std::string>{chains.string(), "-o", nef_.string(),
+                                            "--report-ambiguous"},
+                   out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str().find("(leaf)"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("tellix efa: record 2 (round): first harmonic nearly circular, axis "
+                           "ratio 1.000; its orientation may be half a turn off\n"
+                           "tellix efa: 1 object with a first-harmonic axis ratio above 0.9\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(RunEfa(std::vector<std::string>{chains.string(), "-o", nef_.string(), "--ratio", "0.5"},
+                   out, err),
+            2);
+}
+
+}  // namespace
+}  // namespace tellix

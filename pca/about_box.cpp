@@ -1,0 +1,41 @@
+#include "pca/about_box.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QStyle>
+
+#include "pca/tavoro_texts.h"
+#include "ui/window_font.h"
+#include "ui/window_layout.h"
+
+namespace tellix::tavoro {
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      OKButton(new QPushButton("OK", this)) {
+  setWindowTitle(kAboutCaption);
+  setFont(WindowFont());
+  setFixedSize(298, 152);
+
+  auto* panel = Placed(new QFrame(this), "Panel1", QRect(8, 8, 282, 99));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* programIcon = Placed(new QLabel(panel), "ProgramIcon", QRect(12, 12, 32, 32));
+  programIcon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+  const struct {
+    const char* name;
+    const char* text;
+    QRect geometry;
+  } labels[] = {
+      {"ProductName", kMainFormCaption.c_str(), QRect(64, 12, 200, 20)},
+      {"Version", kSuiteVersionText, QRect(64, 40, 200, 18)},
+      {"Comments", kLastModifiedText, QRect(64, 64, 200, 18)},
+  };
+  for (const auto& label : labels)
+    Placed(new QLabel(label.text, panel), label.name, label.geometry);
+
+  Placed(OKButton, "OKButton", QRect(111, 116, 75, 25));
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace tellix::tavoro

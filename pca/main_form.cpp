@@ -1,0 +1,193 @@
+#include "pca/main_form.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QStyle>
+
+#include "pca/about_box.h"
+#include "pca/command_enabling.h"
+#include "pca/file_names.h"
+#include "pca/tavoro_texts.h"
+#include "ui/app_dialogs.h"
+#include "ui/modal_dialog.h"
+#include "ui/start_program.h"
+#include "ui/window_font.h"
+#include "ui/window_layout.h"
+
+namespace tellix::tavoro {
+namespace {
+
+constexpr int kClientWidth = 453;
+constexpr int kClientHeight = 38;
+constexpr int kButtonSize = 34;
+constexpr QPoint kDesignedPlace(200, 150);
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    // A fixed single border: no maximise button.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      viewerPath_(kDefaultViewer) {
+  CreateControls();
+  ConnectHandlers();
+  ApplyEnabling();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateControls() {
+  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setFont(WindowFont());
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  int x = 4;
+  auto button = [&](const char* name, QStyle::StandardPixmap glyph, const char* hint) {
+    auto* b = Placed(new QToolButton(client), name, QRect(x, 2, kButtonSize, kButtonSize));
+    b->setIcon(style()->standardIcon(glyph));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    x += kButtonSize + 2;
+    return b;
+  };
+  auto bevel = [&](const char* name) {
+    auto* b = Placed(new QFrame(client), name, QRect(x + 4, 2, 2, kButtonSize));
+    b->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    x += 14;
+    return b;
+  };
+  btOpen = button("btOpen", QStyle::SP_DialogOpenButton, "Open NEF File");
+  btClose = button("btClose", QStyle::SP_DialogCloseButton, "Close Whole Files");
+  Bevel1 = bevel("Bevel1");
+  btPCRLoad = button("btPCRLoad", QStyle::SP_FileDialogStart, "Load PCA Result File");
+  btReport = button("btReport", QStyle::SP_FileDialogContentsView, "Make PCA Report");
+  Bevel2 = bevel("Bevel2");
+  btAnalTavoro = button("btAnalTavoro", QStyle::SP_ComputerIcon, "Principal Component Analysis");
+  btAnalCalcScore = button("btAnalCalcScore", QStyle::SP_FileDialogListView,
+                           "Calculate Principal Components Scores");
+  btAnalRecCont =
+      button("btAnalRecCont", QStyle::SP_DesktopIcon, "Reconstruct Principal Component Contours");
+  Bevel3 = bevel("Bevel3");
+  btViewerOption = button("btViewerOption", QStyle::SP_FileDialogInfoView, "Viewer Option");
+
+  QMenu* files = menuBar()->addMenu("&Files");
+  miFileOpen = Named(files->addAction("&Open Nef File"), "miFileOpen");
+  miFileOpen->setShortcut(QKeySequence("Ctrl+O"));
+  miFileLoad = Named(files->addAction("&Load PCA Result File"), "miFileLoad");
+  miFileLoad->setShortcut(QKeySequence("Ctrl+L"));
+  miFileClose = Named(files->addAction("&Close Whole Files"), "miFileClose");
+  miFileClose->setShortcut(QKeySequence("Ctrl+C"));
+  files->addSeparator();
+  miFileSaveReport = Named(files->addAction("&Save Report"), "miFileSaveReport");
+  miFileSaveReport->setShortcut(QKeySequence("Ctrl+S"));
+  files->addSeparator();
+  miFileExit = Named(files->addAction("E&xit"), "miFileExit");
+  miFileExit->setShortcut(QKeySequence("Ctrl+X"));
+  miEditReport = Named(menuBar()->addMenu("&Edit")->addAction("&Make Report"), "miEditReport");
+  QMenu* analysis = menuBar()->addMenu("&Analysis");
+  miAnalysisPca = Named(analysis->addAction("&Principal Component Analysis"), "miAnalysisPca");
+  miAnalysisScore = Named(analysis->addAction("&Calculate Prin Score"), "miAnalysisScore");
+  miAnalysisContour = Named(analysis->addAction("&Reconstruct Contour"), "miAnalysisContour");
+  miOptionViewer = Named(menuBar()->addMenu("&Options")->addAction("&Viewer"), "miOptionViewer");
+  miHelpAbout = Named(menuBar()->addMenu("&Help")->addAction("&About"), "miHelpAbout");
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(kDesignedPlace);
+}
+
+void TMainForm::ConnectHandlers() {
+  const struct {
+    QToolButton* button;
+    QAction* item;
+    void (TMainForm::*handler)();
+  } commands[] = {
+      {btOpen, miFileOpen, &TMainForm::btOpenClick},
+      {btClose, miFileClose, &TMainForm::btCloseClick},
+      {btPCRLoad, miFileLoad, &TMainForm::btPCRLoadClick},
+      {btReport, miEditReport, &TMainForm::btReportClick},
+      {btAnalTavoro, miAnalysisPca, &TMainForm::btAnalTavoroClick},
+      {btAnalCalcScore, miAnalysisScore, &TMainForm::btAnalCalcScoreClick},
+      {btAnalRecCont, miAnalysisContour, &TMainForm::btAnalRecContClick},
+      {btViewerOption, miOptionViewer, &TMainForm::btViewerOptionClick},
+  };
+  for (const auto& command : commands) {
+    connect(command.button, &QToolButton::clicked, this, command.handler);
+    connect(command.item, &QAction::triggered, this, command.handler);
+  }
+  // Save Report does what Make Report does; Exit ends the program.
+  connect(miFileSaveReport, &QAction::triggered, this, &TMainForm::btReportClick);
+  connect(miFileExit, &QAction::triggered, this, &QWidget::close);
+  connect(miHelpAbout, &QAction::triggered, this, &TMainForm::miHelpAboutClick);
+}
+
+void TMainForm::ApplyEnabling() {
+  const CommandEnabling on = EnablingFor(nefOpen_, resultLoaded_, resultWhole_);
+  const struct {
+    bool enabled;
+    QToolButton* button;
+    std::initializer_list<QAction*> items;
+  } commands[] = {
+      {on.open, btOpen, {miFileOpen}},
+      {on.close, btClose, {miFileClose}},
+      {on.load, btPCRLoad, {miFileLoad}},
+      {on.analysis, btAnalTavoro, {miAnalysisPca}},
+      {on.results, btReport, {miEditReport, miFileSaveReport}},
+      {on.results, btAnalCalcScore, {miAnalysisScore}},
+      {on.results, btAnalRecCont, {miAnalysisContour}},
+  };
+  for (const auto& command : commands) {
+    command.button->setEnabled(command.enabled);
+    for (QAction* item : command.items) item->setEnabled(command.enabled);
+  }
+}
+
+void TMainForm::btOpenClick() {
+  const auto chosen = AppDialogs().OpenFileName(this, {.filter = kNefFilter, .mustExist = true});
+  if (!chosen) return;
+  nefPath_ = *chosen;
+  nefOpen_ = true;
+  nefInfForm_ = std::make_unique<TNefInfForm>(nefPath_, this);
+  connect(nefInfForm_.get(), &TNefInfForm::closeRequested, this, &TMainForm::btCloseClick);
+  PlaceBelow(*nefInfForm_, 0);
+  nefInfForm_->show();
+  ApplyEnabling();
+}
+
+void TMainForm::btCloseClick() {
+  if (nefOpen_) {
+    nefOpen_ = false;
+    // The command may come from the window's own close box, inside its
+    // event handler: it goes once that handler has returned.
+    TNefInfForm* form = nefInfForm_.release();
+    form->hide();
+    form->deleteLater();
+  }
+  tavoroInfForm_.reset();
+  resultLoaded_ = false;
+  resultWhole_ = false;
+  ApplyEnabling();
+}
+
+void TMainForm::miHelpAboutClick() {
+  TAboutBox about(this);
+  RunModal(about);
+}
+
+void TMainForm::PlaceBelow(QWidget& window, int leftOffset) {
+  const QRect frame = frameGeometry();
+  window.move(frame.left() + leftOffset, frame.bottom() + 1);
+}
+
+void TMainForm::ShowError(const QString& text, const QString& caption) {
+  AppDialogs().ShowMessage(this, text, caption, MessageIcon::Error);
+}
+
+void TMainForm::StartViewer(const QString& path) {
+  if (useViewer_) StartProgram(viewerPath_, {path});
+}
+
+}  // namespace tellix::tavoro

@@ -1,0 +1,96 @@
+// The commands on a loaded result: report, scores, contours, and the
+// viewer option.
+#include "contours/drawlen.h"
+#include "formats/files/replacing_file.h"
+#include "pca/calc_dlg.h"
+#include "pca/file_names.h"
+#include "pca/main_form.h"
+#include "pca/reconst_cont_dlg.h"
+#include "pca/scorvel_dlg.h"
+#include "pca/tavoro_messages.h"
+#include "pca/tavoro_texts.h"
+#include "pca/viewer_option_dlg.h"
+#include "scores/scorvel.h"
+#include "ui/app_dialogs.h"
+#include "ui/busy_cursor.h"
+#include "ui/modal_dialog.h"
+#include "ui/start_program.h"
+
+namespace tellix::tavoro {
+
+void TMainForm::btReportClick() {
+  if (tavoroInfForm_) tavoroInfForm_->btReportClick();
+}
+
+void TMainForm::btAnalCalcScoreClick() {
+  QString nefPath, scorePath;
+  int count = 0;
+  {
+    TScorvelDlg dialog(effectiveCount_, components_, nefOpen_ ? nefPath_ : QString(), this);
+    for (;;) {
+      if (RunModal(dialog) != QDialog::Accepted) return;
+      if (!dialog.NefFileEdit->text().isEmpty() && !dialog.PcsFileEdit->text().isEmpty()) break;
+      ShowError(kSelectFilesText, kSelectFilesCaption);
+    }
+    nefPath = dialog.NefFileEdit->text();
+    scorePath = dialog.PcsFileEdit->text();
+    count = dialog.seCalCompNum->value();
+  }
+  repaint();
+  tavoroInfForm_->repaint();
+  if (nefInfForm_) nefInfForm_->repaint();
+
+  // The library writes the score file by name; it goes to a temporary file
+  // that replaces the chosen one only when every object is scored, so a
+  // failure leaves an older file as it was.
+  bool done = false;
+  {
+    TCalcDlg wait(kCalculatingScores, this);
+    wait.ShowPainted();
+    BusyCursor busy;
+    ReplacingFile file(scorePath.toStdString());
+    done = file.ok() &&
+           Scorvel(count, nefPath.toStdString().c_str(), resultPath_.toStdString().c_str(),
+                   file.temporaryPath().c_str()) == 0 &&
+           file.Commit();
+  }
+  if (!done) {
+    ShowError(kScoresFailedText, kScoresFailedCaption);
+    return;
+  }
+  StartViewer(scorePath);
+}
+
+void TMainForm::btAnalRecContClick() {
+  int count = 0;
+  {
+    TReconstContDlg dialog(effectiveCount_, components_, this);
+    if (RunModal(dialog) != QDialog::Accepted) return;
+    count = dialog.seRecCompNum->value();
+  }
+  const auto chosen =
+      AppDialogs().SaveFileName(this, {.filter = kContourFilter,
+                                       .fileName = WithExtension(resultPath_, kContourExtension),
+                                       .overwritePrompt = true});
+  if (!chosen) return;
+  const QString pccPath = WithDefaultExtension(*chosen, kContourExtension);
+  int status = 0;
+  {
+    BusyCursor busy;
+    status = Drawlen(resultPath_.toStdString().c_str(), pccPath.toStdString().c_str(), count);
+  }
+  if (status != 0) {
+    ShowError(kContoursFailedText, kContoursFailedCaption);
+    return;
+  }
+  StartProgram(PagetteProgram(), {pccPath});
+}
+
+void TMainForm::btViewerOptionClick() {
+  TViewerOptionDlg dialog(useViewer_, viewerPath_, this);
+  if (RunModal(dialog) != QDialog::Accepted) return;
+  useViewer_ = dialog.cbUseViewer->isChecked();
+  viewerPath_ = dialog.ViewerEdit->text();
+}
+
+}  // namespace tellix::tavoro

@@ -1,0 +1,116 @@
+// Printing the pages and saving them as PDF, SVG or PNG files.
+#include <QInputDialog>
+
+#include "printing/main_form.h"
+#include "printing/page_output.h"
+#include "printing/pagette_messages.h"
+#include "printing/path_text.h"
+#include "ui/app_dialogs.h"
+#include "ui/busy_cursor.h"
+#include "ui/modal_dialog.h"
+
+namespace tellix {
+namespace {
+
+constexpr const char* kPrintJobPrefix = "Pagette1.0 ";
+const FileDialogOptions kSaveDialog{
+    .filter = QStringLiteral("PDF file(s)|*.pdf|SVG file(s)|*.svg|PNG picture(s)|*.png"),
+    .overwritePrompt = true,
+};
+constexpr int kDefaultPictureDpi = 300;
+constexpr int kPictureDpiRange[] = {10, 2400};
+
+}  // namespace
+
+void TMainForm::btPrintSetupClick() {
+  if (AppDialogs().ChoosePrinter(this, *printer_) && fileLoaded_)
+    btFileOpenClick(OpenCommand::FullRedraw);
+}
+
+void TMainForm::btPrintClick() {
+  if (!fileLoaded_ || pageCount_ < 1) return;
+  printer_->setPrintRange(QPrinter::PageRange);
+  printer_->setFromTo(1, pageCount_);
+  // Printing to a PDF file: the dialog proposes one beside the .pcc file.
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    QString pdf = StatusPanel1->text();
+    pdf.chop(Extension(pdf).size());
+    printer_->setOutputFileName(pdf + QStringLiteral(".pdf"));
+  }
+  if (!AppDialogs().ChoosePrinter(this, *printer_)) return;
+  int from = 1, to = pageCount_;
+  if (printer_->printRange() == QPrinter::PageRange && printer_->fromPage() > 0) {
+    from = std::clamp(printer_->fromPage(), 1, pageCount_);
+    to = std::clamp(printer_->toPage(), from, pageCount_);
+  }
+  BusyCursor busy;
+  printer_->setDocName(QString::fromLatin1(kPrintJobPrefix) + StatusPanel1->text());
+  const LabelFonts fonts = DrawOptionBox->Fonts();
+  const PrintOutcome outcome =
+      PrintPages(*printer_, PageJob{*file_, settings_, geometry_, fonts}, from, to);
+  if (!outcome.begun) {
+    AppDialogs().ShowMessage(this, QStringLiteral("The printing could not be started"),
+                             QStringLiteral("Print Error"), MessageIcon::Error);
+  } else if (!outcome.page.complete) {
+    ReportUnread(outcome.page.unreadComponent);
+  }
+}
+
+void TMainForm::btSaveAsClick() {
+  if (!fileLoaded_) return;
+  if (const auto path = AppDialogs().SaveFileName(this, kSaveDialog)) SaveAs(*path);
+}
+
+void TMainForm::SaveAs(const QString& chosen) {
+  // The extension chooses the kind; a name without a known one gets ".pdf".
+  QString path = chosen;
+  const QString extension = Extension(path).toLower();
+  if (extension != ".svg" && extension != ".png" && extension != ".pdf") path += ".pdf";
+  int dpi = kDefaultPictureDpi;
+  if (Extension(path).toLower() == ".png") {
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PictureResolutionDlg"));
+    dialog.setWindowTitle(QStringLiteral("Save as PNG"));
+    dialog.setLabelText(QStringLiteral("Resolution of the pictures (dots per inch):"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(kPictureDpiRange[0], kPictureDpiRange[1]);
+    dialog.setIntValue(kDefaultPictureDpi);
+    if (RunModal(dialog) != QDialog::Accepted) return;
+    dpi = dialog.intValue();
+  }
+
+  BusyCursor busy;
+  const LabelFonts fonts = DrawOptionBox->Fonts();
+  const PageJob job{*file_, settings_, geometry_, fonts};
+  const std::filesystem::path local = LocalPath(path);
+  const QString kind = Extension(path).toLower();
+  bool written = true;
+  PageOutcome outcome;
+  if (kind == ".pdf") {
+    std::string error;
+    const PrintOutcome printed = WritePdfPages(local, job, 1, pageCount_, error);
+    written = printed.begun;
+    outcome = printed.page;
+  } else {
+    for (int p = 1; p <= pageCount_ && written && outcome.complete; ++p) {
+      const std::filesystem::path page = PageFilePath(local, p, pageCount_);
+      if (kind == ".png") {
+        const PageImage image = RenderPageImage(job, p, dpi, PH_);
+        outcome = image.outcome;
+        written = !outcome.complete || SavePng(image.image, page);
+      } else {
+        const SvgOutcome svg = WriteSvgPage(page, job, p, PH_);
+        outcome = svg.page;
+        written = svg.written || !outcome.complete;
+      }
+    }
+  }
+  if (!written) {
+    AppDialogs().ShowMessage(this, QStringLiteral("Cannot write %1").arg(path),
+                             QStringLiteral("File Error"), MessageIcon::Error);
+  } else if (!outcome.complete) {
+    ReportUnread(outcome.unreadComponent);
+  }
+}
+
+}  // namespace tellix
