@@ -7,10 +7,12 @@
 
 #include "cli/efa_command.h"
 #include "cli/testing/child_process.h"
+#include "formats/chain_record.h"
 #include "formats/files/temporary_file.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "test_support/whole_file.h"
+#include "tracing/testing/test_pictures.h"
 
 namespace tellix {
 namespace {
@@ -90,6 +92,41 @@ TEST_F(KilledRuns, PcaLeavesTheEarlierOutputAndNothingElse) {
     EXPECT_EQ(ReadWholeFile(output), kOldOutput);
     EXPECT_EQ(Names(Path("out")), std::set<std::string>{"out.pcr"});
     EXPECT_TRUE(Names(Path("temp")).empty());
+  }
+}
+
+// Killed between images, an appending trace leaves the records of the
+// images before whole; interrupted, it leaves no work folder either.
+TEST_F(KilledRuns, TraceLeavesWholeRecords) {
+  fs::create_directory(Path("images"));
+  for (int i = 0; i < 40; ++i)
+    test_pictures::Save(test_pictures::Picture(400, 300, {{100, 100, 40}, {260, 180, 60}}),
+                        Path("images") / ("leaf " + std::to_string(100 + i) + ".png"));
+  const fs::path output = Path("out/out.chc");
+  const std::string before = "earlier 1 2 3 4 0 2 4 6 -1\r\n";
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    fs::remove_all(Path("temp"));  // SIGKILL leaves the work folder; no handler sees it
+    fs::create_directory(Path("temp"));
+    WriteWholeFile(output, before);
+    RunAndKill({"trace", Path("images").string(), "-o", output.string(), "--append", "--jobs", "1",
+                "--channel", "g", "--threshold", "128", "--scale", "none"},
+               signal, [&](ChildProcess&) { return fs::file_size(output) > before.size(); });
+    const std::string text = ReadWholeFile(output);
+    EXPECT_EQ(text.substr(0, before.size()), before);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::istringstream in(text);
+    TextReader reader(in);
+    ChainRecord record;
+    ChainReadResult result;
+    int records = 0;
+    while ((result = ReadChainRecord(reader, record)) == ChainReadResult::RecordRead) ++records;
+    EXPECT_EQ(result, ChainReadResult::EndOfData);
+    EXPECT_GE(records, 3) << "the records of at least one image";
+    EXPECT_LT(records, 1 + 2 * 40) << "killed before the last image";
+    if (signal != SIGKILL) {
+      EXPECT_TRUE(Names(Path("temp")).empty());
+    }
   }
 }
 

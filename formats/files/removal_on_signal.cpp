@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -41,9 +42,14 @@ struct DirectoryEntry {
   char name[];
 };
 
+// Another thread may still be writing work files while the handler runs;
+// once the folder is gone it can add none, so the removal is repeated until
+// then.
+constexpr int kRemovalPasses = 1000;
+
 // Only system calls here: the handler may interrupt anything, the
 // allocator included, so neither opendir nor std::filesystem will do.
-void RemoveFolder(const char* path) {
+void RemoveFiles(const char* path) {
   const int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   alignas(8) static char entries[8192];
@@ -58,10 +64,17 @@ void RemoveFolder(const char* path) {
     }
   }
   close(folder);
-  rmdir(path);
+}
+
+void RemoveFolder(const char* path) {
+  for (int pass = 0; pass < kRemovalPasses; ++pass) {
+    RemoveFiles(path);
+    if (rmdir(path) == 0 || errno != ENOTEMPTY) return;
+  }
 }
 
 void RemoveAndEnd(int signal) {
+  const int interrupted = errno;  // a handler that returns must leave errno as it was
   for (Slot& slot : slots)
     if (slot.ready.load() && slot.kind == RemovalOnSignal::Kind::File) unlink(slot.path);
   for (Slot& slot : slots)
@@ -70,6 +83,7 @@ void RemoveAndEnd(int signal) {
     const struct sigaction& before = previous[i];
     if (kSignals[i] == signal && !(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL &&
         before.sa_handler != SIG_IGN) {
+      errno = interrupted;
       before.sa_handler(signal);
       return;
     }
