@@ -36,12 +36,12 @@ class Environments : public test_results::ResultFiles {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // The four files of the pipeline on the sample, run in `folder` on names
+  // The five files of the pipeline on the sample, run in `folder` on names
   // made from `stem`, under `locale`.
   std::vector<fs::path> Pipeline(const fs::path& folder, const std::string& stem,
                                  const std::string& locale = "C") {
     const std::string chains = stem + ".chc", nef = stem + ".nef", result = stem + ".pcr";
-    const std::string score = stem + ".pcs", pcc = stem + ".pcc";
+    const std::string score = stem + ".pcs", pcc = stem + ".pcc", report = stem + ".txt";
     fs::copy_file(sample_, folder / chains, fs::copy_options::overwrite_existing);
     // A name that begins with "-" goes after "--"; an output may begin with it as it is.
     auto run = [&](const std::vector<std::string>& args) {
@@ -51,19 +51,23 @@ class Environments : public test_results::ResultFiles {
     run({"pca", "-o", result, "--correlation", "--", nef});
     run({"scores", "-o", score, "--", nef, result});
     run({"contours", "-o", pcc, "--", result});
-    return {folder / nef, folder / result, folder / score, folder / pcc};
+    run({"report", "-o", report, "--", result});
+    return {folder / nef, folder / result, folder / score, folder / pcc, folder / report};
   }
 
   fs::path sample_;
   std::string err_;
 };
 
-// The result file's date line and the NEF path line are the only ones that
-// may differ between two runs on two files.
-std::string WithoutRunLines(const std::string& text) {
+// The text with the run's date and its folder's name taken out: they are
+// all that may differ between two runs in two folders.
+std::string WithoutRunDetails(const std::string& text, const fs::path& folder) {
   static const std::regex kDate(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
-  static const std::regex kNefPath(R"([^\r\n]*\.nef\r\n)");
-  return std::regex_replace(std::regex_replace(text, kDate, "DATE"), kNefPath, "NEF\r\n");
+  std::string plain = std::regex_replace(text, kDate, "DATE");
+  const std::string name = folder.string();
+  for (auto at = plain.find(name); at != std::string::npos; at = plain.find(name, at))
+    plain.replace(at, name.size(), "FOLDER");
+  return plain;
 }
 
 TEST_F(Environments, ACommaDecimalLocaleChangesNoByteOfAnyFile) {
@@ -75,7 +79,8 @@ TEST_F(Environments, ACommaDecimalLocaleChangesNoByteOfAnyFile) {
   const auto de = Pipeline(Path("de"), "leaves", "de_DE.UTF-8");
   for (std::size_t i = 0; i < c.size(); ++i) {
     SCOPED_TRACE(c[i].filename().string());
-    EXPECT_EQ(WithoutRunLines(ReadWholeFile(de[i])), WithoutRunLines(ReadWholeFile(c[i])));
+    EXPECT_EQ(WithoutRunDetails(ReadWholeFile(de[i]), Path("de")),
+              WithoutRunDetails(ReadWholeFile(c[i]), Path("c")));
   }
 }
 
@@ -86,8 +91,7 @@ TEST_F(Environments, AwkwardFileNamesWorkEverywhere) {
   const auto files = Pipeline(folder, "-ovate leaves; ünïcödé `x`");
   for (const fs::path& file : files) EXPECT_GT(fs::file_size(file), 0u) << file;
   EXPECT_FALSE(fs::exists(Path("pwned")) || fs::exists(folder / "pwned") || fs::exists("pwned"));
-  EXPECT_EQ(WithoutRunLines(ReadWholeFile(files[3])),
-            WithoutRunLines(ReadWholeFile(Pipeline(Path("plain"), "plain")[3])));
+  EXPECT_EQ(ReadWholeFile(files[3]), ReadWholeFile(Pipeline(Path("plain"), "plain")[3]));
 
   // Without "--" a name that begins with "-" reads as an option, and is refused so.
   EXPECT_EQ(Tellix({"efa", "-leaves.chc", "-o", "x.nef"}, "C", folder), 2);
