@@ -8,6 +8,11 @@
 namespace tellix {
 namespace {
 
+// The smallest pivot of the within-group correlation matrix taken as
+// independent: below it a score is a combination of the others but for
+// rounding.
+constexpr double kSmallestPivot = 1e-10;
+
 // The posteriors of one row from the squared Mahalanobis distances to each
 // group mean, through the log-sum-exp so that far objects do not underflow.
 Eigen::VectorXd Posteriors(const Eigen::VectorXd& distances, const Eigen::VectorXd& logPriors) {
@@ -54,6 +59,18 @@ bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
   return true;
 }
 
+// Whether the within-group scatter can be inverted safely: judged on its
+// correlation form, so that scores of very different spread (the first and
+// the twentieth component) do not count as dependent.
+bool WellConditioned(const Eigen::MatrixXd& within) {
+  const Eigen::VectorXd diagonal = within.diagonal();
+  if (!(diagonal.minCoeff() > 0)) return false;
+  const Eigen::VectorXd scale = diagonal.cwiseSqrt().cwiseInverse();
+  const Eigen::MatrixXd correlation = scale.asDiagonal() * within * scale.asDiagonal();
+  const Eigen::LDLT<Eigen::MatrixXd> factor(correlation);
+  return factor.info() == Eigen::Success && factor.vectorD().minCoeff() > kSmallestPivot;
+}
+
 }  // namespace
 
 std::optional<std::string> DiscriminantRefusal(int objects, int variables,
@@ -83,9 +100,12 @@ std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
   const GroupScatter scatter = ComputeGroupScatter(data, groups.group, groups.count());
   const std::string singular =
       "the scores are linearly dependent within the groups: use fewer components";
+  if (!WellConditioned(scatter.within)) {
+    error = singular;
+    return std::nullopt;
+  }
   Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> axes(scatter.between, scatter.within);
-  if (axes.info() != Eigen::Success ||
-      Eigen::LLT<Eigen::MatrixXd>(scatter.within).info() != Eigen::Success) {
+  if (axes.info() != Eigen::Success) {
     error = singular;
     return std::nullopt;
   }

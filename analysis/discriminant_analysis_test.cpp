@@ -125,8 +125,9 @@ TEST(ScoreTable, RefusesDamagedFiles) {
        "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)"},
       {"components out of order", "DATA_NAME\tPC2\r\n",
        "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)"},
-      {"name without scores (a cut record)", header + "a_1\t1\t2\r\nb_1",
+      {"name without scores (a cut record)", header + "a_1\t1\t2\r\nb_1\r\n",
        "line 3 does not hold a name and 2 scores"},
+      {"no line end", header + "a_1\t1\t2\r\nb_1\t1\t2", "line 3 is cut short: it has no line end"},
       {"a score too many", header + "a_1\t1\t2\t3\r\n", "line 2 does not hold a name and 2 scores"},
       {"no number", header + "a_1\t1\tx\r\n", "line 2: \"x\" is no score"},
       {"trailing letters", header + "a_1\t1\t2e0z\r\n", "line 2: \"2e0z\" is no score"},
@@ -138,6 +139,32 @@ TEST(ScoreTable, RefusesDamagedFiles) {
     std::string error;
     EXPECT_FALSE(ReadScoreTable(in, error));
     EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(ScoreTable, AFileCutAtAnyByteIsReadOrRefusedWhole) {
+  std::ostringstream file;
+  WriteScoreHeader(file, 3);
+  for (int i = 0; i < 4; ++i) {
+    WriteScoreName(file, "leaf_" + std::to_string(i));
+    WriteScoreValues(file, {i * 0.5, -1.25e-3 * i, 7e10}, 3);
+  }
+  const std::string text = file.str();
+  for (std::size_t size = 0; size < text.size(); ++size) {
+    SCOPED_TRACE(size);
+    std::istringstream in(text.substr(0, size));
+    std::string error;
+    const auto table = ReadScoreTable(in, error);
+    if (!table) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    // What is read is a whole prefix of the objects, each with its scores.
+    EXPECT_EQ(table->components, 3);
+    EXPECT_LE(table->objects(), 4);
+    EXPECT_EQ(table->scores.size(), 3u * table->objects());
+    for (int i = 0; i < table->objects(); ++i)
+      EXPECT_EQ(table->names[i], "leaf_" + std::to_string(i));
   }
 }
 
@@ -249,10 +276,18 @@ TEST(Discriminate, RefusesSamplesTooSmallForIt) {
 
 TEST(Discriminate, RefusesScoresDependentWithinGroups) {
   Sample sample = NormalSample({0, 3}, 10, 3, 2);
-  sample.data.col(2) = sample.data.col(0) - 2 * sample.data.col(1);
   std::string error;
-  EXPECT_FALSE(Discriminate(sample.data, sample.groups, error));
-  EXPECT_EQ(error, "the scores are linearly dependent within the groups: use fewer components");
+  for (double weight : {2.0, 0.1, 1e-3}) {  // the last two dependent but for rounding
+    SCOPED_TRACE(weight);
+    sample.data.col(2) = 0.3 * sample.data.col(0) - weight * sample.data.col(1);
+    EXPECT_FALSE(Discriminate(sample.data, sample.groups, error));
+    EXPECT_EQ(error, "the scores are linearly dependent within the groups: use fewer components");
+  }
+  // Independent scores of very different spread, as the first and the last
+  // components have, are analysed.
+  Sample spread = NormalSample({0, 3}, 10, 3, 2);
+  spread.data.col(2) *= 1e-5;
+  EXPECT_TRUE(Discriminate(spread.data, spread.groups, error)) << error;
 }
 
 TEST(PillaiTest, OneVariableIsTheAnalysisOfVariance) {

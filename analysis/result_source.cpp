@@ -15,7 +15,7 @@ constexpr int kPathLine = 3, kMethodLine = 9, kCountLine = 11;
 }  // namespace
 
 std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
-                                                       std::string& error) {
+                                             std::string& error) {
   std::ifstream in(path, std::ios::binary);
   TextReader reader(in);
   std::vector<std::string> lines;

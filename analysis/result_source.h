@@ -18,7 +18,6 @@ struct ResultSource {
 
 // Empty, with `error` set, when the file cannot be opened or does not begin
 // with the information lines.
-std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
-                                                       std::string& error);
+std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path, std::string& error);
 
 }  // namespace tellix

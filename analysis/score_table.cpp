@@ -44,16 +44,23 @@ std::optional<double> Number(const std::string& field) {
 std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error) {
   TextReader reader(stream);
   std::string line;
-  if (!reader.ReadLine(line) || !IsScoreHeader(Fields(line))) {
+  if (!reader.ReadLine(line) || !IsScoreHeader(Fields(line)) ||
+      reader.Offset() == static_cast<std::int64_t>(line.size())) {
     error = "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)";
     return std::nullopt;
   }
   ScoreTable table;
   table.components = static_cast<int>(Fields(line).size()) - 1;
-  for (long long number = 2; reader.ReadLine(line); ++number) {
-    if (line.empty() && reader.Peek() == std::char_traits<char>::eof()) break;
-    const auto fields = Fields(line);
+  for (long long number = 2;; ++number) {
+    const std::int64_t start = reader.Offset();
+    if (!reader.ReadLine(line)) break;
     const auto where = "line " + std::to_string(number);
+    // The writer ends every line; one without its line end was cut short.
+    if (reader.Offset() - start == static_cast<std::int64_t>(line.size())) {
+      error = where + " is cut short: it has no line end";
+      return std::nullopt;
+    }
+    const auto fields = Fields(line);
     if (fields.size() != static_cast<std::size_t>(table.components) + 1 || fields[0].empty()) {
       error = where + " does not hold a name and " + std::to_string(table.components) + " scores";
       return std::nullopt;

@@ -22,7 +22,8 @@ struct ScoreTable {
 };
 
 // Empty, with `error` telling what and where (the line number), when the
-// header is not a score header or a line does not hold a name and C numbers.
+// header is not a score header, a line does not hold a name and C finite
+// numbers, or a line has no line end (the file was cut).
 std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error);
 std::optional<ScoreTable> ReadScoreTable(const std::filesystem::path& path, std::string& error);
 

@@ -77,8 +77,8 @@ std::optional<double> Arguments::DoubleValue(const std::string& name, double fal
   std::size_t consumed = 0;
   const double value = ParseStrtod(*text, &consumed);
   if (text->empty() || consumed != text->size() || !(value >= low && value <= high)) {
-    error = name + " must be a number from " + FormatShortest(low) + " to " +
-            FormatShortest(high) + ", not \"" + *text + "\"";
+    error = name + " must be a number from " + FormatShortest(low) + " to " + FormatShortest(high) +
+            ", not \"" + *text + "\"";
     return std::nullopt;
   }
   return value;

@@ -2,18 +2,34 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/standardised_files.h"
 #include "contours/drawlen.h"
+#include "formats/files/replacing_file.h"
+#include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
 
 namespace tellix {
 namespace {
 
-constexpr const char* kUsage = "usage: tellix contours RESULT.pcr -o OUT.pcc [--components C]\n";
+constexpr const char* kUsage =
+    "usage: tellix contours RESULT.pcr -o OUT.pcc [--components C] [--standardised]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},
     {"--components", true},
+    {"--standardised", false},
 };
+
+// The contours of a correlation result moved in each coefficient's units,
+// replacing the output only when complete.
+bool WriteStandardised(const std::string& result, const ResultAxes& axes, int count,
+                       const std::string& pcc) {
+  if (SameFile(pcc, result)) return false;
+  ReplacingFile file(pcc);
+  if (!file.ok()) return false;
+  WriteStandardisedContours(axes, count, file.stream());
+  return file.Commit();
+}
 
 }  // namespace
 
@@ -33,12 +49,28 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
     err << "tellix contours: " << error << "\n";
     return 1;
   }
-  if (Drawlen(result.c_str(), pcc.c_str(), *count) != 0) {
+  const bool standardised = parsed->Has("--standardised");
+  // The classic file needs only what the library reads; the method, for
+  // the warning, is read where the file has it.
+  const auto axes = ReadResultAxes(result, standardised, error);
+  if (!axes && standardised) {
+    err << "tellix contours: " << error << "\n";
+    return 1;
+  }
+  if (standardised && axes->covariance) {
+    err << "tellix contours: " << result << " " << kStandardisedCovarianceText << "\n";
+    return 1;
+  }
+  if (axes && !axes->covariance && !standardised)
+    err << "tellix contours: warning: " << result << " " << kContoursCorrelationWarning << "\n";
+  if (standardised ? !WriteStandardised(result, *axes, *count, pcc)
+                   : Drawlen(result.c_str(), pcc.c_str(), *count) != 0) {
     err << "tellix contours: " << pcc << ": " << kContoursFailedText << " (from " << result
         << ")\n";
     return 1;
   }
-  out << "tellix contours: " << *count << " components of " << result << " -> " << pcc << "\n";
+  out << "tellix contours: " << *count << " components of " << result
+      << (standardised ? ", standardised" : "") << " -> " << pcc << "\n";
   return 0;
 }
 

@@ -1,4 +1,4 @@
-// tellix contours RESULT.pcr -o OUT.pcc [--components C]
+// tellix contours RESULT.pcr -o OUT.pcc [--components C] [--standardised]
 //
 // Writes the contours at minus two standard deviations, the mean and plus
 // two standard deviations of the first components of a result file through

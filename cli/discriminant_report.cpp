@@ -17,11 +17,12 @@ std::string Fixed(double value, int digits) {
   return std::string(text, end.ptr);
 }
 
-// A p-value as peers print it: four decimals, small ones in exponent form.
+// "p = " and a p-value as peers print it: four decimals, small ones in
+// exponent form, and those beyond the double range as a bound.
 std::string PValue(double p) {
-  if (p >= 1e-4) return Fixed(p, 4);
-  if (p < 1e-300) return "< 1e-300";
-  return FormatExponent(p, {0, 2, false, 2});
+  if (p >= 1e-4) return "p = " + Fixed(p, 4);
+  if (p < 1e-300) return "p < 1e-300";
+  return "p = " + FormatExponent(p, {0, 2, false, 2});
 }
 
 std::string Padded(const std::string& text, std::size_t width, bool right) {
@@ -80,9 +81,9 @@ void WriteDiscriminantReport(std::ostream& out, const DiscriminantReport& r) {
 
   const PillaiResult& t = r.test;
   out << "\nMANOVA, Pillai's trace " << Fixed(t.trace, 4) << ": approximate F(" << Fixed(t.df1, 0)
-      << ", " << Fixed(t.df2, 0) << ") = " << Fixed(t.f, 3) << ", p = " << PValue(t.pF) << "\n";
+      << ", " << Fixed(t.df2, 0) << ") = " << Fixed(t.f, 3) << ", " << PValue(t.pF) << "\n";
   if (t.permutations > 0) {
-    out << "Permutation test: p = " << PValue(t.pPermutation) << " (" << t.permutations
+    out << "Permutation test: " << PValue(t.pPermutation) << " (" << t.permutations
         << " permutations of the groups, seed " << r.seed;
     if (t.pPermutation == 1.0 / (1 + t.permutations)) out << "; no permutation reached it";
     out << ")\n";

@@ -16,6 +16,9 @@ constexpr const char* kUsage =
     "usage: tellix discriminate SCORES.pcs [--groups PATTERN] [--pcs K] [--permutations R]\n"
     "                           [--seed S] [--csv OUT.csv]\n";
 constexpr int kMostPermutations = 1'000'000;
+constexpr const char* kDefaultGroupsHint =
+    "a name's group is the part before its first \"_\" unless --groups gives a regular "
+    "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
 
 const OptionSpec kOptions[] = {
     {"--groups", true}, {"--pcs", true}, {"--permutations", true},
@@ -51,8 +54,8 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   }
   const std::string& path = parsed->positional()[0];
   const auto scores = ReadScoreTable(path, error);
-  if (!scores) {
-    err << kName << path << ": " << error << "\n";
+  if (!scores || scores->objects() == 0) {
+    err << kName << path << ": " << (scores ? "the score file holds no object" : error) << "\n";
     return 1;
   }
   // The score file holds as many scores as were asked for when it was
@@ -64,11 +67,16 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
         << ")\n";
     return 2;
   }
+  const int n = scores->objects();
   const auto groups = AssignGroups(scores->names, *pattern, error);
   const auto data = FirstScores(*scores, *components);
   const auto result = groups ? Discriminate(data, *groups, error) : std::nullopt;
   if (!result) {
     err << kName << path << ": " << error << "\n";
+    if (groups && groups->count() == 1 && !parsed->Has("--groups"))
+      err << kName << kDefaultGroupsHint << "\n";
+    else if (groups && !parsed->Has("--pcs") && !DiscriminantRefusal(n, 1, *groups))
+      err << kName << "--pcs K analyses the first K scores only\n";
     return 1;
   }
   const PillaiResult test = PillaiTest(data, *groups, *permutations, *seed);

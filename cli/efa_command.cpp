@@ -6,6 +6,7 @@
 
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
+#include "cli/batch_workers.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
 #include "cli/progress.h"
@@ -15,9 +16,9 @@
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
 #include "formats/harmonic_ellipse.h"
-#include "formats/nef_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/nef_file.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -25,13 +26,18 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius] [--half-turn]\n"
-    "                  [--max-codes K] [--keep-going] [--csv] [--report-ambiguous [--ratio R]]\n";
+    "                  [--max-codes K] [--keep-going] [--jobs N] [--csv]\n"
+    "                  [--report-ambiguous [--ratio R]]\n";
 
 const OptionSpec kOptions[] = {
-    {"-o", true},           {"--harmonics", true}, {"--method", true},
-    {"--half-turn", false}, {"--max-codes", true}, {"--keep-going", false},
-    kCsvOption,             {"--report-ambiguous", false}, {"--ratio", true},
+    {"-o", true},          {"--harmonics", true},   {"--method", true}, {"--half-turn", false},
+    {"--max-codes", true}, {"--keep-going", false}, {"--jobs", true},   kCsvOption,
+    {"--report-ambiguous", false}, {"--ratio", true},
 };
+
+// The records a batch holds per job: enough to keep every thread busy while
+// the next batch is read, few enough to show progress often.
+constexpr std::size_t kRecordsPerJob = 64;
 
 struct EfaOptions {
   std::filesystem::path input, output;
@@ -40,6 +46,7 @@ struct EfaOptions {
   bool halfTurn = false;
   int maxCodes = kMaxChainCodes;
   bool keepGoing = false;
+  int jobs = 1;
   bool csv = false;
   std::optional<double> ambiguousRatio;  // list the ambiguous objects when set
 };
@@ -57,9 +64,11 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   const auto harmonics = parsed->IntValue("--harmonics", kDefaultMaxHarmonic, kLowestMaxHarmonic,
                                           kHighestMaxHarmonic, error);
   const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
-  if (!harmonics || !maxCodes) return std::nullopt;
+  const auto jobs = parsed->IntValue("--jobs", DefaultJobs(), 1, 1024, error);
+  if (!harmonics || !maxCodes || !jobs) return std::nullopt;
   options.harmonics = *harmonics;
   options.maxCodes = *maxCodes;
+  options.jobs = *jobs;
   const std::string method = parsed->Value("--method").value_or("first");
   if (method != "first" && method != "radius") {
     error = "--method must be first or radius, not \"" + method + "\"";
@@ -80,16 +89,6 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   return options;
 }
 
-// The message for a record that cannot be converted, or empty when it was.
-std::string ConvertRecord(const ChainRecord& record, const EfaOptions& options,
-                          HarmonicTable& table) {
-  const NormalizeStatus status =
-      ConvertObject(record.codes, options.method, options.halfTurn, table);
-  if (status != NormalizeStatus::Done)
-    return NormalizeFailureText(status, options.method, record.name);
-  return {};
-}
-
 std::string ReadFailureText(ChainReadResult result, const ChainRecord& record) {
   return result == ChainReadResult::EmptyChain ? EmptyChainText(record.name) : kChainTooLongText;
 }
@@ -100,43 +99,107 @@ bool ReaderCanGoOn(ChainReadResult result) {
          result == ChainReadResult::EmptyChain;
 }
 
+// One record on its way through: as read, then as converted.
+struct RecordJob {
+  ChainReadResult result = ChainReadResult::EndOfData;
+  ChainRecord record;
+  std::string nefText;  // the record as the .nef file holds it, when converted
+  bool renamed = false;
+  std::string problem;  // why it was not converted, else empty
+};
+
+// Reads up to `room` records into `batch`; false once the input holds no
+// more that can be read.
+bool ReadBatch(TextReader& reader, const EfaOptions& options, std::size_t room,
+               std::vector<RecordJob>& batch) {
+  batch.resize(room);
+  for (std::size_t i = 0; i < room; ++i) {
+    RecordJob& job = batch[i];
+    job.result = ReadChainRecord(reader, job.record, options.maxCodes);
+    if (job.result == ChainReadResult::EndOfData || !ReaderCanGoOn(job.result)) {
+      batch.resize(job.result == ChainReadResult::EndOfData ? i : i + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& table) {
+  job.nefText.clear();
+  job.renamed = false;
+  job.problem.clear();
+  if (job.result != ChainReadResult::RecordRead) {
+    job.problem = ReadFailureText(job.result, job.record);
+    return;
+  }
+  const NormalizeStatus status =
+      ConvertObject(job.record.codes, options.method, options.halfTurn, table);
+  if (status != NormalizeStatus::Done) {
+    job.problem = NormalizeFailureText(status, options.method, job.record.name);
+    return;
+  }
+  job.renamed = AppendNefRecord(job.nefText, job.record.name, table);
+}
+
 struct ConversionCounts {
+  long long records = 0;
   long long written = 0;
   long long skipped = 0;
   bool readFailed = false;  // the chain code file failed to read: nothing is replaced
 };
 
-// Converts the records one by one into `nef`, reporting each that fails.
-ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
-                                std::ostream& err) {
-  TextReader reader(input);
-  HarmonicTable table(options.harmonics);
-  ChainRecord record;
-  Progress progress("tellix efa");
-  ConversionCounts counts;
-  for (long long recordNo = 1;; ++recordNo) {
-    const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
-    if (result == ChainReadResult::EndOfData) break;
-    if (result == ChainReadResult::ReadError) {
+// Writes the converted records of a batch in order and reports each that
+// failed; false when the run ends at one of them.
+bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, std::ostream& nef,
+                std::ostream& err, Progress& progress, ConversionCounts& counts) {
+  for (const RecordJob& job : batch) {
+    const long long recordNo = ++counts.records;
+    if (job.result == ChainReadResult::ReadError) {
       err << "tellix efa: " << options.input.string() << ": record " << recordNo << ": "
           << kUnreadableFileText << "; " << options.output.string() << " is left as it is\n";
       counts.readFailed = true;
-      break;
+      return false;
     }
-    const std::string problem = result == ChainReadResult::RecordRead
-                                    ? ConvertRecord(record, options, table)
-                                    : ReadFailureText(result, record);
-    if (problem.empty()) {
-      if (WriteNefRecord(nef, record.name, table))
-        err << "tellix efa: record " << recordNo << ": the name " << record.name
+    if (job.problem.empty()) {
+      nef << job.nefText;
+      if (job.renamed)
+        err << "tellix efa: record " << recordNo << ": the name " << job.record.name
             << " is written with \"_\" for its leading \"#\"\n";
       progress.Show(++counts.written, "objects");
       continue;
     }
     err << "tellix efa: " << options.input.string() << ": record " << recordNo << " ("
-        << record.name << "): " << problem << "\n";
+        << job.record.name << "): " << job.problem << "\n";
     ++counts.skipped;
-    if (!options.keepGoing || !ReaderCanGoOn(result)) break;
+    if (!options.keepGoing || !ReaderCanGoOn(job.result)) return false;
+  }
+  return true;
+}
+
+// Converts the records into `nef` in input order, one batch on the workers
+// while the next is read.
+ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
+                                std::ostream& err) {
+  TextReader reader(input);
+  BatchWorkers workers(options.jobs);
+  std::vector<HarmonicTable> tables(workers.jobs(), HarmonicTable(options.harmonics));
+  const std::size_t room = kRecordsPerJob * workers.jobs();
+  std::vector<RecordJob> current, next;
+  Progress progress("tellix efa");
+  ConversionCounts counts;
+
+  bool more = ReadBatch(reader, options, room, current);
+  const BatchWorkers::Work convert = [&](std::size_t item, int worker) {
+    ConvertRecord(current[item], options, tables[worker]);
+  };
+  while (!current.empty()) {
+    workers.Start(current.size(), convert);
+    const bool nextMore = more && ReadBatch(reader, options, room, next);
+    if (!more) next.clear();
+    workers.Wait();
+    if (!WriteBatch(current, options, nef, err, progress, counts)) break;
+    current.swap(next);
+    more = nextMore;
   }
   return counts;
 }

@@ -1,8 +1,10 @@
 // tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius]
-//            [--half-turn] [--max-codes K] [--keep-going]
+//            [--half-turn] [--max-codes K] [--keep-going] [--jobs N]
 //
 // Converts a whole chain code file as a converter job that saves every
-// object would, and writes the same .nef file.
+// object would, and writes the same .nef file. The objects are converted on
+// N threads (one per core unless told) and written in input order, so the
+// file does not depend on N.
 #pragma once
 
 #include <ostream>

@@ -93,8 +93,7 @@ TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
 TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
   std::vector<std::int16_t> needle(5000, 0);  // 10,000 codes, out and back
   needle.insert(needle.end(), 5000, 4);
-  const fs::path in = WriteChains({Object("first", test_chains::kRectangle),
-                                   Object("long", needle),
+  const fs::path in = WriteChains({Object("first", test_chains::kRectangle), Object("long", needle),
                                    Object("empty", {}), Object("last", test_chains::kBlob)});
   const fs::path nef = dir_ / "out.nef";
   EXPECT_EQ(Run({in.string(), "-o", nef.string()}), 1);
@@ -137,6 +136,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
        2,
        "--harmonics must be a whole number from 1 to 99"},
       {{in.string(), "-o", (dir_ / "x.nef").string(), "--method", "best"}, 2, "--method must be"},
+      {{in.string(), "-o", (dir_ / "x.nef").string(), "--jobs", "0"}, 2, "--jobs must be"},
       {{in.string()}, 2, "-o OUT.nef are needed"},
       {{in.string(), "-o", "x", "--bogus"}, 2, "unknown option --bogus"},
       {{(dir_ / "missing.chc").string(), "-o", (dir_ / "x.nef").string()},
@@ -161,6 +161,51 @@ TEST_F(EfaCommand, SaysSoWhenANameCannotBeWrittenAsItIs) {
   EXPECT_EQ(err_.str(),
             "tellix efa: record 1: the name #7 is written with \"_\" for its leading \"#\"\n");
   EXPECT_EQ(Records(nef).at(0).name, "_7");
+}
+
+// Many batches of records with failures among them: every number of jobs
+// writes the same file and the same messages, records in input order.
+TEST_F(EfaCommand, AnyNumberOfJobsWritesTheSameFile) {
+  std::vector<ChainRecord> records;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string name = (i % 401 == 7 ? "#" : "leaf_") + std::to_string(i);
+    if (i % 97 == 5)
+      records.push_back(Object(name, {}));
+    else
+      records.push_back(Object(
+          name, test_chains::Scaled(test_chains::Shifted(test_chains::kBlob, i % 80), 1 + i % 3)));
+  }
+  const fs::path in = WriteChains(records);
+  std::string first, firstErr, firstOut;
+  for (const char* jobs : {"1", "8", "3"}) {
+    SCOPED_TRACE(jobs);
+    const fs::path nef = dir_ / (std::string("out") + jobs + ".nef");
+    EXPECT_EQ(Run({in.string(), "-o", nef.string(), "--keep-going", "--jobs", jobs}), 1);
+    if (first.empty()) {
+      first = Read(nef);
+      firstErr = err_.str();
+      firstOut = out_.str();
+      continue;
+    }
+    EXPECT_EQ(Read(nef), first);
+    EXPECT_EQ(err_.str(), firstErr);
+    EXPECT_EQ(out_.str().substr(0, 24), firstOut.substr(0, 24));
+  }
+  const auto written = Records(dir_ / "out1.nef");
+  ASSERT_EQ(written.size(), 1500u - 16u);
+  EXPECT_EQ(written[0].name, "leaf_0");
+  EXPECT_EQ(written.back().name, "leaf_1499");
+  EXPECT_EQ(firstOut.substr(0, 24), "tellix efa: 1484 objects");
+
+  // Without --keep-going every run ends at the same record.
+  for (const char* jobs : {"1", "8"}) {
+    SCOPED_TRACE(jobs);
+    EXPECT_EQ(Run({in.string(), "-o", (dir_ / "stop.nef").string(), "--jobs", jobs}), 1);
+    EXPECT_EQ(Records(dir_ / "stop.nef").size(), 5u);
+  }
+  EXPECT_NE(firstErr.find("record 409: the name #408 is written"), std::string::npos);
+  EXPECT_NE(firstErr.find("record 1461 (leaf_1460): ChainCode of leaf_1460 is empty!"),
+            std::string::npos);
 }
 
 TEST_F(EfaCommand, EmptyChainFileGivesTheHeaderOnly) {

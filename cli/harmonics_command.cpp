@@ -52,8 +52,8 @@ std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
   options.input = parsed->positional().front();
   if (const auto csv = parsed->Value("--csv")) options.csv = *csv;
   const auto power = parsed->DoubleValue("--power", kDefaultPowerTarget, 0, 1, error);
-  const auto max = parsed->IntValue("--max", kDefaultMaxFitted, kLowestMaxHarmonic,
-                                    kHighestMaxHarmonic, error);
+  const auto max =
+      parsed->IntValue("--max", kDefaultMaxFitted, kLowestMaxHarmonic, kHighestMaxHarmonic, error);
   const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
   if (!power || !max || !maxCodes) return std::nullopt;
   options.powerTarget = *power;
@@ -98,7 +98,7 @@ Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostr
     ++sample.skipped;
     err << "tellix harmonics: " << options.input.string() << ": record " << recordNo << " ("
         << record.name << "): "
-        << (result == ChainReadResult::EmptyChain ? EmptyChainText(record.name)
+        << (result == ChainReadResult::EmptyChain   ? EmptyChainText(record.name)
             : result == ChainReadResult::RecordRead ? std::string(kInsufficientMemoryText)
                                                     : std::string(kChainTooLongText))
         << "\n";
@@ -128,8 +128,7 @@ std::vector<double> AtCount(const Sample& sample, int n, Field field) {
 
 void PrintTable(const Sample& sample, const HarmonicsOptions& options, std::ostream& out) {
   std::vector<double> medianShares, worstShares;
-  out << "   n   median power   without 1st   median error   worst error\n"
-      << std::fixed;
+  out << "   n   median power   without 1st   median error   worst error\n" << std::fixed;
   for (int n = 1; n <= options.maxHarmonics; ++n) {
     const auto withoutFirst = AtCount(sample, n, &HarmonicFit::powerShareWithoutFirst);
     const auto maxErrors = AtCount(sample, n, &HarmonicFit::maxError);

@@ -45,8 +45,8 @@ class HarmonicsCommand : public ::testing::Test {
 TEST_F(HarmonicsCommand, TableCountAndCsvOfEveryOutline) {
   std::vector<std::int16_t> square;
   for (std::int16_t code : {0, 2, 4, 6}) square.insert(square.end(), 40, code);
-  const fs::path in = WriteChains(
-      {Object("a\"quoted\",name", square), Object("blob", test_chains::kBlob)});
+  const fs::path in =
+      WriteChains({Object("a\"quoted\",name", square), Object("blob", test_chains::kBlob)});
   const fs::path csv = dir_ / "fit.csv";
   ASSERT_EQ(Run({in.string(), "--max", "12", "--power", "0.9", "--csv", csv.string()}), 0)
       << err_.str();
@@ -58,9 +58,8 @@ TEST_F(HarmonicsCommand, TableCountAndCsvOfEveryOutline) {
 
   const auto rows = ReadCsvTable(csv);
   ASSERT_EQ(rows.size(), 1u + 2 * 12);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"name", "harmonics", "power",
-                                                "power_without_first", "mean_error",
-                                                "max_error"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"name", "harmonics", "power", "power_without_first",
+                                               "mean_error", "max_error"}));
   EXPECT_EQ(rows[1][0], "a\"quoted\",name");
   EXPECT_EQ(rows[13][0], "blob");
   const auto fit = FitHarmonics(test_chains::kBlob, 12);
@@ -118,8 +117,7 @@ TEST_F(HarmonicsCommand, Refusals) {
 }
 
 TEST_F(HarmonicsCommand, EmptyChainIsReportedAndTheOthersFitted) {
-  const fs::path in =
-      WriteChains({Object("empty", {}), Object("blob", test_chains::kBlob)});
+  const fs::path in = WriteChains({Object("empty", {}), Object("blob", test_chains::kBlob)});
   EXPECT_EQ(Run({in.string(), "--max", "5"}), 1);
   EXPECT_NE(err_.str().find("record 1 (empty): ChainCode of empty is empty!"), std::string::npos)
       << err_.str();

@@ -13,6 +13,7 @@
 #include "cli/pages_command.h"
 #include "cli/pca_command.h"
 #include "cli/report_command.h"
+#include "cli/run_command.h"
 #include "cli/scores_command.h"
 #include "cli/trace_command.h"
 #include "cli/shapes_command.h"
@@ -30,13 +31,14 @@ const Command kCommands[] = {
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
     {"contours", tellix::RunContours},
-    {"pages", tellix::RunPages},
     {"harmonics", tellix::RunHarmonics},
     {"merge", tellix::RunMerge},
     {"report", tellix::RunReport},
+    {"pages", tellix::RunPages},
     {"morphospace", tellix::RunMorphospace},
     {"shapes", tellix::RunShapes},
     {"discriminate", tellix::RunDiscriminate},
+    {"run", tellix::RunPipeline},
 };
 
 int Usage() {

@@ -71,7 +71,12 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
     return 2;
   }
-  const auto result = ReadResultAxes(resultPath, true, error);
+  // A correlation result's outlines need the analysed NEF file; without it
+  // the plot is drawn without them.
+  auto result = ReadResultAxes(resultPath, true, error);
+  std::string withoutOutlines;
+  if (!result && (result = ReadResultAxes(resultPath, false, withoutOutlines)))
+    withoutOutlines = error;
   if (!result) {
     err << kName << error << "\n";
     return 1;
@@ -104,8 +109,11 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   if (!result->covariance)
     err << kName << "note: " << resultPath << " " << kMorphospaceCorrelationNote << "\n";
 
-  const PrincipalAxes shapeAxes =
-      result->covariance ? result->axes : AxesInCoefficientUnits(result->axes, result->deviations);
+  if (!withoutOutlines.empty())
+    err << kName << "warning: " << withoutOutlines << "; the plot is drawn without outlines\n";
+  const PrincipalAxes shapeAxes = result->covariance || !withoutOutlines.empty()
+                                      ? result->axes
+                                      : AxesInCoefficientUnits(result->axes, result->deviations);
   Morphospace plot;
   plot.xTitle = AxisTitle(result->axes, pcs->first);
   plot.yTitle = AxisTitle(result->axes, pcs->second);
@@ -113,10 +121,11 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     plot.points.push_back({scores->Score(i, pcs->first - 1), scores->Score(i, pcs->second - 1)});
   if (groups && groups->count() > 1) plot.groups = &*groups;
   plot.region = *region;
-  plot.shapeAt = [&](double x, double y) {
-    return ReconstructOutline(
-        CoefficientsAtScores(shapeAxes, pcs->first - 1, x, pcs->second - 1, y));
-  };
+  if (withoutOutlines.empty())
+    plot.shapeAt = [&](double x, double y) {
+      return ReconstructOutline(
+          CoefficientsAtScores(shapeAxes, pcs->first - 1, x, pcs->second - 1, y));
+    };
   if (const auto failure = WritePlot(output, MorphospaceCanvas(plot),
                                      [&](QPainter& painter) { DrawMorphospace(painter, plot); })) {
     err << kName << output << ": " << *failure << "\n";

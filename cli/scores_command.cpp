@@ -5,6 +5,7 @@
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
 #include "cli/nef_problem.h"
+#include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
@@ -14,11 +15,12 @@ namespace tellix {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--csv]\n";
+    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--csv] [--standardised]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},
     {"--components", true},
+    {"--standardised", false},
     kCsvOption,
 };
 
@@ -41,6 +43,20 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << error << "\n";
     return 1;
   }
+  const bool standardised = parsed->Has("--standardised");
+  // The classic file needs only what the library reads; the method, for
+  // the warning, is read where the file has it.
+  const auto axes = ReadResultAxes(result, standardised, error);
+  if (!axes && standardised) {
+    err << "tellix scores: " << error << "\n";
+    return 1;
+  }
+  if (standardised && axes->covariance) {
+    err << "tellix scores: " << result << " " << kStandardisedCovarianceText << "\n";
+    return 1;
+  }
+  if (axes && !axes->covariance && !standardised)
+    err << "tellix scores: warning: " << result << " " << kScoresCorrelationWarning << "\n";
   if (SameFile(score, nef) || SameFile(score, result)) {
     err << "tellix scores: " << score << " is an input file itself; it is left as it is\n";
     return 1;
@@ -48,10 +64,16 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   // The library writes the score file by name; it writes into a temporary
   // file that replaces the output only when the scores are complete.
   ReplacingFile file(score);
-  if (!file.ok() ||
-      Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0) {
+  std::optional<std::string> failure;
+  if (!file.ok())
+    failure = "";
+  else if (standardised)
+    failure = WriteStandardisedScores(nef, *axes, *count, file.stream());
+  else if (Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0)
+    failure = "";
+  if (failure) {
     err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-        << result << ")";
+        << result << (failure->empty() ? "" : ": " + *failure) << ")";
     if (const std::string problem = NonFiniteRecordText(nef); !problem.empty())
       err << ": " << problem;
     err << "\n";
@@ -61,10 +83,9 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << score << ": " << error << "\n";
     return 1;
   }
-  out << "tellix scores: " << nef << " on " << *count << " components of " << result << " -> "
-      << score << "\n";
-  if (!WriteCsvWhenAsked(parsed->Has("--csv"), score, WriteScoresCsv, "scores", out, err))
-    return 1;
+  out << "tellix scores: " << nef << " on " << *count << " components of " << result
+      << (standardised ? ", standardised" : "") << " -> " << score << "\n";
+  if (!WriteCsvWhenAsked(parsed->Has("--csv"), score, WriteScoresCsv, "scores", out, err)) return 1;
   return 0;
 }
 

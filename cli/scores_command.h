@@ -1,4 +1,4 @@
-// tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C]
+// tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--standardised]
 //
 // Scores every object of a NEF file on the principal components of a
 // result file through the score library, as the analysis program does.

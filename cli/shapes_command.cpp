@@ -57,8 +57,10 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
     err << kName << output << ": " << *failure << "\n";
     return 1;
   }
-  out << kName << "the mean outlines of " << means->groups.count() << " groups of " << nef << " -> "
-      << output << "\n";
+  const int groups = means->groups.count();
+  out << kName << "the mean outline"
+      << (groups == 1 ? " of 1 group" : "s of " + std::to_string(groups) + " groups") << " of "
+      << nef << " -> " << output << "\n";
   return 0;
 }
 

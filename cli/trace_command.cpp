@@ -13,6 +13,7 @@
 #include "cli/progress.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
+#include "tracing/image_file_types.h"
 #include "tracing/image_trace.h"
 
 namespace tellix {
@@ -31,9 +32,6 @@ const OptionSpec kOptions[] = {
     {"--open", true},       {"--close", true},   {"--min-size", true}, {"--scale", true},
     {"--scale-size", true}, {"--scan", true},    {"--append", false},  {"--jobs", true},
 };
-
-// The extensions of the images a folder contributes, in lower case.
-const char* const kImageExtensions[] = {".bmp", ".png", ".jpg", ".jpeg", ".tif", ".tiff"};
 
 // The limits of the chain coder's spin edits.
 constexpr int kMaxOpenings = 10;

@@ -208,6 +208,22 @@ TEST_F(TraceCommand, NamesTwoLevelImagesImagesWithoutObjectsAndPartlyTracedObjec
       << out_.str();
 }
 
+TEST_F(TraceCommand, SaysWhenObjectsBeyondTheTableAreLeftOut) {
+  std::vector<Block> blocks;
+  for (int row = 0; row < 16; ++row)
+    for (int column = 0; column < 17; ++column)
+      blocks.push_back({10 + 40 * column, 10 + 40 * row, 30, 30});
+  const fs::path seeds = images_ / "seeds.png";
+  Save(Picture(690, 650, {}, blocks), seeds);
+  ASSERT_EQ(Run({seeds.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
+                 "--scale", "none"}),
+            0);
+  EXPECT_EQ(Records(Output()).size(), 256u);
+  EXPECT_NE(err_.str().find("seeds.png: 256 objects were kept, as many as a table holds"),
+            std::string::npos)
+      << err_.str();
+}
+
 TEST_F(TraceCommand, RefusesBadOptions) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"x.png"},

@@ -22,7 +22,10 @@ bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
   return ReadPrincipalAxes(reader, true, axes);
 }
 
-void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
+}  // namespace
+
+void WriteContours(std::ostream& pcc, const PrincipalAxes& axes, int count) {
+  WritePccHeader(pcc, count, axes.harmonics);
   ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     std::vector<double> minus, plus;
     for (int c = 0; c < count; ++c) {
@@ -33,8 +36,6 @@ void WriteComponents(std::ostream& pcc, const PrincipalAxes& axes, int count) {
   });
 }
 
-}  // namespace
-
 bool ReconstructContours(const std::filesystem::path& resultPath,
                          const std::filesystem::path& pccPath, int count) {
   PrincipalAxes axes;
@@ -42,8 +43,7 @@ bool ReconstructContours(const std::filesystem::path& resultPath,
   if (SameFile(pccPath, resultPath)) return false;
   ReplacingFile pcc(pccPath);
   if (!pcc.ok()) return false;
-  WritePccHeader(pcc.stream(), count, axes.harmonics);
-  WriteComponents(pcc.stream(), axes, count);
+  WriteContours(pcc.stream(), axes, count);
   return pcc.Commit();
 }
 

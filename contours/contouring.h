@@ -3,8 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
+
+#include "pca/principal_axes.h"
 
 namespace tellix {
+
+// Writes the whole PCC file of components 1 ... count (1 ... P) of `axes`,
+// which must hold the eigenvalues.
+void WriteContours(std::ostream& pcc, const PrincipalAxes& axes, int count);
 
 // False when the result file cannot be read or is damaged, the count is not
 // in 1 ... P, or the PCC file cannot be written or names the result file;

@@ -1,22 +1,25 @@
 #include "formats/chain_record.h"
 
+#include <optional>
+
 #include "formats/textio/char_class.h"
 #include "formats/textio/line_end.h"
-#include "formats/textio/number_parse.h"
 
 namespace tellix {
 namespace {
 
 constexpr std::int16_t kTerminator = -1;
 
-// A code token as the readers keep it: atol's value in a 16-bit cell.
-std::int16_t CodeValue(const std::string& token) {
-  return static_cast<std::int16_t>(ParseAtol(token));
+// The next code token as the readers keep it: atol's value in a 16-bit
+// cell. Empty at the end of the data.
+std::optional<std::int16_t> ReadCode(TextReader& reader) {
+  const std::optional<std::int32_t> value = reader.ReadAtolToken();
+  if (!value) return std::nullopt;
+  return static_cast<std::int16_t>(*value);
 }
 
 void SkipToTerminator(TextReader& reader) {
-  std::string token;
-  while (reader.ReadToken(token) && CodeValue(token) != kTerminator) {
+  for (auto code = ReadCode(reader); code && *code != kTerminator; code = ReadCode(reader)) {
   }
 }
 
@@ -36,9 +39,8 @@ ChainReadResult ReadChainTokens(TextReader& reader, ChainRecord& record, int max
     if (!reader.ReadToken(info)) return ChainReadResult::MissingInfo;
 
   const std::size_t room = maxCodes < 0 ? 0 : static_cast<std::size_t>(maxCodes);
-  std::string token;
-  while (reader.ReadToken(token)) {
-    const std::int16_t code = CodeValue(token);
+  while (const std::optional<std::int16_t> next = ReadCode(reader)) {
+    const std::int16_t code = *next;
     if (code == kTerminator)
       return record.codes.empty() ? ChainReadResult::EmptyChain : ChainReadResult::RecordRead;
     record.codes.push_back(code);

@@ -1,87 +1,82 @@
 #include "formats/elliptic_fourier.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <new>
 
 #include "formats/chain_step.h"
 #include "formats/fourier_constants.h"
+#include "formats/harmonic_sums.h"
 
 namespace tellix {
 namespace {
 
-// Walks the chain once, building steps, cumulative points and bounding box.
-void WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
-  g.steps.resize(codes.size());
-  g.points.resize(codes.size());
-  g.minX = g.minY = std::numeric_limits<double>::max();
-  g.maxX = g.maxY = -std::numeric_limits<double>::max();
+// The steps of the eight codes, looked up rather than computed per step.
+ChainStepVector LookUpStep(std::int16_t code) {
+  static const auto kSteps = [] {
+    std::array<ChainStepVector, 8> steps;
+    for (int c = 0; c < 8; ++c) steps[c] = ChainStep(c);
+    return steps;
+  }();
+  return code >= 0 && code < 8 ? kSteps[code] : ChainStep(code);
+}
+
+// The sums of the centre terms: Sx and Sy.
+struct CentreSums {
+  double sx = 0;
+  double sy = 0;
+};
+
+// Walks the chain once, building steps, cumulative points and bounding box,
+// and adding up the centre sums on the way. The box is kept in integers and
+// held as doubles at the end, which is the same: every chain has a point.
+CentreSums WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
+  g.steps.reserve(codes.size());
+  g.points.reserve(codes.size());
+  CentreSums centre;
   double t = 0;
   int x = 0, y = 0;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const ChainStepVector step = ChainStep(codes[i]);
+  int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min();
+  int minY = minX, maxY = maxX;
+  for (const std::int16_t code : codes) {
+    const ChainStepVector step = LookUpStep(code);
+    centre.sx += step.length * (2 * x + step.dx);
+    centre.sy += step.length * (2 * y + step.dy);
     t += step.length;
     x += step.dx;
     y += step.dy;
-    g.steps[i] = {step.length, step.dx, step.dy};
-    g.points[i] = {t, x, y};
-    if (x < g.minX) g.minX = x;
-    if (x > g.maxX) g.maxX = x;
-    if (y < g.minY) g.minY = y;
-    if (y > g.maxY) g.maxY = y;
+    g.steps.push_back({step.length, step.dx, step.dy});
+    g.points.push_back({t, x, y});
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
   }
+  g.minX = minX;
+  g.maxX = maxX;
+  g.minY = minY;
+  g.maxY = maxY;
   g.perimeter = t;
-}
-
-// A0 and C0: the mean of x and y over the arc length of the polygon.
-void ComputeCentre(const ChainGeometry& g, HarmonicTable& table) {
-  double sx = 0, sy = 0;
-  int previousX = 0, previousY = 0;
-  for (std::size_t i = 0; i < g.steps.size(); ++i) {
-    const auto& step = g.steps[i];
-    sx += step.dt * (2 * previousX + step.dx);
-    sy += step.dt * (2 * previousY + step.dy);
-    previousX = g.points[i].x;
-    previousY = g.points[i].y;
-  }
-  table[0] = {sx / (2 * g.perimeter), 0, sy / (2 * g.perimeter), 0};
-}
-
-void ComputeHarmonic(const ChainGeometry& g, int n, HarmonicRow& row) {
-  const double T = g.perimeter;
-  const double m = (2.0 * n) * kPi / T;
-  double previousCos = 1, previousSin = 0;
-  double sumXCos = 0, sumXSin = 0, sumYCos = 0, sumYSin = 0;
-  for (std::size_t i = 0; i < g.steps.size(); ++i) {
-    const auto& step = g.steps[i];
-    const double angle = m * g.points[i].t;
-    const double cosine = std::cos(angle), sine = std::sin(angle);
-    const double dCos = cosine - previousCos, dSin = sine - previousSin;
-    const double xRate = step.dx / step.dt, yRate = step.dy / step.dt;
-    sumXCos += xRate * dCos;
-    sumXSin += xRate * dSin;
-    sumYCos += yRate * dCos;
-    sumYSin += yRate * dSin;
-    previousCos = cosine;
-    previousSin = sine;
-  }
-  const double f = T / ((2.0 * n * n) * kPi * kPi);
-  row = {f * sumXCos, f * sumXSin, f * sumYCos, f * sumYSin};
+  return centre;
 }
 
 }  // namespace
 
 bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
                             ChainGeometry& geometry) {
-  if (codes.empty()) return false;
+  if (codes.empty() || table.harmonics() > kMaxAnalysedHarmonic) return false;
   ChainGeometry g;
+  CentreSums centre;
   try {
-    WalkChain(codes, g);
+    centre = WalkChain(codes, g);
   } catch (const std::bad_alloc&) {
     return false;
   }
-  ComputeCentre(g, table);
-  for (int n = 1; n <= table.harmonics(); ++n) ComputeHarmonic(g, n, table[n]);
+  ComputeHarmonics(g, table);
+  // A0 and C0: the mean of x and y over the arc length of the polygon.
+  table[0] = {centre.sx / (2 * g.perimeter), 0, centre.sy / (2 * g.perimeter), 0};
   geometry = std::move(g);
   return true;
 }

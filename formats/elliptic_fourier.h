@@ -30,9 +30,15 @@ struct ChainGeometry {
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 
+// The largest N the analysis takes: the angles 2 pi n t / T stay below the
+// range in which its cosines and sines keep their precision.
+inline constexpr int kMaxAnalysedHarmonic = 150'000;
+
 // Fills rows 0 ... N of `table` (N = table.harmonics()) from the codes and
 // `geometry` with the walk. Returns false, leaving both untouched, when the
-// work arrays cannot be allocated or the chain has no step.
+// work arrays cannot be allocated, the chain has no step or N is above
+// kMaxAnalysedHarmonic. The coefficients are those of the defining sums with
+// the C library's cos and sin to within 1e-12 of each harmonic's amplitude.
 bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
                             ChainGeometry& geometry);
 

@@ -48,10 +48,11 @@ void WriteNefHeader(std::ostream& stream, bool firstHarmonicMethod, int harmonic
   stream << text;
 }
 
-bool WriteNefRecord(std::ostream& stream, const std::string& name, const HarmonicTable& table) {
-  std::string text = name;
-  const bool renamed = !text.empty() && text.front() == '#';
-  if (renamed) text.front() = '_';
+bool AppendNefRecord(std::string& text, const std::string& name, const HarmonicTable& table) {
+  const std::size_t nameAt = text.size();
+  text += name;
+  const bool renamed = !name.empty() && name.front() == '#';
+  if (renamed) text[nameAt] = '_';
   text += kLineEnd;
   for (int n = 1; n <= table.harmonics(); ++n) {
     const auto& row = table[n];
@@ -61,6 +62,12 @@ bool WriteNefRecord(std::ostream& stream, const std::string& name, const Harmoni
     text += NefValue(row.d);
     text += kLineEnd;
   }
+  return renamed;
+}
+
+bool WriteNefRecord(std::ostream& stream, const std::string& name, const HarmonicTable& table) {
+  std::string text;
+  const bool renamed = AppendNefRecord(text, name, table);
   stream << text;
   return renamed;
 }

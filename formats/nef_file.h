@@ -40,6 +40,9 @@ void WriteNefHeader(std::ostream& stream, bool firstHarmonicMethod, int harmonic
 // that it never runs into its neighbour.
 bool WriteNefRecord(std::ostream& stream, const std::string& name, const HarmonicTable& table);
 
+// The same record appended to `text`, for writers that collect records first.
+bool AppendNefRecord(std::string& text, const std::string& name, const HarmonicTable& table);
+
 // Header by lines: every leading line that begins with "#" is a header line;
 // a "#CONST" line (its first six characters) gives the four integers after
 // it, a "#HARMO" line the integer after it. Leaves the reader at the first

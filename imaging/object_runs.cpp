@@ -1,5 +1,7 @@
 #include "imaging/object_runs.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace tellix {
@@ -39,17 +41,53 @@ class RunForest {
 
 }  // namespace
 
+namespace {
+
+// Eight pixels of a row as one word, the leftmost in the lowest byte.
+std::uint64_t Word(const std::uint8_t* pixels) {
+  std::uint64_t word;
+  std::memcpy(&word, pixels, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The first column from x on whose pixel is non-zero (zero), or `width`.
+int NextSet(const std::uint8_t* row, int x, int width) {
+  for (; x + 8 <= width; x += 8)
+    if (const std::uint64_t word = Word(row + x)) return x + std::countr_zero(word) / 8;
+  while (x < width && row[x] == 0) ++x;
+  return x;
+}
+
+int NextClear(const std::uint8_t* row, int x, int width) {
+  for (; x + 8 <= width; x += 8) {
+    const std::uint64_t word = Word(row + x);
+    // The lowest flagged byte is the first zero byte (higher flags may be
+    // false, but they are never looked at).
+    if (const std::uint64_t zeros = (word - kLowBits) & ~word & kHighBits)
+      return x + std::countr_zero(zeros) / 8;
+  }
+  while (x < width && row[x] != 0) ++x;
+  return x;
+}
+
+}  // namespace
+
 std::vector<Run> FindRuns(const GrayImage& image) {
+  const int width = image.width();
   std::vector<Run> runs;
+  // A row holds at most (width + 1) / 2 runs; the room is only address
+  // space until the runs fill it.
+  runs.reserve(static_cast<std::size_t>(image.height()) *
+               ((static_cast<std::size_t>(width) + 1) / 2));
   for (int y = 0; y < image.height(); ++y) {
     const std::uint8_t* row = image.row(y);
-    for (int x = 0; x < image.width();) {
-      if (row[x] == 0) {
-        ++x;
-        continue;
-      }
+    for (int x = NextSet(row, 0, width); x < width; x = NextSet(row, x, width)) {
       const int first = x;
-      while (x < image.width() && row[x] != 0) ++x;
+      x = NextClear(row, x, width);
       runs.push_back({y, first, x - 1});
     }
   }

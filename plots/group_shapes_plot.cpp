@@ -42,7 +42,7 @@ Layout MakeLayout(const GroupShapes& plot) {
   layout.overlayScale =
       kShapeFill * std::min(kOverlayWidth / extent.width(), layout.overlayHeight / extent.height());
   const double left = kCaption + layout.overlayHeight + 8 + count * kLegendLine;
-  const double right = layout.rows * (layout.panelHeight + kCaption);
+  const double right = kCaption + layout.rows * (layout.panelHeight + kCaption);
   layout.canvas = QSizeF(2 * kMargin + kOverlayWidth + kGap + layout.columns * kPanelWidth,
                          2 * kMargin + std::max(left, right));
   return layout;
@@ -78,12 +78,12 @@ void DrawGroupShapes(QPainter& painter, const GroupShapes& plot) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(overlay);
   for (std::size_t g = 0; g < plot.outlines.size(); ++g) {
-    painter.setPen(QPen(GroupColour(static_cast<int>(g)), 1.6));
+    painter.setPen(GroupPen(static_cast<int>(g), 1.6));
     painter.drawPath(OutlinePath(plot.outlines[g], overlay.center(), layout.overlayScale));
   }
   double y = overlay.bottom() + 8 + metrics.ascent();
   for (std::size_t g = 0; g < plot.labels.size(); ++g, y += kLegendLine) {
-    painter.setPen(QPen(GroupColour(static_cast<int>(g)), 2.4));
+    painter.setPen(GroupPen(static_cast<int>(g), 2.4));
     const double middle = y - metrics.ascent() / 3;
     painter.drawLine(QPointF(kMargin + 4, middle), QPointF(kMargin + 26, middle));
     painter.setPen(kInkColour);
@@ -100,7 +100,7 @@ void DrawGroupShapes(QPainter& painter, const GroupShapes& plot) {
                        layout.panelHeight);
     QColor fill = GroupColour(static_cast<int>(g));
     fill.setAlpha(40);
-    painter.setPen(QPen(GroupColour(static_cast<int>(g)), 1.3));
+    painter.setPen(GroupPen(static_cast<int>(g), 1.3));
     painter.setBrush(fill);
     painter.drawPath(OutlinePath(plot.outlines[g], panel.center(), layout.panelScale));
     DrawCaption(painter, Caption(plot, g),

@@ -17,7 +17,8 @@ constexpr double kLegendWidth = 150;
 constexpr double kPadding = 0.08;   // of the data's range, on each side
 constexpr int kShapeColumns = 6;    // background outlines across
 constexpr double kShapeFill = 0.8;  // of a grid cell
-constexpr double kMarkerSize = 6.5;
+constexpr double kMarkerSize = 6.5, kSmallestMarker = 2.5;
+constexpr double kFullSizeObjects = 300;  // up to this many, markers at full size
 constexpr double kFontSize = 11, kTickFontSize = 9.5;
 
 bool HasLegend(const Morphospace& plot) {
@@ -70,23 +71,46 @@ void DrawShapes(QPainter& painter, const Morphospace& plot, const Window& window
     painter.drawPath(OutlinePath(outlines[i], centres[i], scale));
 }
 
-void DrawRegions(QPainter& painter, const Morphospace& plot, const Window& window) {
-  if (!plot.groups || plot.region == GroupRegion::None) return;
+// Each group's hull or ellipse, in canvas coordinates; empty where a group
+// has none.
+std::vector<QPolygonF> Regions(const Morphospace& plot, const Window& window) {
+  std::vector<QPolygonF> regions;
+  if (!HasLegend(plot) || plot.region == GroupRegion::None) return regions;
   for (int g = 0; g < plot.groups->count(); ++g) {
     std::vector<PlanePoint> members;
     for (std::size_t i = 0; i < plot.points.size(); ++i)
       if (plot.groups->group[i] == g) members.push_back(plot.points[i]);
     const auto corners =
         plot.region == GroupRegion::Hull ? ConvexHull(members) : ConcentrationEllipse(members);
-    if (corners.size() < 2) continue;
     QPolygonF polygon;
-    for (const auto& c : corners) polygon << window.Map(c.x, c.y);
-    QColor fill = GroupColour(g);
-    fill.setAlpha(28);
-    painter.setPen(QPen(GroupColour(g), 1.0));
-    painter.setBrush(fill);
-    painter.drawPolygon(polygon);
+    if (corners.size() >= 2)
+      for (const auto& c : corners) polygon << window.Map(c.x, c.y);
+    regions.push_back(polygon);
   }
+  return regions;
+}
+
+// The regions' tints go under the markers, their edges over them, so that
+// a crowded group still shows where it ends.
+void DrawRegions(QPainter& painter, const std::vector<QPolygonF>& regions, bool edges) {
+  for (std::size_t g = 0; g < regions.size(); ++g) {
+    QColor colour = GroupColour(static_cast<int>(g));
+    if (edges) {
+      painter.setPen(GroupPen(static_cast<int>(g), 1.1));
+      painter.setBrush(Qt::NoBrush);
+    } else {
+      colour.setAlpha(28);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+    }
+    painter.drawPolygon(regions[g]);
+  }
+}
+
+// Smaller markers for larger samples, so that crowds stay readable.
+double MarkerSize(std::size_t objects) {
+  return std::clamp(kMarkerSize * std::sqrt(kFullSizeObjects / double(objects)), kSmallestMarker,
+                    kMarkerSize);
 }
 
 void DrawAxes(QPainter& painter, const Morphospace& plot, const Window& window) {
@@ -168,10 +192,13 @@ void DrawMorphospace(QPainter& painter, const Morphospace& plot) {
   painter.save();
   painter.setClipRect(window.area);
   if (plot.shapeAt) DrawShapes(painter, plot, window);
-  DrawRegions(painter, plot, window);
+  const std::vector<QPolygonF> regions = Regions(plot, window);
+  DrawRegions(painter, regions, false);
+  const double size = MarkerSize(plot.points.size());
   for (std::size_t i = 0; i < plot.points.size(); ++i)
     DrawMarker(painter, window.Map(plot.points[i].x, plot.points[i].y),
-               HasLegend(plot) ? plot.groups->group[i] : 0, kMarkerSize);
+               HasLegend(plot) ? plot.groups->group[i] : 0, size);
+  DrawRegions(painter, regions, true);
   painter.restore();
   DrawAxes(painter, plot, window);
   DrawLegend(painter, plot, window);

@@ -17,12 +17,19 @@ const QColor kGroupColours[] = {
     QColor(240, 228, 66),   // yellow
 };
 constexpr int kMarkerShapes = 5;
+constexpr int kColourCount = sizeof kGroupColours / sizeof kGroupColours[0];
+const Qt::PenStyle kLineStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
 
 }  // namespace
 
 QColor GroupColour(int g) {
-  constexpr int count = sizeof kGroupColours / sizeof kGroupColours[0];
-  return kGroupColours[g % count];
+  return kGroupColours[g % kColourCount];
+}
+
+QPen GroupPen(int g, double width) {
+  QPen pen(GroupColour(g), width);
+  pen.setStyle(kLineStyles[(g / kColourCount) % 4]);
+  return pen;
 }
 
 void DrawMarker(QPainter& painter, QPointF centre, int g, double size) {

@@ -11,6 +11,9 @@ namespace tellix {
 
 // The colour and the marker of group `g`; both repeat after their lists.
 QColor GroupColour(int g);
+// A line in the group's colour, dashed once the colours repeat, so that the
+// ninth group is not drawn like the first.
+QPen GroupPen(int g, double width);
 void DrawMarker(QPainter& painter, QPointF centre, int g, double size);
 
 // The sans-serif font at `size` canvas units.

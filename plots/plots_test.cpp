@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "analysis/outline_points.h"
-#include "formats/files/private_folder.h"
 #include "plots/axis_ticks.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
+#include "test_support/temp_folder.h"
 
 namespace tellix {
 namespace {
@@ -35,7 +35,7 @@ std::vector<OutlinePoint> Leaf(double d1) {
 
 class PlotFiles : public ::testing::Test {
  protected:
-  PrivateFolder folder_{"tellix_plots_"};
+  TempFolder folder_{"tellix_plots_"};
 };
 
 TEST_F(PlotFiles, EachFormatByItsExtension) {

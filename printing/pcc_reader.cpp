@@ -26,22 +26,9 @@ std::optional<int> ReadInteger(TextReader& reader) {
   return static_cast<int>(value);
 }
 
-// Reads the rest of a line without its CR LF or LF, keeping no more than
-// kLongestKeptLine characters of it: no longer line can be a component line,
-// and a damaged file of one endless line must not fill the memory. False at
-// the end of the file.
+// A line longer than this cannot be a component line, so no more of it is
+// kept: a damaged file of one endless line must not fill the memory.
 constexpr std::size_t kLongestKeptLine = 64;
-
-bool ReadBoundedLine(std::streambuf& buffer, std::string& line) {
-  constexpr int kEnd = std::char_traits<char>::eof();
-  line.clear();
-  int c = buffer.sbumpc();
-  if (c == kEnd) return false;
-  for (; c != kEnd && c != '\n'; c = buffer.sbumpc())
-    if (line.size() < kLongestKeptLine) line.push_back(static_cast<char>(c));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
 
 }  // namespace
 
@@ -67,7 +54,7 @@ PccComponentReader::PccComponentReader(const std::filesystem::path& path, int co
     : stream_(path, std::ios::binary), reader_(stream_) {
   const std::string wanted = kComponentLine + std::to_string(component);
   std::string line;
-  while (ReadBoundedLine(*stream_.rdbuf(), line))
+  while (reader_.ReadLine(line, kLongestKeptLine))
     if (line == wanted) return;
 }
 
@@ -84,7 +71,7 @@ std::optional<double> PccComponentReader::ReadNumber() {
 
 bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
   std::string line;
-  ReadBoundedLine(*stream_.rdbuf(), line);  // the heading; its text does not matter
+  reader_.ReadLine(line, kLongestKeptLine);  // the heading; its text does not matter
   for (int n = 1; n <= harmoCount; ++n) {
     double* const row[] = {&table[n].a, &table[n].b, &table[n].c, &table[n].d};
     for (double* value : row) {
@@ -92,7 +79,7 @@ bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
       if (!number) return false;
       *value = *number;
     }
-    ReadBoundedLine(*stream_.rdbuf(), line);  // the rest of the harmonic line
+    reader_.ReadLine(line, kLongestKeptLine);  // the rest of the harmonic line
   }
   return true;
 }

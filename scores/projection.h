@@ -1,4 +1,4 @@
-// The score of one object on every principal component: the plain
+// The score of one object on the leading principal components: the plain
 // projection of its centred coefficients on each eigenvector, for a result
 // of either method.
 #pragma once
@@ -11,8 +11,9 @@ namespace tellix {
 
 // score_j = sum over the analysed coefficients i, from the last back to the
 // first, of (x_i - mean_i) E[j][k], k being i's place in analysed order.
-// `analysed` holds the P analysed coefficient indices; `scores` gets P values.
+// `analysed` holds the P analysed coefficient indices; `scores` gets the
+// scores on components 1 ... count (count at most P), the ones written.
 void ProjectObject(const PrincipalAxes& axes, const std::vector<int>& analysed,
-                   const std::vector<double>& values, std::vector<double>& scores);
+                   const std::vector<double>& values, int count, std::vector<double>& scores);
 
 }  // namespace tellix

@@ -31,7 +31,7 @@ bool AllFinite(const std::vector<double>& values) {
 bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
   return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     const std::vector<int> analysed = AnalysedIndices(axes.flags);
-    std::vector<double> scores(analysed.size());
+    std::vector<double> scores(count);
     NefRecord record;
     for (;;) {
       const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
@@ -39,7 +39,7 @@ bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::os
       if (read == NefReadResult::ReadError) return false;
       WriteScoreName(score, record.name);
       if (read == NefReadResult::CutShort || !AllFinite(record.values)) return false;
-      ProjectObject(axes, analysed, record.values, scores);
+      ProjectObject(axes, analysed, record.values, count, scores);
       WriteScoreValues(score, scores, count);
     }
   });

@@ -142,11 +142,13 @@ TEST_F(ScorvelTest, CountOneWritesOneColumnOfTheFullProjection) {
     ASSERT_EQ(one.scores[o].size(), 1u);
     EXPECT_EQ(one.scores[o][0], all.scores[o][0]);
   }
-  // The projection itself always gives all P scores.
+  // The projection computes the leading scores only, the same as before.
   const PrincipalAxes axes = Axes(result_);
-  std::vector<double> scores;
-  ProjectObject(axes, {3, 4, 5, 6, 7}, test_results::NefObjects(nef_)[0], scores);
-  EXPECT_EQ(scores.size(), 5u);
+  std::vector<double> leading, every;
+  ProjectObject(axes, {3, 4, 5, 6, 7}, test_results::NefObjects(nef_)[0], 2, leading);
+  ProjectObject(axes, {3, 4, 5, 6, 7}, test_results::NefObjects(nef_)[0], 5, every);
+  ASSERT_EQ(leading.size(), 2u);
+  EXPECT_EQ(leading, std::vector<double>(every.begin(), every.begin() + 2));
 }
 
 TEST_F(ScorvelTest, AnotherNefFileIsScoredWithTheResultsMeans) {

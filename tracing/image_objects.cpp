@@ -52,6 +52,14 @@ std::string DataNameToken(const std::string& dataName, const std::string& number
   return name + suffix;
 }
 
+std::string ChainPreview(const std::vector<std::int16_t>& chain) {
+  constexpr std::size_t kPreviewValues = 41;
+  std::string text;
+  for (std::size_t i = 0; i < kPreviewValues && i <= chain.size(); ++i)
+    text += i < chain.size() ? std::to_string(chain[i]) : "-1";
+  return text + "...";
+}
+
 ChainRecord ObjectChainRecord(const ObjectRow& row, const std::string& areaPerPixelText,
                               const std::vector<std::int16_t>& chain) {
   return {

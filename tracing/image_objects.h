@@ -55,6 +55,11 @@ std::vector<ObjectRow> ObjectRows(const std::string& dataName,
 // cut so that the token keeps its number within 255 characters.
 std::string DataNameToken(const std::string& dataName, const std::string& number);
 
+// How the grid shows the start of a chain: its first 41 values, the
+// terminator "-1" among them when it is reached, without separators, then
+// "...".
+std::string ChainPreview(const std::vector<std::int16_t>& chain);
+
 // The record of one object row with its chain.
 ChainRecord ObjectChainRecord(const ObjectRow& row, const std::string& areaPerPixelText,
                               const std::vector<std::int16_t>& chain);

@@ -47,6 +47,13 @@ TEST(DataNameToken, MendsWhiteSpaceAndALeadingHashAndKeepsTheNumber) {
   EXPECT_EQ(DataNameToken(umlauts, "1").size(), 254u);
 }
 
+TEST(ChainPreview, ShowsAtMost41ValuesAndTheTerminatorWhenReached) {
+  EXPECT_EQ(ChainPreview({6, 0, 2}), "602-1...");
+  EXPECT_EQ(ChainPreview(std::vector<std::int16_t>(100, 5)), std::string(41, '5') + "...");
+  EXPECT_EQ(ChainPreview(std::vector<std::int16_t>(40, 1)), std::string(40, '1') + "-1...");
+  EXPECT_EQ(ChainPreview(std::vector<std::int16_t>(41, 1)), std::string(41, '1') + "...");
+}
+
 TEST(EnclosedPixels, CountsTheObjectOfAWholeOutlineAndLessOfAPartOne) {
   // A 2 x 2 block: down, right, up, left.
   EXPECT_EQ(EnclosedPixels({6, 0, 2, 4}), 4);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <mutex>
 
 namespace tellix {
 namespace {
@@ -126,7 +127,8 @@ QImage OverWhite(const QImage& image) {
 }
 
 LoadedImage ConvertImage(const fs::path& source, const std::string& workBitmap) {
-  QImageReader::setAllocationLimit(kAllocationLimitMB);
+  static std::once_flag limitSet;
+  std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
   QImageReader reader(QString::fromStdString(source.string()));
   reader.setAutoTransform(true);
   const QSize size = reader.size();

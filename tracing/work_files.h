@@ -20,7 +20,6 @@ class WorkFiles {
   WorkFiles();
 
   bool ok() const { return folder_.ok(); }
-  const std::filesystem::path& folder() const { return folder_.path(); }
 
   // The paths as the libraries take them (8-bit strings).
   const std::string& work1Bmp() const { return work1Bmp_; }  // "~work1.bmp", the current image

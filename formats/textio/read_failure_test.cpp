@@ -3,6 +3,7 @@
 // read failure, never into the end of the data or an escaping exception.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ios>
 #include <sstream>
@@ -15,18 +16,27 @@
 namespace tellix {
 namespace {
 
-// Yields `text`, then throws as a file buffer does when read() fails.
+// Yields `text` at the first read, then throws as a file buffer does when
+// read() fails.
 class FailingBuffer : public std::streambuf {
  public:
-  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {}
 
  protected:
-  int_type underflow() override { throw std::ios_base::failure("error reading the file"); }
+  std::streamsize xsgetn(char* to, std::streamsize count) override {
+    if (given_) Fail();
+    given_ = true;
+    const auto size = std::min<std::streamsize>(count, static_cast<std::streamsize>(text_.size()));
+    text_.copy(to, static_cast<std::size_t>(size));
+    return size;
+  }
+  int_type underflow() override { Fail(); }
 
  private:
+  [[noreturn]] static void Fail() { throw std::ios_base::failure("error reading the file"); }
+
   std::string text_;
+  bool given_ = false;
 };
 
 TEST(ReadFailure, TheReaderSeesTheEndAndKnowsItFailed) {

@@ -1,6 +1,9 @@
 #include "formats/textio/text_reader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
+#include <limits>
 
 #include "formats/textio/char_class.h"
 #include "formats/textio/number_parse.h"
@@ -16,38 +19,54 @@ int Lower(int c) {
 
 }  // namespace
 
-TextReader::TextReader(std::istream& stream) : buffer_(stream.rdbuf()) {
+TextReader::TextReader(std::istream& stream)
+    : buffer_(stream.rdbuf()), block_(std::make_unique<char[]>(kBlockSize)) {
   const auto start = buffer_->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
+  next_ = end_ = block_.get();
+}
+
+TextReader::~TextReader() {
+  // The stream stands where the reader stands, not where its block ends.
+  if (next_ == end_ || failed_) return;
+  try {
+    buffer_->pubseekpos(std::streampos(offset_), std::ios_base::in);
+  } catch (const std::exception&) {  // nothing more can be read then anyway
+  }
 }
 
 // A file buffer throws when the file cannot be read; the stream's own
 // operators would turn that into badbit, but the reader calls the buffer
 // directly, so it turns the failure into the end of the data itself.
-int TextReader::Peek() {
+int TextReader::Refill() {
+  next_ = end_ = block_.get();
   if (failed_) return kEnd;
   try {
-    return buffer_->sgetc();
+    const std::streamsize read = buffer_->sgetn(block_.get(), kBlockSize);
+    end_ = next_ + (read > 0 ? read : 0);
   } catch (const std::exception&) {
     failed_ = true;
-    return kEnd;
   }
+  return next_ == end_ ? kEnd : static_cast<unsigned char>(*next_);
 }
 
 int TextReader::Take() {
-  if (failed_) return kEnd;
-  try {
-    const int c = buffer_->sbumpc();
-    if (c != kEnd) ++offset_;
-    return c;
-  } catch (const std::exception&) {
-    failed_ = true;
-    return kEnd;
+  const int c = Peek();
+  if (c != kEnd) {
+    ++next_;
+    ++offset_;
   }
+  return c;
 }
 
 void TextReader::SkipWhiteSpace() {
-  while (IsWhiteSpace(Peek())) Take();
+  for (;;) {
+    const char* p = next_;
+    while (p != end_ && IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
+    offset_ += p - next_;
+    next_ = p;
+    if (p != end_ || Refill() == kEnd || !IsWhiteSpace(Peek())) return;
+  }
 }
 
 bool TextReader::Seek(std::int64_t offset) {
@@ -61,36 +80,120 @@ bool TextReader::Seek(std::int64_t offset) {
   }
   if (at == std::streampos(-1)) return false;
   offset_ = offset;
+  next_ = end_ = block_.get();
   return true;
 }
 
 bool TextReader::ReadToken(std::string& token) {
   token.clear();
   SkipWhiteSpace();
-  for (int c = Peek(); c != kEnd && !IsWhiteSpace(c); c = Peek()) {
-    Take();
+  for (int c = Peek(); c != kEnd && !IsWhiteSpace(c); c = Next())
     if (token.size() < kMaxTokenLength) token.push_back(static_cast<char>(c));
-  }
   return !token.empty();
 }
 
-bool TextReader::ReadLine(std::string& line) {
+namespace {
+
+constexpr std::int64_t kMaxAtol = std::numeric_limits<std::int32_t>::max();
+
+// atol's value of a sign and digits, saturating at the 32-bit range.
+std::int32_t AtolValue(bool negative, std::int64_t digitsValue) {
+  if (negative) return static_cast<std::int32_t>(-digitsValue);
+  return static_cast<std::int32_t>(std::min(digitsValue, kMaxAtol));
+}
+
+}  // namespace
+
+bool TextReader::ReadAtolTokenInBlock(std::int32_t& value) {
+  const char* p = next_;
+  const bool negative = p != end_ && *p == '-';
+  if (p != end_ && (*p == '+' || *p == '-')) ++p;
+  std::int64_t digits = 0;
+  for (; p != end_ && IsDigit(static_cast<unsigned char>(*p)); ++p)
+    digits = std::min(digits * 10 + (*p - '0'), kMaxAtol + 1);
+  while (p != end_ && !IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
+  if (p == end_) return false;  // the token may go on in the next block
+  value = AtolValue(negative, digits);
+  offset_ += p - next_;
+  next_ = p;
+  return true;
+}
+
+std::optional<std::int32_t> TextReader::ReadAtolToken() {
+  constexpr std::int64_t kMax = kMaxAtol;
+  SkipWhiteSpace();
+  if (std::int32_t value; ReadAtolTokenInBlock(value)) return value;
+  int c = Peek();
+  if (c == kEnd) return std::nullopt;
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = Next();
+  }
+  std::int64_t value = 0;
+  for (; IsDigit(c); c = Next()) value = std::min(value * 10 + (c - '0'), kMax + 1);
+  while (c != kEnd && !IsWhiteSpace(c)) c = Next();  // atol ignores the rest
+  return AtolValue(negative, value);
+}
+
+bool TextReader::ReadLine(std::string& line, std::size_t keep) {
   line.clear();
   int c = Take();
   if (c == kEnd) return false;
   for (; c != kEnd && c != '\n'; c = Take())
-    if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(c));
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool TextReader::ScanDecimalInBlock(double& value) {
+  const char* p = next_;
+  auto digits = [&] {
+    const char* start = p;
+    while (p != end_ && IsDigit(static_cast<unsigned char>(*p))) ++p;
+    return p - start;
+  };
+  if (p != end_ && (*p == '+' || *p == '-')) ++p;
+  auto count = digits();
+  if (p != end_ && *p == '.') {
+    ++p;
+    count += digits();
+  }
+  if (count == 0) return false;
+  if (p != end_ && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p != end_ && (*p == '+' || *p == '-')) ++p;
+    if (digits() == 0) return false;
+  }
+  if (p == end_) return false;  // the number may go on in the next block
+  const char* begin = next_ + (*next_ == '+');
+  const auto [stop, error] = std::from_chars(begin, p, value);
+  if (error != std::errc() || stop != p) return false;
+  offset_ += p - next_;
+  next_ = p;
   return true;
 }
 
 std::optional<double> TextReader::ScanDouble() {
   SkipWhiteSpace();
-  std::string text;
+  if (double value; ScanDecimalInBlock(value)) return value;
+  // The text taken, in place while it is short (as every number in the
+  // suite's files is), else in number_.
+  char shortText[64];
+  std::size_t size = 0;
+  auto add = [&](int c) {
+    if (size < sizeof shortText) {
+      shortText[size++] = static_cast<char>(c);
+      return;
+    }
+    if (size++ == sizeof shortText) number_.assign(shortText, sizeof shortText);
+    number_.push_back(static_cast<char>(c));
+  };
   auto takeIf = [&](auto accept) {
     const int c = Peek();
     if (c == kEnd || !accept(c)) return false;
-    text.push_back(static_cast<char>(Take()));
+    add(c);
+    Next();
     return true;
   };
   auto takeDigits = [&] {
@@ -102,6 +205,9 @@ std::optional<double> TextReader::ScanDouble() {
     for (const char* w = word; *w; ++w)
       if (!takeIf([w](int c) { return Lower(c) == *w; })) return false;
     return true;
+  };
+  auto text = [&] {
+    return size <= sizeof shortText ? std::string_view(shortText, size) : std::string_view(number_);
   };
 
   takeIf([](int c) { return c == '+' || c == '-'; });
@@ -119,8 +225,16 @@ std::optional<double> TextReader::ScanDouble() {
       takeIf([](int c) { return c == '+' || c == '-'; });
       if (takeDigits() == 0) return std::nullopt;
     }
+    // A decimal number: from_chars rounds as strtod does, without a locale.
+    // It takes no "+" and leaves a number beyond the double range to strtod.
+    const std::string_view number = text();
+    const char* begin = number.data() + (number.front() == '+');
+    const char* end = number.data() + number.size();
+    double value;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error == std::errc() && stop == end) return value;
   }
-  return ParseStrtod(text);
+  return ParseStrtod(std::string(text()));
 }
 
 }  // namespace tellix

@@ -2,11 +2,14 @@
 // separated tokens, as lines ending in CR LF or LF, or as numbers the way
 // scanf "%lf" takes them, all from one position that can be saved and
 // restored. Works on any std::istream; open files in binary mode so that the
-// offsets are byte offsets.
+// offsets are byte offsets. The reader takes the stream's characters a block
+// at a time: while it lives nothing else reads the stream, and when it ends
+// the stream is set back to where the reader stood.
 #pragma once
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +26,9 @@ class TextReader {
  public:
   // The stream must outlive the reader; reading starts where the stream is.
   explicit TextReader(std::istream& stream);
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
 
   // Skips white space and reads the next token. A token longer than
   // kMaxTokenLength yields its first kMaxTokenLength characters and the rest
@@ -30,10 +36,16 @@ class TextReader {
   // empty token) when only white space is left.
   bool ReadToken(std::string& token);
 
-  // Reads the rest of the current line without its CR LF or LF; a line
-  // longer than kMaxLineLength yields its first kMaxLineLength characters and
-  // the rest is skipped. False when nothing at all is left.
-  bool ReadLine(std::string& line);
+  // Reads the next token and gives its value as ParseAtol would give it for
+  // the token ReadToken reads, without keeping the token's text. Empty when
+  // only white space is left.
+  std::optional<std::int32_t> ReadAtolToken();
+
+  // Reads the rest of the current line without its CR LF or LF, keeping at
+  // most `keep` characters of it and skipping the rest, so that a damaged
+  // file of one endless line costs no memory. False when nothing at all is
+  // left.
+  bool ReadLine(std::string& line, std::size_t keep = kMaxLineLength);
 
   // Reads a number as scanf "%lf" does: skips white space, takes the longest
   // run of characters that can begin a number and converts it. Empty when no
@@ -43,7 +55,7 @@ class TextReader {
   std::optional<double> ScanDouble();
 
   // The next character without taking it, or -1 at the end of the data.
-  int Peek();
+  int Peek() { return next_ != end_ ? static_cast<unsigned char>(*next_) : Refill(); }
 
   // Offset of the next character from the start of the stream, and a way
   // back to an offset returned earlier. Seek returns false when the stream
@@ -58,11 +70,29 @@ class TextReader {
 
  private:
   int Take();
+  // Takes the character Peek gave (not the end) and peeks at the one after.
+  int Next() {
+    ++offset_;
+    ++next_;
+    return Peek();
+  }
+  int Refill();  // the next block; its first character or -1 at the end
   void SkipWhiteSpace();
+  // A decimal number that lies wholly in the block, with the character after
+  // it, converted in place; false, taking nothing, for anything else.
+  bool ScanDecimalInBlock(double& value);
+  // The same for a token of ReadAtolToken, white space after it included.
+  bool ReadAtolTokenInBlock(std::int32_t& value);
+
+  static constexpr std::size_t kBlockSize = 16384;
 
   std::streambuf* buffer_;
+  std::unique_ptr<char[]> block_;
+  const char* next_;  // the next character of the block
+  const char* end_;
   std::int64_t offset_ = 0;
   bool failed_ = false;
+  std::string number_;  // the text of a long number ScanDouble reads
 };
 
 }  // namespace tellix

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <sstream>
 
+#include "formats/textio/number_format.h"
 #include "formats/textio/number_parse.h"
 
 namespace tellix {
@@ -67,6 +71,65 @@ TEST(TextReader, ScanDoubleReadsLikeScanf) {
   EXPECT_EQ(reader.ScanDouble(), std::numeric_limits<double>::infinity());
   EXPECT_EQ(reader.ScanDouble(), std::nullopt);  // "1e" is not a whole number
   EXPECT_EQ(reader.ScanDouble(), std::nullopt);  // "x"
+}
+
+// The numbers the readers meet and the ones at the edges of the double
+// range read exactly as strtod reads their text.
+TEST(TextReader, ScanDoubleGivesStrtodsValue) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "+0.0",
+                                    "1e-320",
+                                    "4.9e-324",
+                                    "2e-324",
+                                    "1.7976931348623157e308",
+                                    "1.8e308",
+                                    "1e999",
+                                    "-1e-999",
+                                    ".5",
+                                    "5.",
+                                    "0.1",
+                                    std::string(400, '9'),
+                                    "0." + std::string(350, '0') + "1",
+                                    "123456789012345678901234"};
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                    std::uniform_int_distribution<int>(-1074, 1023)(random));
+    texts.push_back(FormatExponent(value, {15, 7, false, 2}));
+    texts.push_back(FormatShortest(value));
+  }
+  std::string all;
+  for (const auto& text : texts) all += text + " ";
+  std::istringstream stream(all);
+  TextReader reader(stream);
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text);
+    const std::optional<double> value = reader.ScanDouble();
+    ASSERT_TRUE(value);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0) << *value;
+  }
+}
+
+// A code token reads as the atol value of the token ReadToken reads.
+TEST(TextReader, ReadAtolTokenGivesTheTokensAtolValue) {
+  const std::string text =
+      "7 -1 +12abc abc - 1.9 99999999999 -99999999999 007 " + std::string(300, '5') + " +x\n";
+  std::istringstream tokens(text), codes(text);
+  TextReader tokenReader(tokens), codeReader(codes);
+  std::string token;
+  while (tokenReader.ReadToken(token)) {
+    SCOPED_TRACE(token);
+    EXPECT_EQ(codeReader.ReadAtolToken(), ParseAtol(token));
+    EXPECT_EQ(codeReader.Offset(), tokenReader.Offset());
+  }
+  EXPECT_EQ(codeReader.ReadAtolToken(), std::nullopt);
+
+  std::istringstream last("\t-12");  // the last token, with nothing after it
+  TextReader lastReader(last);
+  EXPECT_EQ(lastReader.ReadAtolToken(), -12);
+  EXPECT_EQ(lastReader.ReadAtolToken(), std::nullopt);
 }
 
 TEST(ParseAtol, TakesLeadingSignAndDigits) {

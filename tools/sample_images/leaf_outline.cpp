@@ -29,8 +29,8 @@ Proportions Draw(LeafFamily family, SampleRandom& random) {
       p.taper = random.Uniform(0.1, 0.3);
       break;
     case LeafFamily::Lobed:
-      p.width = random.Uniform(0.86, 0.96);
-      p.lobes = random.Uniform(0.17, 0.25);
+      p.width = random.Uniform(0.72, 0.84);
+      p.lobes = random.Uniform(0.14, 0.2);
       break;
   }
   p.wobble2 = random.Uniform(-0.025, 0.025);
@@ -43,7 +43,10 @@ Point Unturned(LeafFamily family, const Proportions& p, double t) {
   const double wobble = 1 + p.wobble2 * std::cos(2 * t + p.phase) + p.wobble3 * std::cos(3 * t);
   const double c = std::cos(t), s = std::sin(t);
   if (family == LeafFamily::Lobed) {
-    const double r = (1 + p.lobes * std::cos(5 * t) + 0.04 * std::cos(10 * t)) * wobble;
+    // Six lobes, one at each end of the main axis: a shape that a half turn
+    // leaves as it is, so the normalisation's two choices of the starting
+    // point describe it alike.
+    const double r = (1 + p.lobes * std::cos(6 * t) + 0.04 * std::cos(12 * t)) * wobble;
     return {r * c, p.width * r * s};
   }
   // The lanceolate leaf's |sin|^1.6 gives it acute tips.

@@ -2,7 +2,7 @@
 // a closed polygon around the origin, in pixels, x to the right and y down.
 // The families differ in shape, not in size: a round leaf is a slightly egg-
 // shaped oval, a lanceolate one is four times as long as it is wide and
-// pointed at both ends, a lobed one has five rounded lobes.
+// pointed at both ends, a lobed one has six rounded lobes.
 #pragma once
 
 #include <array>

@@ -1,0 +1,342 @@
+#include "cli/run_command.h"
+
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/component_option.h"
+#include "cli/contours_command.h"
+#include "cli/efa_command.h"
+#include "cli/pages_command.h"
+#include "cli/pca_command.h"
+#include "cli/report_command.h"
+#include "cli/scores_command.h"
+#include "cli/trace_command.h"
+#include "formats/chain_record.h"
+#include "formats/nef_file.h"
+#include "pca/principal_axes.h"
+#include "pca/result_file.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
+
+constexpr const char* kUsage =
+    "usage: tellix run IMAGE_DIR -o OUT_DIR [--name NAME] [options of the stages]\n";
+
+constexpr const char* kHelp =
+    "Traces every image of IMAGE_DIR (not its subfolders) and analyses the outlines:\n"
+    "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt and the pages .pdf;\n"
+    "NAME is the folder's name unless --name gives another.\n"
+    "\n"
+    "trace     --channel r|g|b (r)  --objects dark|bright (dark)  --threshold auto|T (auto)\n"
+    "          --open N  --close N  --min-size N  (the chain coder's defaults)\n"
+    "          --scale none|first|last (first: at the top)  --scale-size XxY (30x30 mm)\n"
+    "          --scan y|x (y)  --jobs N (every core)\n"
+    "efa       --harmonics N (20)  --method first|radius (first)  --half-turn\n"
+    "          --max-codes K (9999); a record that cannot be converted is skipped\n"
+    "pca       --analysed-harmonics H (all)  --coefficients abcd (abcd)  --correlation\n"
+    "scores,   --components C (the effective components)\n"
+    "contours\n"
+    "report    --blocks info,mean,std,matrix,eigenvalues,eigenvectors (the dialog's ticks)\n"
+    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n";
+
+// An option of `tellix run` and the stage command it is handed to, under
+// the name that command knows it by.
+struct StageOption {
+  const char* name;
+  bool takesValue;
+  const char* stage;
+  const char* as;
+};
+
+const StageOption kStageOptions[] = {
+    {"--channel", true, "trace", "--channel"},
+    {"--objects", true, "trace", "--objects"},
+    {"--threshold", true, "trace", "--threshold"},
+    {"--open", true, "trace", "--open"},
+    {"--close", true, "trace", "--close"},
+    {"--min-size", true, "trace", "--min-size"},
+    {"--scale", true, "trace", "--scale"},
+    {"--scale-size", true, "trace", "--scale-size"},
+    {"--scan", true, "trace", "--scan"},
+    {"--jobs", true, "trace", "--jobs"},
+    {"--harmonics", true, "efa", "--harmonics"},
+    {"--method", true, "efa", "--method"},
+    {"--half-turn", false, "efa", "--half-turn"},
+    {"--max-codes", true, "efa", "--max-codes"},
+    {"--analysed-harmonics", true, "pca", "--harmonics"},
+    {"--coefficients", true, "pca", "--coefficients"},
+    {"--correlation", false, "pca", "--correlation"},
+    {"--components", true, "scores", "--components"},
+    {"--components", true, "contours", "--components"},
+    {"--blocks", true, "report", "--blocks"},
+    {"--per-page", true, "pages", "--per-page"},
+    {"--arrange", true, "pages", "--arrange"},
+};
+
+// What the run works on and the files it writes.
+struct RunPlan {
+  Arguments args;
+  fs::path images;
+  fs::path chains, descriptors, result, scores, contours, report, pages;
+};
+
+fs::path Output(const fs::path& folder, const std::string& name, const char* extension) {
+  return folder / (name + extension);
+}
+
+// The image folder's own name, also for "." or a path ending in "/".
+std::string FolderName(const fs::path& folder) {
+  fs::path path = folder.lexically_normal();
+  if (path.filename().empty()) path = path.parent_path();
+  if (path.filename().empty() || path.filename() == "." || path.filename() == "..")
+    path = fs::weakly_canonical(fs::absolute(folder));
+  const std::string name = path.filename().string();
+  return name.empty() ? "run" : name;
+}
+
+// The options of `stage` as its command takes them.
+std::vector<std::string> Forwarded(const RunPlan& plan, const char* stage) {
+  std::vector<std::string> args;
+  for (const StageOption& option : kStageOptions) {
+    if (std::string_view(option.stage) != stage || !plan.args.Has(option.name)) continue;
+    args.push_back(option.as);
+    if (option.takesValue) args.push_back(*plan.args.Value(option.name));
+  }
+  return args;
+}
+
+std::vector<std::string> Join(std::vector<std::string> head, std::vector<std::string> tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// One stage: its command and its arguments.
+struct Stage {
+  const char* name;
+  Command command;
+  std::vector<std::string> (*arguments)(const RunPlan&);
+};
+
+const Stage kStages[] = {
+    {"trace", RunTrace,
+     [](const RunPlan& p) {
+       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, "trace"));
+     }},
+    {"efa", RunEfa,
+     [](const RunPlan& p) {
+       return Join({p.chains.string(), "-o", p.descriptors.string(), "--keep-going"},
+                   Forwarded(p, "efa"));
+     }},
+    {"pca", RunPca,
+     [](const RunPlan& p) {
+       return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, "pca"));
+     }},
+    {"scores", RunScores,
+     [](const RunPlan& p) {
+       return Join({p.descriptors.string(), p.result.string(), "-o", p.scores.string()},
+                   Forwarded(p, "scores"));
+     }},
+    {"contours", RunContours,
+     [](const RunPlan& p) {
+       return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, "contours"));
+     }},
+    {"report", RunReport,
+     [](const RunPlan& p) {
+       return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, "report"));
+     }},
+    {"pages", RunPages,
+     [](const RunPlan& p) {
+       return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, "pages"));
+     }},
+};
+
+std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& error) {
+  std::vector<OptionSpec> specs = {{"-o", true}, {"--name", true}, {"--help", false}};
+  for (const StageOption& option : kStageOptions) specs.push_back({option.name, option.takesValue});
+  auto parsed = Arguments::Parse(args, specs, error);
+  if (!parsed) return std::nullopt;
+  if (parsed->Has("--help")) return RunPlan{*parsed, {}, {}, {}, {}, {}, {}, {}, {}};
+  if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
+    error = "one image folder and -o OUT_DIR are needed";
+    return std::nullopt;
+  }
+  const fs::path images = parsed->positional().front();
+  std::error_code code;
+  if (!fs::is_directory(images, code)) {
+    error = images.string() + " is not a folder of images";
+    return std::nullopt;
+  }
+  const fs::path out = *parsed->Value("-o");
+  const std::string name = parsed->Value("--name").value_or(FolderName(images));
+  if (name.empty() || name.find('/') != std::string::npos) {
+    error = "--name must be a file name without a folder, not \"" + name + "\"";
+    return std::nullopt;
+  }
+  return RunPlan{*parsed,
+                 images,
+                 Output(out, name, ".chc"),
+                 Output(out, name, ".nef"),
+                 Output(out, name, ".pcr"),
+                 Output(out, name, ".pcs"),
+                 Output(out, name, ".pcc"),
+                 Output(out, name, ".txt"),
+                 Output(out, name, ".pdf")};
+}
+
+// The number of records a chain code or NEF file holds (0 when it is missing).
+long long ChainCount(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  TextReader reader(in);
+  ChainRecord record;
+  long long count = 0;
+  for (ChainReadResult r;
+       (r = ReadChainRecord(reader, record, INT_MAX - 1)) != ChainReadResult::EndOfData;) {
+    if (r != ChainReadResult::RecordRead && r != ChainReadResult::EmptyChain) break;
+    ++count;
+  }
+  return count;
+}
+
+long long NefCount(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  TextReader reader(in);
+  const NefHeader header = ReadNefHeader(reader);
+  NefRecord record;
+  long long count = 0;
+  while (ReadNefRecord(reader, header.harmonics.value_or(kDefaultNefHarmonics),
+                       NefNumberRule::ScanLf, record) == NefReadResult::RecordRead)
+    ++count;
+  return count;
+}
+
+// What the run learnt along the way, for its summary.
+struct RunCounts {
+  std::string traceSummary;
+  long long objects = 0, converted = 0;
+  int components = 0;
+  double cumulative = 0;  // percent of the total variance
+};
+
+std::string Percent(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
+  return std::string(text, end);
+}
+
+// After a stage: whether the run can go on, with the reason when it cannot.
+bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts,
+                std::string& why) {
+  if (stage == "trace") {
+    counts.objects = ChainCount(plan.chains);
+    if (counts.objects == 0) {
+      why = "no object was traced in " + plan.images.string() +
+            " (no image there, every image failed, or none held an object); there is nothing "
+            "to analyse";
+      return false;
+    }
+  } else if (stage == "efa") {
+    counts.converted = NefCount(plan.descriptors);
+    if (counts.converted < 2) {
+      why = std::to_string(counts.converted) +
+            (counts.converted == 1 ? " object was" : " objects were") +
+            " converted; an analysis needs at least 2";
+      return false;
+    }
+  } else if (stage == "pca") {
+    std::string error;
+    const auto count = ComponentCount(plan.args, plan.result, error);
+    std::ifstream in(plan.result, std::ios::binary);
+    TextReader reader(in);
+    PrincipalAxes axes;
+    if (!count || !ReadPrincipalAxes(reader, true, axes)) {
+      why = error.empty() ? plan.result.string() + ": cannot read the PCA result" : error;
+      return false;
+    }
+    double total = 0, kept = 0;
+    for (int i = 0; i < axes.size; ++i) {
+      total += axes.eigenvalues[i];
+      if (i < *count) kept += axes.eigenvalues[i];
+    }
+    counts.components = *count;
+    counts.cumulative = total > 0 ? 100 * kept / total : 0;
+  }
+  return true;
+}
+
+// The counts of the trace summary line: "N images, ..., F failed".
+std::string ImagesLine(const std::string& summary) {
+  const auto from = summary.find(": ");
+  const auto to = summary.find(" ->");
+  if (from == std::string::npos || to == std::string::npos || to < from) return summary;
+  return summary.substr(from + 2, to - from - 2);
+}
+
+void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
+  out << "tellix run: " << ImagesLine(counts.traceSummary) << "\n";
+  out << "tellix run: " << counts.converted << " objects analysed, " << counts.components
+      << (counts.components == 1 ? " component" : " components") << " kept, "
+      << Percent(counts.cumulative) << "% of the variance\n";
+  out << "tellix run: wrote\n";
+  const std::pair<const fs::path*, const char*> files[] = {
+      {&plan.chains, "chain codes"},          {&plan.descriptors, "normalised descriptors"},
+      {&plan.result, "principal components"}, {&plan.scores, "scores"},
+      {&plan.contours, "contours"},           {&plan.report, "report"},
+      {&plan.pages, "contour pages"},
+  };
+  for (const auto& [path, what] : files) out << "  " << path->string() << "  (" << what << ")\n";
+}
+
+}  // namespace
+
+int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto plan = Plan(args, error);
+  if (!plan) {
+    err << "tellix run: " << error << "\n" << kUsage << "(tellix run --help lists the options)\n";
+    return 2;
+  }
+  if (plan->args.Has("--help")) {
+    out << kUsage << "\n" << kHelp;
+    return 0;
+  }
+  std::error_code code;
+  fs::create_directories(plan->chains.parent_path().empty() ? "." : plan->chains.parent_path(),
+                         code);
+  if (code) {
+    err << "tellix run: " << plan->chains.parent_path().string() << ": " << code.message() << "\n";
+    return 1;
+  }
+  RunCounts counts;
+  for (const Stage& stage : kStages) {
+    std::ostringstream summary;
+    const int status = stage.command(stage.arguments(*plan), summary, err);
+    if (std::string_view(stage.name) == "trace") counts.traceSummary = summary.str();
+    // A failed image or a record that cannot be converted is reported by
+    // the stage and skipped; the run goes on with what is left.
+    const bool skipsFailures =
+        std::string_view(stage.name) == "trace" || std::string_view(stage.name) == "efa";
+    if (status == 2 || (status != 0 && !skipsFailures) ||
+        (status != 0 &&
+         !fs::exists(std::string_view(stage.name) == "trace" ? plan->chains : plan->descriptors))) {
+      err << "tellix run: the " << stage.name << " stage failed; the run stops\n";
+      return status == 2 ? 2 : 1;
+    }
+    if (!CheckStage(stage.name, *plan, counts, error)) {
+      err << "tellix run: " << error << "\n";
+      return 1;
+    }
+  }
+  Summary(*plan, counts, out);
+  return 0;
+}
+
+}  // namespace tellix

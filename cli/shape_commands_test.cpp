@@ -1,0 +1,348 @@
+// The shape statistics commands and the standardised score and contour
+// files, on NEF files with known answers, analysed and scored by the suite's
+// own commands.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <random>
+
+#include "analysis/score_table.h"
+#include "cli/contours_command.h"
+#include "cli/discriminate_command.h"
+#include "cli/morphospace_command.h"
+#include "cli/pca_command.h"
+#include "cli/scores_command.h"
+#include "cli/shapes_command.h"
+#include "pca/principal_axes.h"
+#include "test_support/result_fixtures.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
+using test_results::Object;
+
+constexpr int kHarmonics = 3;  // 9 analysed coefficients under the first-harmonic method
+
+class ShapeCommands : public test_results::ResultFiles {
+ protected:
+  int Run(Command command, std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return command(args, out_, err_);
+  }
+
+  // `perGroup` objects in each of three groups named "ovate_<i>", "lobed_<i>"
+  // and "thin_<i>"; every analysed coefficient drawn from one normal
+  // population, and group h's a3 moved by h times `shift`.
+  fs::path GroupedNef(const std::string& name, int perGroup, double shift, unsigned seed) {
+    const char* groups[] = {"ovate", "lobed", "thin"};
+    std::mt19937 random(seed);
+    std::normal_distribution<double> normal(0, 0.05);
+    std::vector<Object> objects;
+    for (int h = 0; h < 3; ++h)
+      for (int i = 0; i < perGroup; ++i) {
+        Object o(4 * kHarmonics);
+        for (double& value : o) value = normal(random);
+        o[0] = 1, o[1] = 0, o[2] = 0, o[3] += 0.5;
+        o[8] += h * shift;  // a3
+        objects.push_back(o);
+      }
+    std::string text = ReadWholeFile(WriteNef(name, kHarmonics, objects));
+    for (int k = static_cast<int>(objects.size()); k >= 1; --k)
+      text = test_results::Replaced(
+          text, "obj_" + std::to_string(k) + "\r\n",
+          std::string(groups[(k - 1) / perGroup]) + "_" + std::to_string(k) + "\r\n");
+    return WriteFile(name, text);
+  }
+
+  // The PCA result and the scores on all 9 components.
+  std::pair<fs::path, fs::path> Analysed(const fs::path& nef, bool correlation = false,
+                                         bool standardised = false) {
+    const std::string stem = (nef.parent_path() / nef.stem()).string();
+    const fs::path result = stem + ".pcr", scores = stem + ".pcs";
+    std::vector<std::string> pca = {nef.string(), "-o", result.string()};
+    if (correlation) pca.push_back("--correlation");
+    EXPECT_EQ(Run(RunPca, pca), 0) << err_.str();
+    std::vector<std::string> score = {nef.string(),    result.string(), "-o",
+                                      scores.string(), "--components",  "9"};
+    if (standardised) score.push_back("--standardised");
+    EXPECT_EQ(Run(RunScores, score), 0) << err_.str();
+    return {result, scores};
+  }
+
+  std::ostringstream out_, err_;
+};
+
+TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
+  const auto [result, scores] = Analysed(GroupedNef("apart.nef", 12, 0.3, 1));
+  const fs::path csv = Path("posteriors.csv");
+  ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--csv", csv.string()}), 0) << err_.str();
+  const std::string report = out_.str();
+  EXPECT_NE(report.find("36 objects in 3 groups, on the scores PC1 to PC9: ovate 12, lobed 12, "
+                        "thin 12\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Leave-one-out classification: 36 of 36 right, accuracy 1.000"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Permutation test: p = 0.0010 (999 permutations of the groups, seed 1; "
+                        "no permutation reached it)"),
+            std::string::npos)
+      << report;
+  // The groups lie along one direction: the first axis holds nearly all.
+  EXPECT_NE(report.find("LD1  0.99"), std::string::npos) << report;
+
+  const auto lines = test_results::Lines(csv);
+  ASSERT_EQ(lines.size(), 37u);
+  EXPECT_EQ(lines[0], "name,group,predicted,P(ovate),P(lobed),P(thin)");
+  EXPECT_EQ(lines[1].rfind("ovate_1,ovate,ovate,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[36].rfind("thin_36,thin,thin,", 0), 0u) << lines[36];
+
+  // The same run repeats to the byte.
+  const std::string first = report;
+  ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--csv", csv.string()}), 0);
+  EXPECT_EQ(out_.str(), first);
+}
+
+TEST_F(ShapeCommands, GroupsOfOnePopulationAreNotToldApart) {
+  const auto [result, scores] = Analysed(GroupedNef("same.nef", 12, 0, 12));
+  ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--pcs", "4"}), 0) << err_.str();
+  const std::string report = out_.str();
+  const auto at = report.find("accuracy ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_LT(std::stod(report.substr(at + 9, 5)), 0.6) << report;  // chance is 1 / 3
+  const auto p = report.find("Permutation test: p = ");
+  ASSERT_NE(p, std::string::npos);
+  EXPECT_GT(std::stod(report.substr(p + 22, 6)), 0.05) << report;
+}
+
+TEST_F(ShapeCommands, DiscriminateRefusesWhatItCannotAnalyse) {
+  const auto [result, scores] = Analysed(GroupedNef("few.nef", 3, 0.3, 3));
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  };
+  std::vector<Case> cases = {
+      {{scores.string()},
+       1,
+       "the analysis on 9 scores needs more than 9 objects beyond the number of groups; 9 "
+       "objects in 3 groups allow at most 5 scores"},
+      {{scores.string(), "--pcs", "10"},
+       2,
+       "--pcs must be a whole number from 1 to 9, not \"10\" (the file holds PC1 to PC9)"},
+      {{scores.string(), "--pcs", "2", "--groups", "^(o|l)"},
+       1,
+       "the object \"thin_7\" belongs to no group: the pattern finds nothing in it"},
+      {{scores.string(), "--pcs", "2", "--groups", "_"},
+       1,
+       "the objects form 1 group; at least two are needed"},
+      {{scores.string(), "--pcs", "2", "--groups", "^(ovate|lobed|thin_[789])"},
+       1,
+       "the group \"thin_7\" holds 1 object; every group needs at least two"},
+  };
+  const fs::path empty = WriteFile("empty.pcs", "DATA_NAME\tPC1\r\n");
+  cases.push_back({{empty.string()}, 1, "the score file holds no object"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(Run(RunDiscriminate, c.args), c.status);
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
+  const fs::path nef = GroupedNef("plot.nef", 6, 0.3, 4);
+  const auto [result, scores] = Analysed(nef);
+  const fs::path space = Path("space.png"), shapes = Path("shapes.svg");
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", space.string(), "--pcs",
+                                 "1,3", "--regions", "ellipse"}),
+            0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "tellix morphospace: 18 objects of " + scores.string() +
+                            " on PC1 and PC3 of " + result.string() + ", 3 groups -> " +
+                            space.string() + "\n");
+  EXPECT_FALSE(QImage(QString::fromStdString(space.string())).isNull());
+
+  ASSERT_EQ(Run(RunShapes, {nef.string(), "-o", shapes.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix shapes: the mean outlines of 3 groups of " + nef.string() + " -> " +
+                            shapes.string() + "\n");
+  EXPECT_NE(ReadWholeFile(shapes).find("thin (n = 6)"), std::string::npos);
+
+  struct Case {
+    Command command;
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  } cases[] = {
+      {RunMorphospace,
+       {result.string(), scores.string(), "-o", Path("x.jpg").string()},
+       2,
+       "x.jpg: the output must be PDF, SVG or PNG (.pdf, .svg, .png)"},
+      {RunMorphospace,
+       {result.string(), scores.string(), "-o", space.string(), "--pcs", "2,2"},
+       2,
+       "--pcs takes two different components from 1 to 9 as I,J, not \"2,2\""},
+      {RunMorphospace,
+       {result.string(), scores.string(), "-o", space.string(), "--pcs", "1,2x"},
+       2,
+       "--pcs takes two different components from 1 to 9 as I,J, not \"1,2x\""},
+      {RunMorphospace,
+       {result.string(), scores.string(), "-o", space.string(), "--regions", "box"},
+       2,
+       "--regions must be hull, ellipse or none, not \"box\""},
+      {RunMorphospace,
+       {result.string(), nef.string(), "-o", space.string()},
+       1,
+       "line 1 is not a score file header"},
+      {RunMorphospace,
+       {result.string(), scores.string(), "-o", scores.string()},
+       2,
+       "the output must be PDF, SVG or PNG"},
+      {RunShapes,
+       {nef.string(), "-o", shapes.string(), "--groups", "(["},
+       2,
+       "no regular expression"},
+      {RunShapes,
+       {Path("none.nef").string(), "-o", shapes.string()},
+       1,
+       "cannot open the NEF file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(Run(c.command, c.args), c.status);
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(ShapeCommands, StandardisedContoursOfEqualSpreadsAreTheCovarianceContours) {
+  // Correlated coefficients, then each rescaled to the standard deviation
+  // 0.04 about its mean: the correlation matrix is the covariance matrix
+  // over 0.04 squared, with the same eigenvectors.
+  std::mt19937 random(5);
+  std::normal_distribution<double> normal;
+  std::vector<Object> objects(40, Object(4 * kHarmonics, 0.0));
+  for (Object& o : objects) {
+    const double u = 3 * normal(random), v = 2 * normal(random);
+    for (int i = 3; i < 12; ++i)
+      o[i] = 0.1 * i + u * std::sin(i) + v * std::cos(2 * i) + normal(random);
+    o[0] = 1;
+  }
+  for (int i = 3; i < 12; ++i) {
+    double mean = 0, square = 0;
+    for (const Object& o : objects) mean += o[i] / 40;
+    for (const Object& o : objects) square += (o[i] - mean) * (o[i] - mean) / 39;
+    for (Object& o : objects) o[i] = mean + (o[i] - mean) * 0.04 / std::sqrt(square);
+  }
+  const fs::path nef = WriteNef("equal.nef", kHarmonics, objects);
+  const fs::path covariance = Path("cov.pcr"), correlation = Path("cor.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0) << err_.str();
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", correlation.string(), "--correlation"}), 0);
+  const fs::path plain = Path("cov.pcc"), standardised = Path("cor.pcc"), classic = Path("c.pcc");
+  ASSERT_EQ(Run(RunContours, {covariance.string(), "-o", plain.string(), "--components", "3"}), 0);
+  EXPECT_EQ(err_.str(), "") << "no warning for a covariance result";
+  ASSERT_EQ(Run(RunContours, {correlation.string(), "-o", standardised.string(), "--components",
+                              "3", "--standardised"}),
+            0)
+      << err_.str();
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(out_.str(), "tellix contours: 3 components of " + correlation.string() +
+                            ", standardised -> " + standardised.string() + "\n");
+  const auto a = test_results::Lines(plain), b = test_results::Lines(standardised);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t line = 0; line < a.size(); ++line) {
+    SCOPED_TRACE(line);
+    std::istringstream x(a[line]), y(b[line]);
+    std::string u, v;
+    while (x >> u && y >> v) {
+      if (u.find('e') == std::string::npos) {
+        EXPECT_EQ(u, v);
+        continue;
+      }
+      EXPECT_NEAR(std::stod(u), std::stod(v), 1e-6);
+    }
+  }
+  // The classic contours of the correlation result are another thing, and
+  // the command says so.
+  ASSERT_EQ(Run(RunContours, {correlation.string(), "-o", classic.string(), "--components", "3"}),
+            0);
+  EXPECT_EQ(err_.str(), "tellix contours: warning: " + correlation.string() +
+                            " is a correlation result: these contours move the raw coefficients "
+                            "by 2 sqrt(eigenvalue) along eigenvectors of the standardised ones, "
+                            "which gives shapes no one can read; --standardised scales each move "
+                            "back by the coefficient's standard deviation\n");
+  EXPECT_NE(ReadWholeFile(classic), ReadWholeFile(standardised));
+}
+
+TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
+  const fs::path nef = GroupedNef("std.nef", 10, 0.3, 6);
+  const auto [result, scores] = Analysed(nef, true, true);
+  EXPECT_EQ(err_.str(), "");
+  std::string error;
+  const auto table = ReadScoreTable(scores, error);
+  ASSERT_TRUE(table) << error;
+  const auto eigenvalues = test_results::SectionNumbers(result, "[EIGEN VALUE]", 9);
+  const double n = table->objects();
+  double total = 0;
+  for (int c = 0; c < 9; ++c) {
+    SCOPED_TRACE(c);
+    double mean = 0, square = 0;
+    for (int i = 0; i < table->objects(); ++i) mean += table->Score(i, c) / n;
+    for (int i = 0; i < table->objects(); ++i)
+      square += (table->Score(i, c) - mean) * (table->Score(i, c) - mean) / (n - 1);
+    EXPECT_NEAR(mean, 0, 1e-6);
+    EXPECT_NEAR(square, eigenvalues[c], 1e-5 * eigenvalues[0]);
+    total += square;
+  }
+  EXPECT_NEAR(total, 9, 1e-4);  // the trace of a 9 x 9 correlation matrix
+
+  // The classic scores warn; a covariance result refuses --standardised.
+  const fs::path classic = Path("classic.pcs");
+  ASSERT_EQ(Run(RunScores, {nef.string(), result.string(), "-o", classic.string()}), 0);
+  EXPECT_EQ(err_.str(), "tellix scores: warning: " + result.string() +
+                            " is a correlation result: these scores project the unscaled "
+                            "coefficients on eigenvectors of the standardised ones; "
+                            "--standardised writes the scores of the standardised coefficients\n");
+  // Lines before the information block do not stop the classic scores,
+  // which the library reads by searching; the standardised ones need it.
+  const fs::path moved = WriteFile("moved.pcr", "a line first\r\n" + ReadWholeFile(result));
+  EXPECT_EQ(Run(RunScores, {nef.string(), moved.string(), "-o", classic.string()}), 0)
+      << err_.str();
+  EXPECT_EQ(
+      Run(RunScores, {nef.string(), moved.string(), "-o", classic.string(), "--standardised"}), 1);
+  EXPECT_EQ(err_.str(), "tellix scores: " + moved.string() +
+                            ": cannot read the PCA result file, or it is damaged\n");
+  const fs::path covariance = Path("cov.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0);
+  EXPECT_EQ(
+      Run(RunScores, {nef.string(), covariance.string(), "-o", classic.string(), "--standardised"}),
+      1);
+  EXPECT_EQ(err_.str(), "tellix scores: " + covariance.string() +
+                            " is a covariance result, whose scores and contours are in the "
+                            "coefficients' own units already; --standardised is for correlation "
+                            "results\n");
+  EXPECT_EQ(Run(RunContours, {covariance.string(), "-o", Path("x.pcc").string(), "--standardised"}),
+            1);
+  EXPECT_FALSE(fs::exists(Path("x.pcc")));
+}
+
+TEST_F(ShapeCommands, ACorrelationMorphospaceWithoutItsNefFileLeavesTheOutlinesOut) {
+  const fs::path nef = GroupedNef("moved.nef", 5, 0.3, 7);
+  const auto [result, scores] = Analysed(nef, true, true);
+  const fs::path with = Path("with.png"), without = Path("without.png");
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", with.string()}), 0);
+  EXPECT_EQ(err_.str().find("warning"), std::string::npos) << err_.str();
+  fs::remove(nef);
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", without.string()}), 0);
+  EXPECT_NE(err_.str().find("tellix morphospace: warning: " + nef.string() +
+                            " (the analysed NEF file): cannot open the NEF file; the plot is "
+                            "drawn without outlines\n"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(ReadWholeFile(with), ReadWholeFile(without));
+}
+
+}  // namespace
+}  // namespace tellix

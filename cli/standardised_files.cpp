@@ -1,0 +1,42 @@
+#include "cli/standardised_files.h"
+
+#include <fstream>
+
+#include "analysis/standardised_axes.h"
+#include "contours/contouring.h"
+#include "formats/nef_file.h"
+#include "pca/coefficient_flags.h"
+#include "scores/projection.h"
+#include "scores/score_file.h"
+
+namespace tellix {
+
+std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& nef,
+                                                   const ResultAxes& result, int count,
+                                                   std::ostream& score) {
+  std::ifstream in(nef, std::ios::binary);
+  if (!in) return "cannot open the NEF file";
+  TextReader reader(in);
+  ReadNefHeader(reader);
+  if (reader.Peek() == std::char_traits<char>::eof()) return "the NEF file holds no object";
+  const PrincipalAxes axes = AxesForStandardisedScores(result.axes, result.deviations);
+  const std::vector<int> analysed = AnalysedIndices(axes.flags);
+  std::vector<double> scores;
+  NefRecord record;
+  WriteScoreHeader(score, count);
+  for (long long number = 1;; ++number) {
+    const NefReadResult read = ReadNefRecord(reader, axes.harmonics, NefNumberRule::ScanLf, record);
+    if (read == NefReadResult::EndOfData) return std::nullopt;
+    if (read == NefReadResult::CutShort)
+      return "record " + std::to_string(number) + " (" + record.name + ") is cut short";
+    WriteScoreName(score, record.name);
+    ProjectObject(axes, analysed, record.values, count, scores);
+    WriteScoreValues(score, scores, count);
+  }
+}
+
+void WriteStandardisedContours(const ResultAxes& result, int count, std::ostream& pcc) {
+  WriteContours(pcc, AxesInCoefficientUnits(result.axes, result.deviations), count);
+}
+
+}  // namespace tellix

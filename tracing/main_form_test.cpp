@@ -1,0 +1,616 @@
+// Rimtrace's windows driven headless: the enabling after each step and
+// after a failed one, the batch, the zoom, the chain code window, the file
+// selection dialog, and a chain code file equal to tellix trace's.
+#include "tracing/main_form.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "cli/trace_command.h"
+#include "test_support/temp_folder.h"
+#include "tracing/about_box.h"
+#include "tracing/chain_code_form.h"
+#include "tracing/select_files_dlg.h"
+#include "tracing/selection_box.h"
+#include "tracing/testing/test_pictures.h"
+#include "ui/testing/scoped_app_dialogs.h"
+#include "ui/testing/scoped_modal_runner.h"
+#include "ui/testing/scripted_dialogs.h"
+
+namespace tellix {
+
+// Readable failures of the flag comparisons.
+void PrintTo(const StepFlags& f, std::ostream* out) {
+  *out << "{shown " << f.imageShown << ", before " << f.beforeImage << ", first " << f.firstSteps
+       << ", histogram " << f.histogram << ", binarize " << f.binarize << ", filters " << f.filters
+       << ", chain " << f.chainCoding << ", save " << f.save << "}";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test_pictures;
+using Message = ScriptedDialogs::ShownMessage;
+using DialogAction = std::function<int(QDialog&)>;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QString Text(const fs::path& path) {
+  return QString::fromStdString(path.string());
+}
+
+// What the controls show as enabled, read back as the flags that enable
+// them; a group whose controls disagree shows as a test failure.
+StepFlags EnabledFlags(const TMainForm& form) {
+  const auto all = [](std::initializer_list<const QWidget*> controls) {
+    const bool first = (*controls.begin())->isEnabled();
+    for (const QWidget* control : controls)
+      EXPECT_EQ(control->isEnabled(), first) << control->objectName().toStdString();
+    return first;
+  };
+  StepFlags flags;
+  flags.imageShown = all({form.btEnlarge, form.btNormal, form.btReduce, form.btCurrent});
+  EXPECT_EQ(form.View1->isEnabled(), flags.imageShown);
+  flags.beforeImage = all({form.btPrevious});
+  flags.firstSteps = all({form.btSelectArea, form.btGrayScale});
+  flags.histogram = all({form.btMakeHisto});
+  flags.binarize = all({form.btBinarizeImage});
+  flags.filters = all({form.btEroDilFilter, form.btDilEroFilter, form.btLabelingObject});
+  flags.chainCoding = all({form.btChainCoding});
+  flags.save = all({form.btSaveToFile});
+  EXPECT_TRUE(form.btLoadImage->isEnabled());
+  return flags;
+}
+
+StepFlags Flags(std::string_view bits) {
+  return {bits[0] == '1', bits[1] == '1', bits[2] == '1', bits[3] == '1',
+          bits[4] == '1', bits[5] == '1', bits[6] == '1', bits[7] == '1'};
+}
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+QRadioButton* Item(QGroupBox* group, int index) {
+  return group->findChildren<QRadioButton*>().at(index);
+}
+
+class Rimtrace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    temp_ = folder_.Path("temp");
+    fs::create_directory(temp_);
+    const char* saved = std::getenv("TEMP");
+    savedTemp_ = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("TEMP", temp_.c_str(), 1);
+    images_ = folder_.Path("Proben Ähre");
+    fs::create_directory(images_);
+  }
+  void TearDown() override {
+    form_.reset();
+    // The work folder went with the window.
+    EXPECT_TRUE(fs::is_empty(temp_));
+    savedTemp_ ? setenv("TEMP", savedTemp_->c_str(), 1) : unsetenv("TEMP");
+  }
+
+  TMainForm& Form() {
+    if (!form_) form_ = std::make_unique<TMainForm>();
+    return *form_;
+  }
+
+  // The next file selection dialog adds `names` of the images folder one by
+  // one with ">" and presses OK.
+  void ChooseFiles(const QStringList& names) {
+    actions_.push_back([this, names](QDialog& dialog) {
+      auto& select = dynamic_cast<TdlgSelectFiles&>(dialog);
+      select.SetFolder(Text(images_));
+      for (const QString& name : names) {
+        select.SrcList->clearSelection();
+        const auto items = select.SrcList->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(items.size(), 1) << name.toStdString();
+        if (!items.empty()) items.front()->setSelected(true);
+        select.IncludeBtn->click();
+      }
+      select.OKBtn->click();
+      return dialog.result();
+    });
+    Form().SelectImageFiles1->trigger();
+  }
+
+  fs::path SavePicture(const QImage& picture, const std::string& name) {
+    const fs::path path = images_ / name;
+    Save(picture, path);
+    return path;
+  }
+
+  // Drags a rectangle over the image after processing and answers Select.
+  void SelectArea(QPoint from, QPoint to) {
+    TMainForm& form = Form();
+    form.btSelectArea->click();
+    Mouse(form.PaintBox, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    Mouse(form.PaintBox, QEvent::MouseMove, to, Qt::LeftButton);
+    Mouse(form.PaintBox, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+    form.pmSelectAreaSelect1->trigger();
+    form.pmSelectArea->hide();
+  }
+
+  // Walks the focused buttons from Gray Scale to Chain Coding.
+  void TraceLoaded() {
+    TMainForm& form = Form();
+    for (QPushButton* step : {form.btGrayScale, form.btMakeHisto, form.btBinarizeImage,
+                              form.btEroDilFilter, form.btLabelingObject, form.btChainCoding}) {
+      ASSERT_TRUE(step->isEnabled()) << step->objectName().toStdString();
+      step->click();
+    }
+  }
+
+  QString Status(int panel) { return Form().statusPanels[panel]->text(); }
+
+  int RunDialog(QDialog& dialog) {
+    if (auto* about = dynamic_cast<TfmAboutBox*>(&dialog)) {
+      aboutTexts_.clear();
+      aboutTexts_ << about->windowTitle();
+      for (const QLabel* label : about->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) aboutTexts_ << label->text();
+      return static_cast<int>(QDialog::Accepted);
+    }
+    if (actions_.empty()) {
+      ADD_FAILURE() << "a dialog shown once more than expected";
+      return static_cast<int>(QDialog::Rejected);
+    }
+    const DialogAction action = std::move(actions_.front());
+    actions_.pop_front();
+    return action(dialog);
+  }
+
+  ScriptedDialogs dialogs_;
+  ScopedAppDialogs scopedDialogs_{dialogs_};
+  ScopedModalRunner scopedRunner_{[this](QDialog& dialog) { return RunDialog(dialog); }};
+  TempFolder folder_;
+  fs::path temp_, images_;
+  std::optional<std::string> savedTemp_;
+  std::deque<DialogAction> actions_;
+  QStringList aboutTexts_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+// Four dark discs of a photograph, the first at the top as the scale.
+QImage FourDiscs(unsigned seed = 1) {
+  return Photograph(160, 120, {{80, 22, 14}, {30, 70, 18}, {80, 80, 16}, {130, 75, 20}}, seed);
+}
+
+TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  EXPECT_EQ(EnabledFlags(form), Flags("00000000"));
+  EXPECT_EQ(form.pcControl->currentWidget(), form.TabSheet1);
+
+  const struct {
+    const char* step;
+    std::function<void()> run;
+    const char* flags;
+    QWidget* focus;
+  } steps[] = {
+      {"Load Image", [&] { form.btLoadImage->click(); }, "10100000", form.btSelectArea},
+      {"Select",
+       [&] {
+         SelectArea({2, 2}, {150, 110});
+       },
+       "11100000", form.btGrayScale},
+      {"Gray Scale", [&] { form.btGrayScale->click(); }, "11010000", form.btMakeHisto},
+      {"Make Histogram", [&] { form.btMakeHisto->click(); }, "11011000", form.btBinarizeImage},
+      {"Binarize Image", [&] { form.btBinarizeImage->click(); }, "11000100", form.btEroDilFilter},
+      {"Ero Dil Filter", [&] { form.btEroDilFilter->click(); }, "11000100", form.btLabelingObject},
+      {"Labeling Object", [&] { form.btLabelingObject->click(); }, "11000110", form.btChainCoding},
+      {"Chain Coding", [&] { form.btChainCoding->click(); }, "11000111", form.btSaveToFile},
+      // A filter after the labeling: the table no longer fits the image.
+      {"Dil Ero Filter", [&] { form.btDilEroFilter->click(); }, "11000100", form.btLabelingObject},
+      {"Labeling again", [&] { form.btLabelingObject->click(); }, "11000110", form.btChainCoding},
+      {"Chain Coding again", [&] { form.btChainCoding->click(); }, "11000111", form.btSaveToFile},
+      {"Save to File", [&] { form.btSaveToFile->click(); }, "00000000", form.btLoadImage},
+  };
+  dialogs_.QueueSaveFileName(Text(folder_.Path("leaves")));
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.run();
+    EXPECT_EQ(form.flags(), Flags(step.flags));
+    EXPECT_EQ(EnabledFlags(form), Flags(step.flags));
+    EXPECT_EQ(QApplication::focusWidget() == step.focus || form.focusWidget() == step.focus, true)
+        << (form.focusWidget() ? form.focusWidget()->objectName().toStdString() : "none");
+  }
+  EXPECT_TRUE(dialogs_.messages().empty());
+  EXPECT_FALSE(form.fmChainCode()->isVisible());
+  EXPECT_FALSE(form.Image1->isVisible() || form.Image2->isVisible());
+  // Three records: the scale is left out; ".chc" is added to the name.
+  const std::string saved = Read(folder_.Path("leaves.chc"));
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
+  form.btLoadImage->click();
+  EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{{"All image files have been processed!",
+                                                        "Work Completed", MessageIcon::Error}}));
+}
+
+TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  // Beyond the right edge of the 160 pixels.
+  SelectArea({10, 10}, {170, 50});
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{{"Cannot convert from ~work2.bmp to ~work1.bmp",
+                                   "File Convert Error", MessageIcon::Error}}));
+  EXPECT_EQ(form.flags(), Flags("10100000"));
+  EXPECT_TRUE(form.PaintBox->active());
+  EXPECT_EQ(form.Image1->size(), QSize(160, 120));
+
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  form.btBinarizeImage->click();
+  const std::string before = Read(form.workFiles().work1Bmp());
+  // A channel file that cannot be replaced fails the labeling.
+  const std::string channel = form.workFiles().base() + ".r";
+  fs::remove(channel);
+  fs::create_directory(channel);
+  form.btLabelingObject->click();
+  EXPECT_EQ(dialogs_.messages().back(),
+            (Message{"Object Labeling cannot be completed", "Labeling Error", MessageIcon::Error}));
+  EXPECT_EQ(form.flags(), Flags("11000100"));
+  EXPECT_EQ(EnabledFlags(form), Flags("11000100"));
+  EXPECT_EQ(Read(form.workFiles().work1Bmp()), before);
+  fs::remove(channel);
+}
+
+// Each step's own message when its library call fails; the flags stay.
+TEST_F(Rimtrace, EachFailingStepShowsItsMessage) {
+  SavePicture(FourDiscs(), "leaf.png");
+  const struct {
+    const char* step;
+    int stepsBefore;  // of Gray Scale, Make Histogram, Binarize Image
+    std::function<QPushButton*(TMainForm&)> button;
+    const char* text;
+    const char* caption;
+  } cases[] = {
+      {"Gray Scale", 0, [](TMainForm& f) { return f.btGrayScale; },
+       "Cannot convert from ~work1.bmp to ~work1.wrk", "File Convert Error"},
+      {"Binarize Image", 2, [](TMainForm& f) { return f.btBinarizeImage; }, "Cannot Change color",
+       "Lookup Filter Error"},
+      {"Ero Dil Filter", 3, [](TMainForm& f) { return f.btEroDilFilter; },
+       "EroDil Filter cannot be completed", "EroDil Filter Error"},
+      {"Dil Ero Filter", 3, [](TMainForm& f) { return f.btDilEroFilter; },
+       "DilEro Filter cannot be completed", "DilEro Filter Error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    form_.reset();
+    ChooseFiles({"leaf.png"});
+    TMainForm& form = Form();
+    form.btLoadImage->click();
+    QPushButton* before[] = {form.btGrayScale, form.btMakeHisto, form.btBinarizeImage};
+    for (int i = 0; i < c.stepsBefore; ++i) before[i]->click();
+    const StepFlags flags = form.flags();
+    const WorkFiles& files = form.workFiles();
+    if (c.stepsBefore == 0) {
+      std::ofstream(files.work1Bmp(), std::ios::binary) << "BM damaged";
+    } else {
+      fs::remove(files.base() + ".r");
+      fs::create_directory(files.base() + ".r");
+    }
+    const std::size_t shown = dialogs_.messages().size();
+    c.button(form)->click();
+    ASSERT_EQ(dialogs_.messages().size(), shown + 1);
+    EXPECT_EQ(dialogs_.messages().back(), (Message{c.text, c.caption, MessageIcon::Error}));
+    EXPECT_EQ(form.flags(), flags);
+    fs::remove_all(files.base() + ".r");
+  }
+}
+
+TEST_F(Rimtrace, LoadImageWithoutFilesAsksForThem) {
+  Form().btLoadImage->click();
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{{"Select image files from 'Files' menu!",
+                                   "Please select image files", MessageIcon::Error}}));
+}
+
+TEST_F(Rimtrace, WithoutAUsableTemporaryFolderTheProgramEnds) {
+  setenv("TEMP", folder_.Path("missing").c_str(), 1);
+  TMainForm form;
+  EXPECT_EQ(form.exitCode(), 1);
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{
+                {"Cannot Find TEMP(TMP) Dir. Please Set Your Environment Appropriately.",
+                 "Environment Error", MessageIcon::Error}}));
+}
+
+TEST_F(Rimtrace, TheBatchGrowsByEachSelectionAndCountsWhatIsSaved) {
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
+    SavePicture(FourDiscs(), name);
+  ChooseFiles({"a.png", "b.png", "c.png"});
+  TMainForm& form = Form();
+  EXPECT_EQ(form.lbTotal->text(), "3");
+  EXPECT_EQ(form.lbRemain->text(), "3");
+  EXPECT_EQ(form.ggProgress->value(), 0);
+
+  dialogs_.QueueSaveFileName(Text(folder_.Path("out.chc")));
+  form.btLoadImage->click();
+  TraceLoaded();
+  form.btSaveToFile->click();
+  EXPECT_EQ(form.lbProcessed->text(), "1");
+  EXPECT_EQ(form.lbRemain->text(), "2");
+  EXPECT_EQ(form.ggProgress->value(), 33);
+
+  ChooseFiles({"d.png", "e.png"});
+  // A cancelled dialog changes nothing.
+  actions_.push_back([](QDialog& dialog) {
+    dynamic_cast<TdlgSelectFiles&>(dialog).CancelBtn->click();
+    return dialog.result();
+  });
+  form.SelectImageFiles1->trigger();
+  EXPECT_EQ(form.lbTotal->text(), "5");
+  EXPECT_EQ(form.lbRemain->text(), "4");
+  EXPECT_EQ(form.ggProgress->value(), 20);
+  const char* names[] = {"a.png", "b.png", "c.png", "d.png", "e.png"};
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(form.sgFiles->item(row, 0)->text(), QString::number(row + 1));
+    EXPECT_EQ(form.sgFiles->item(row, 1)->text(), names[row]);
+    EXPECT_EQ(form.sgFiles->item(row, 2)->text(), Text(images_));
+  }
+  EXPECT_EQ(form.sgFiles->item(5, 1), nullptr);
+  // The next image is b.png.
+  form.btLoadImage->click();
+  EXPECT_EQ(form.fmChainCode()->edDataName->text(), "b");
+  EXPECT_EQ(Status(1), "b.png 120x160");
+  EXPECT_EQ(Status(0), "Loading Image");
+}
+
+TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.show();
+  form.btLoadImage->click();
+  EXPECT_EQ(Status(2), "x 1");
+  form.btEnlarge->click();
+  form.ZoomIn1->trigger();
+  EXPECT_EQ(Status(2), "x 1.44");
+  form.btReduce->click();
+  EXPECT_EQ(Status(2), "x 1.152");
+  EXPECT_EQ(form.Image1->size(), QSize(184, 138));  // 184.32 and 138.24
+  form.Original1->trigger();
+  for (int i = 0; i < 3; ++i) form.ZoomOut1->trigger();
+  EXPECT_EQ(Status(2), "x 0.512");
+  // The image's pop-up menu.
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                          form.Image1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(form.Image1, &click);
+  EXPECT_TRUE(form.pmCloseUp->isVisible());
+  form.N251->trigger();
+  form.pmCloseUp->hide();
+  EXPECT_EQ(Status(2), "x 0.25");
+  EXPECT_EQ(form.Image1->size(), QSize(40, 30));
+  form.N1201->trigger();
+  EXPECT_EQ(form.Image1->size(), QSize(192, 144));
+  form.N1001->trigger();
+  EXPECT_EQ(form.zoom(), 1.0);
+
+  // A selection at 50% is cut from the picture's own pixels.
+  form.N501->trigger();
+  SelectArea({10, 10}, {49, 39});
+  // Columns 20 ... 98 and rows 20 ... 78: 39.5 and 29.5 pixels at 50%.
+  EXPECT_EQ(form.Image1->size(), QSize(40, 30));
+  form.btGrayScale->click();
+  EXPECT_EQ(form.Image2->size(), QSize(40, 30));
+}
+
+TEST_F(Rimtrace, TheChainCodeWindowMovesTheScaleAndKeepsTheNames) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  TraceLoaded();
+  TfmChainCode& window = *form.fmChainCode();
+  QTableWidget& grid = *window.sgCCData;
+  ASSERT_EQ(grid.rowCount(), 4);
+  const auto column = [&](int c) {
+    QStringList cells;
+    for (int r = 0; r < grid.rowCount(); ++r)
+      cells << (grid.item(r, c) ? grid.item(r, c)->text() : "");
+    return cells;
+  };
+  EXPECT_EQ(column(1), QStringList({"[SCALE]", "leaf", "leaf", "leaf"}));
+  EXPECT_EQ(column(2), QStringList({"", "1", "2", "3"}));
+  const int scaleArea = grid.item(0, 5)->text().toInt();
+  EXPECT_EQ(window.edAreaPixels->text().toStdString(), AreaPerPixelText(900.0 / scaleArea));
+  EXPECT_TRUE(grid.item(1, 6)->text().endsWith("..."));
+
+  window.seScaleNo->stepBy(2);  // the arrows, twice
+  EXPECT_EQ(column(1), QStringList({"leaf", "leaf", "[SCALE]", "leaf"}));
+  EXPECT_EQ(column(2), QStringList({"1", "2", "", "3"}));
+  EXPECT_EQ(window.edAreaPixels->text().toStdString(),
+            AreaPerPixelText(900.0 / grid.item(2, 5)->text().toInt()));
+  window.edDataName->setText("Quercus robur");
+  EXPECT_EQ(column(1), QStringList({"Quercus robur", "Quercus robur", "[SCALE]", "Quercus robur"}));
+  // A corrected scale size reaches the area per pixel.
+  form.seScaleSizeX->setValue(20);
+  EXPECT_EQ(window.edAreaPixels->text().toStdString(),
+            AreaPerPixelText(600.0 / grid.item(2, 5)->text().toInt()));
+
+  // "No": the scale row gets the data name back and every row a number.
+  Item(form.rgPresenceOfScale, 1)->click();
+  EXPECT_EQ(column(1), QStringList(4, "Quercus robur"));
+  EXPECT_EQ(column(2), QStringList({"1", "2", "3", "4"}));
+  EXPECT_EQ(window.edAreaPixels->text(), "0.000000E+00");
+  EXPECT_FALSE(window.seScaleNo->isEnabled());
+  EXPECT_FALSE(form.rbTop->isChecked() || form.rbBottom->isChecked());
+  // "Yes" again: the scale is row 1.
+  Item(form.rgPresenceOfScale, 0)->click();
+  EXPECT_EQ(column(2), QStringList({"", "1", "2", "3"}));
+  EXPECT_TRUE(form.rbTop->isChecked());
+  form.rbBottom->click();
+  EXPECT_EQ(column(1).back(), "[SCALE]");
+
+  dialogs_.QueueSaveFileName(Text(folder_.Path("out.chc")));
+  form.btSaveToFile->click();
+  std::istringstream saved(Read(folder_.Path("out.chc")));
+  std::string token;
+  std::vector<std::string> names;
+  for (std::string line; std::getline(saved, line);)
+    names.push_back(line.substr(0, line.find(' ')));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Quercus_robur_1", "Quercus_robur_2", "Quercus_robur_3"}));
+}
+
+TEST_F(Rimtrace, WithoutObjectsTheScaleNumberDoesNothing) {
+  SavePicture(Picture(60, 40, {}), "empty.png");
+  ChooseFiles({"empty.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  TraceLoaded();
+  TfmChainCode& window = *form.fmChainCode();
+  EXPECT_EQ(window.sgCCData->rowCount(), 0);
+  EXPECT_EQ(window.edAreaPixels->text(), "");
+  window.seScaleNo->stepBy(1);
+  form.rbBottom->click();
+  EXPECT_EQ(window.sgCCData->rowCount(), 0);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(Rimtrace, AFailedSaveSaysSoAndKeepsTheImageToSaveAgain) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  TraceLoaded();
+  // Cancel: nothing happens.
+  dialogs_.QueueSaveFileName(std::nullopt);
+  form.btSaveToFile->click();
+  EXPECT_EQ(form.flags(), Flags("11000111"));
+  // A folder where the file should be: it cannot be written.
+  const fs::path blocked = folder_.Path("blocked.chc");
+  fs::create_directory(blocked);
+  dialogs_.QueueSaveFileName(Text(blocked));
+  form.btSaveToFile->click();
+  EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{{"Cannot write to " + Text(blocked) +
+                                                            "; the objects saved before are kept.",
+                                                        "File Error", MessageIcon::Error}}));
+  EXPECT_EQ(form.flags(), Flags("11000111"));
+  EXPECT_EQ(form.lbProcessed->text(), "0");
+  EXPECT_TRUE(form.fmChainCode()->isVisible());
+  // The file that could not be made is asked for again.
+  dialogs_.QueueSaveFileName(Text(folder_.Path("out.chc")));
+  form.btSaveToFile->click();
+  EXPECT_EQ(form.lbProcessed->text(), "1");
+  EXPECT_EQ(dialogs_.fileDialogs().size(), 3u);
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.title, "Save to Chain Code File");
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.filter,
+            "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*");
+}
+
+TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
+  std::vector<Block> blocks;
+  for (int row = 0; row < 16; ++row)
+    for (int column = 0; column < 17; ++column)
+      blocks.push_back({10 + 40 * column, 10 + 40 * row, 30, 30});
+  SavePicture(Picture(690, 650, {}, blocks), "seeds.png");
+  ChooseFiles({"seeds.png"});
+  TMainForm& form = Form();
+  form.cbProcessColor->setCurrentIndex(1);
+  form.btLoadImage->click();
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  form.seBinarizeImage->setValue(128);
+  form.btBinarizeImage->click();
+  form.btLabelingObject->click();
+  EXPECT_EQ(form.fmChainCode()->sgCCData->rowCount(), 256);
+  EXPECT_EQ(Status(1), "seeds.png 650x690  256 objects found: only the first 256 are kept");
+}
+
+// Two images traced in the window with the settings a user starts with
+// make the file tellix trace makes with its defaults.
+TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
+  SavePicture(FourDiscs(1), "first leaf.png");
+  SavePicture(FourDiscs(2), "second leaf.png");
+  ChooseFiles({"first leaf.png", "second leaf.png"});
+  TMainForm& form = Form();
+  dialogs_.QueueSaveFileName(Text(folder_.Path("window.chc")));
+  for (int image = 0; image < 2; ++image) {
+    form.btLoadImage->click();
+    TraceLoaded();
+    form.btSaveToFile->click();
+  }
+  EXPECT_TRUE(dialogs_.messages().empty());
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunTrace(std::vector<std::string>{images_.string(), "-o", folder_.Path("batch.chc").string(),
+                                        "--min-size", "500"},
+               out, err),
+      0)
+      << err.str();
+  const std::string window = Read(folder_.Path("window.chc"));
+  EXPECT_EQ(std::count(window.begin(), window.end(), '\n'), 6);
+  EXPECT_EQ(window, Read(folder_.Path("batch.chc")));
+}
+
+TEST_F(Rimtrace, TheAboutBoxNamesTheProgram) {
+  Form().AboutRimtrace1->trigger();
+  EXPECT_EQ(aboutTexts_, QStringList({"About Rimtrace", "Tellix ver.1.3 - Rimtrace",
+                                      "Version: 1.3a", "Last modified: 2006.12.24"}));
+  EXPECT_EQ(Form().windowTitle(), "Tellix 1.3 - Rimtrace");
+  EXPECT_EQ(Form().centralWidget()->width(), 747);
+}
+
+TEST_F(Rimtrace, TheFileDialogMovesEntriesBetweenItsLists) {
+  for (const char* name : {"a.bmp", "b.PNG", "c.jpeg", "d.TIF", "notes.txt"})
+    std::ofstream(images_ / name) << "x";
+  TdlgSelectFiles dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Select Image Files ...");
+  EXPECT_EQ(dialog.size(), QSize(621, 312));
+  EXPECT_FALSE(dialog.OKBtn->isEnabled() || dialog.ExcludeBtn->isEnabled() ||
+               dialog.ExAllBtn->isEnabled());
+  dialog.SetFolder(Text(images_));
+  ASSERT_EQ(dialog.SrcList->count(), 4);  // the image files, in both cases
+  EXPECT_EQ(dialog.FilterComboBox1->itemText(1), "Bitmap File(s) (*.bmp)");
+
+  dialog.SrcList->clearSelection();
+  dialog.IncludeBtn->click();  // nothing selected: nothing added, the first entry selected
+  EXPECT_EQ(dialog.DstList->count(), 0);
+  EXPECT_EQ(dialog.SrcList->currentRow(), 0);
+  dialog.SrcList->clearSelection();
+  dialog.SrcList->item(1)->setSelected(true);
+  dialog.SrcList->item(3)->setSelected(true);
+  dialog.IncludeBtn->click();
+  // From the last selected to the first, as full paths.
+  EXPECT_EQ(dialog.chosenFiles(), QStringList({Text(images_ / "d.TIF"), Text(images_ / "b.PNG")}));
+  EXPECT_TRUE(dialog.OKBtn->isEnabled());
+  dialog.IncAllBtn->click();
+  EXPECT_EQ(dialog.DstList->count(), 6);
+  dialog.DstList->clearSelection();
+  dialog.DstList->item(0)->setSelected(true);
+  dialog.ExcludeBtn->click();
+  EXPECT_EQ(dialog.DstList->count(), 5);
+  EXPECT_EQ(dialog.DstList->currentRow(), 0);
+  dialog.ExAllBtn->click();
+  EXPECT_EQ(dialog.DstList->count(), 0);
+  EXPECT_FALSE(dialog.OKBtn->isEnabled());
+  dialog.FilterComboBox1->setCurrentIndex(2);
+  EXPECT_EQ(dialog.SrcList->count(), 5);
+}
+
+}  // namespace
+}  // namespace tellix

@@ -1,0 +1,93 @@
+// The batch of images and the views: choosing files, the counters of the
+// "Files" tab, the two image controls and their zoom.
+#include <cmath>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "tracing/main_form.h"
+#include "tracing/select_files_dlg.h"
+#include "tracing/selection_box.h"
+#include "tracing/zoom.h"
+#include "ui/modal_dialog.h"
+
+namespace tellix {
+namespace {
+
+// A picture read anew from its file, never from a cache that may hold an
+// earlier file of the same name.
+QPixmap FreshPicture(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  return QPixmap::fromImage(reader.read());
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+  return new QTableWidgetItem(text);
+}
+
+}  // namespace
+
+void TMainForm::SelectImageFiles1Click() {
+  dlgSelectFiles_->ClearChosen();
+  if (RunModal(*dlgSelectFiles_) != QDialog::Accepted) return;
+  const QStringList paths = dlgSelectFiles_->chosenFiles();
+  const int chosen = static_cast<int>(paths.size());
+  if (sgFiles->rowCount() < total_ + chosen) sgFiles->setRowCount(total_ + chosen);
+  for (int i = 1; i <= chosen; ++i) {
+    const QFileInfo file(paths[i - 1]);
+    const int row = total_ + i - 1;  // grid row total + i, below the headings
+    sgFiles->setItem(row, 0, Cell(QString::number(total_ + i)));
+    sgFiles->setItem(row, 1, Cell(file.fileName()));
+    sgFiles->setItem(row, 2, Cell(QDir::toNativeSeparators(file.absolutePath())));
+  }
+  total_ += chosen;
+  ShowCounters();
+  pcControl->setCurrentWidget(TabSheet1);
+  btLoadImage->setFocus();
+}
+
+void TMainForm::ShowCounters() {
+  lbTotal->setText(QString::number(total_));
+  lbProcessed->setText(QString::number(processed_));
+  lbRemain->setText(QString::number(total_ - processed_));
+  ggProgress->setValue(total_ == 0 ? 0
+                                   : static_cast<int>(std::nearbyint(100.0 * processed_ / total_)));
+}
+
+void TMainForm::ReloadImages() {
+  Image1->setPixmap(FreshPicture(files_.work1Bmp()));
+  Image2->setPixmap(FreshPicture(files_.work2Bmp()));
+  SizeImages();
+}
+
+void TMainForm::SizeImages() {
+  QSize extent;
+  for (QLabel* image : {Image1, Image2}) {
+    const QPixmap picture = image->pixmap();
+    image->resize(ZoomedSize(picture.size(), zoom_));
+    extent = extent.expandedTo(image->size());
+  }
+  ScrollBox->widget()->resize(extent);
+  if (PaintBox->active()) PaintBox->Resize(Image1->size());
+}
+
+void TMainForm::btEnlargeClick() {
+  SetZoom(zoom_ * kZoomInFactor);
+}
+
+void TMainForm::btNormalClick() {
+  SetZoom(1.0);
+}
+
+void TMainForm::btReduceClick() {
+  SetZoom(zoom_ * kZoomOutFactor);
+}
+
+void TMainForm::SetZoom(double factor) {
+  zoom_ = factor;
+  SizeImages();
+  statusPanels[2]->setText(ZoomText(zoom_));
+}
+
+}  // namespace tellix

@@ -1,0 +1,62 @@
+// The dialog in which the user chooses the images of a batch: a place and
+// its folder tree, the files of the current folder under a type filter, and
+// the list of chosen files as full paths. Files may be chosen several times
+// and from several folders.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeView>
+
+namespace tellix {
+
+class TdlgSelectFiles : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TdlgSelectFiles(QWidget* parent = nullptr);
+
+  QComboBox* DriveComboBox1;  // the file system's places
+  QTreeView* DirList;
+  QLabel* lbDir;
+  QListWidget* SrcList;
+  QComboBox* FilterComboBox1;
+  QListWidget* DstList;
+  QPushButton* IncludeBtn;
+  QPushButton* IncAllBtn;
+  QPushButton* ExcludeBtn;
+  QPushButton* ExAllBtn;
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+
+  // Makes `folder` the current folder: the tree shows it and the file list
+  // holds its files that pass the filter, in name order.
+  void SetFolder(const QString& folder);
+
+  // The chosen files, as full paths, in their order.
+  QStringList chosenFiles() const;
+  void ClearChosen();
+
+ private:
+  void IncludeBtnClick();
+  void IncAllBtnClick();
+  void ExcludeBtnClick();
+  void ExcAllBtnClick();
+  void SrcListChange();
+  void DriveChange(int index);
+
+  void FillPlaces();
+  void ListFiles();
+  void AddChosen(int row);
+  QString FullPath(int row) const;
+
+  QFileSystemModel folders_;
+  QString folder_;
+};
+
+}  // namespace tellix
