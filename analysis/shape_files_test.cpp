@@ -98,10 +98,7 @@ TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
   EXPECT_EQ(information->nefPath, fs::absolute(nef).string());
   EXPECT_TRUE(ReadResultSource(covariance, error)->covariance);
 
-  std::ifstream in(correlation, std::ios::binary);
-  TextReader reader(in);
-  PrincipalAxes axes;
-  ASSERT_TRUE(ReadPrincipalAxes(reader, true, axes));
+  const PrincipalAxes axes = test_results::Axes(correlation);
   const auto deviations = AnalysedDeviations(information->nefPath, axes, 13, error);
   ASSERT_TRUE(deviations) << error;
   const auto matrix = test_results::BlockNumbers(covariance, "[COVARIANCE MATRIX]", 9);
@@ -118,10 +115,7 @@ TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
 TEST_F(ShapeFiles, ANefFileChangedSinceTheAnalysisIsRefused) {
   const fs::path nef = GroupedNef({6, 7}, 3), result = Path("cor.pcr");
   ASSERT_EQ(Analyse(nef, result, 3, FirstHarmonicFlags(3), true), 0);
-  std::ifstream in(result, std::ios::binary);
-  TextReader reader(in);
-  PrincipalAxes axes;
-  ASSERT_TRUE(ReadPrincipalAxes(reader, true, axes));
+  const PrincipalAxes axes = test_results::Axes(result);
   const std::string changed =
       nef.string() + " (the analysed NEF file): its objects are no longer those of the analysis";
   std::string error;

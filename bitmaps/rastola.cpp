@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bitmaps/bitmap_conversion.h"
+#include "formats/exports/export_guard.h"
 #include "formats/files/replacing_file.h"
 #include "imaging/channel_file.h"
-#include "imaging/export_guard.h"
 
 namespace tellix {
 namespace {
@@ -60,6 +60,10 @@ std::array<std::string, kChannels> ChannelPaths(const char* base) {
 
 const ConversionResult kFailedResult = {StatusCode(Status::OperationFailed), 0, 0};
 
+// When memory runs out the process ends with the memory message.
+template <typename Result>
+constexpr ExportGuard<Result> kGuard{OutOfMemory::ExitProcess};
+
 }  // namespace
 }  // namespace tellix
 
@@ -68,7 +72,7 @@ using namespace tellix;
 extern "C" {
 
 ConversionResult RastolaConv(const char* bitmap, const char* base) {
-  return GuardExport(
+  return kGuard<ConversionResult>(
       [&] {
         FileSet files;
         if (!files.AddInput(bitmap) || base == nullptr) return Result(Status::CannotOpen, {});
@@ -83,7 +87,7 @@ ConversionResult RastolaConv(const char* bitmap, const char* base) {
 }
 
 int32_t WorkBmpConv(const char* base, const char* bitmap) {
-  return GuardExport(
+  return kGuard<std::int32_t>(
       [&] {
         FileSet files;
         if (base == nullptr) return StatusCode(Status::CannotOpen);
@@ -99,7 +103,7 @@ int32_t WorkBmpConv(const char* base, const char* bitmap) {
 }
 
 int32_t Work1pBmpConv(const char* base, const char* bitmap, int32_t channel) {
-  return GuardExport(
+  return kGuard<std::int32_t>(
       [&] {
         if (base == nullptr) return StatusCode(Status::CannotOpen);
         const auto path = ChannelPath(base, channel);
@@ -116,7 +120,7 @@ int32_t Work1pBmpConv(const char* base, const char* bitmap, int32_t channel) {
 
 ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t y1, int32_t x2,
                             int32_t y2) {
-  return GuardExport(
+  return kGuard<ConversionResult>(
       [&] {
         FileSet files;
         if (!files.AddInput(in) || !files.AddOutput(out)) return Result(Status::CannotOpen, {});

@@ -12,6 +12,7 @@
 #include "imaging/channel_file.h"
 #include "imaging/testing/damage_case.h"
 #include "imaging/testing/test_images.h"
+#include "test_support/failing_allocations.h"
 #include "test_support/sample_paths.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
@@ -52,6 +53,16 @@ class RastolaTest : public ::testing::Test {
   std::mt19937 random_{11};
   std::map<std::string, GrayImage> channels_;
 };
+
+TEST_F(RastolaTest, OutOfMemoryTellsTheErrorStreamAndEndsWithStatus1) {
+  const std::string bitmap = MakeBitmap(3, 2), base = Path("out");
+  EXPECT_EXIT(
+      {
+        FailingAllocations failing;
+        RastolaConv(bitmap.c_str(), base.c_str());
+      },
+      ::testing::ExitedWithCode(1), "^insufficient memory available\n$");
+}
 
 TEST_F(RastolaTest, WritesTheStandardHeaderAndPadsEachRow) {
   const std::string bytes = ReadWholeFile(MakeBitmap(1, 2));

@@ -6,8 +6,7 @@
 namespace tellix {
 
 std::optional<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
-                                                                 double ratio,
-                                                                 std::string& error) {
+                                                                 double ratio, std::string& error) {
   std::vector<AmbiguousObject> found;
   long long record = 0;
   const auto harmonics = ForEachNefObject(

@@ -19,7 +19,7 @@ struct AmbiguousObject {
 
 // The objects whose ratio is above `ratio`, in file order; empty, with
 // `error` set, when the file cannot be read whole.
-std::optional<std::vector<AmbiguousObject>> FindAmbiguousObjects(
-    const std::filesystem::path& nef, double ratio, std::string& error);
+std::optional<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
+                                                                 double ratio, std::string& error);
 
 }  // namespace tellix

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@
 namespace tellix {
 
 inline constexpr const char* kEndOfOptions = "--";
+
+// What runs one subcommand: its arguments (without the command's name), the
+// stream for its summary and the one for its messages; returns the exit
+// status.
+using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 struct OptionSpec {
   std::string name;  // "-o", "--harmonics"

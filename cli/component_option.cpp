@@ -1,7 +1,5 @@
 #include "cli/component_option.h"
 
-#include <fstream>
-
 #include "pca/effective_components.h"
 #include "pca/principal_axes.h"
 
@@ -9,11 +7,9 @@ namespace tellix {
 
 std::optional<int> ComponentCount(const Arguments& args, const std::filesystem::path& result,
                                   std::string& error) {
-  std::ifstream in(result, std::ios::binary);
-  TextReader reader(in);
   PrincipalAxes axes;
   std::string problem;
-  if (!in || !ReadPrincipalAxes(reader, true, axes, &problem)) {
+  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem)) {
     error = result.string() + ": " +
             (problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem);
     return std::nullopt;

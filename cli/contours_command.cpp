@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/counted.h"
 #include "cli/standardised_files.h"
 #include "contours/drawlen.h"
 #include "formats/files/replacing_file.h"
@@ -69,7 +70,7 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
         << ")\n";
     return 1;
   }
-  out << "tellix contours: " << *count << " components of " << result
+  out << "tellix contours: " << Counted(*count, "component") << " of " << result
       << (standardised ? ", standardised" : "") << " -> " << pcc << "\n";
   return 0;
 }

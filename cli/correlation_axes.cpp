@@ -11,9 +11,7 @@ std::optional<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bo
                                          std::string& error) {
   ResultAxes read;
   const auto information = ReadResultSource(result, error);
-  std::ifstream in(result, std::ios::binary);
-  TextReader reader(in);
-  if (!information || !ReadPrincipalAxes(reader, true, read.axes)) {
+  if (!information || !ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes)) {
     error = result.string() + ": cannot read the PCA result file, or it is damaged";
     return std::nullopt;
   }

@@ -39,7 +39,9 @@ bool WriteTable(const fs::path& csv, std::string& error, Fill fill) {
 
 }  // namespace
 
-fs::path CsvBeside(const fs::path& classic) { return fs::path(classic.string() + ".csv"); }
+fs::path CsvBeside(const fs::path& classic) {
+  return fs::path(classic.string() + ".csv");
+}
 
 bool WriteNefCsv(const fs::path& nef, const fs::path& csv, std::string& error) {
   std::ifstream input(nef, std::ios::binary);
@@ -90,10 +92,8 @@ bool WriteScoresCsv(const fs::path& pcs, const fs::path& csv, std::string& error
 }
 
 bool WritePcaCsv(const fs::path& pcr, const fs::path& csv, std::string& error) {
-  std::ifstream input(pcr, std::ios::binary);
-  TextReader reader(input);
   PrincipalAxes axes;
-  if (!input || !ReadPrincipalAxes(reader, true, axes)) {
+  if (!ReadPrincipalAxes(pcr, AxesEigenvalues::Read, axes)) {
     error = pcr.string() + ": cannot read the PCA result file, or it is damaged";
     return false;
   }

@@ -13,7 +13,9 @@
 #include "formats/nef_file.h"
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
+#include "test_support/chain_files.h"
 #include "test_support/csv_table.h"
+#include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "test_support/temp_folder.h"
 
@@ -80,10 +82,7 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
       EXPECT_EQ(Number(scoreRows[o + 1][c + 1]), scores->Score(o, c));
   }
 
-  std::ifstream pcrIn(pcr_, std::ios::binary);
-  TextReader pcrReader(pcrIn);
-  PrincipalAxes axes;
-  ASSERT_TRUE(ReadPrincipalAxes(pcrReader, true, axes));
+  const PrincipalAxes axes = test_results::Axes(pcr_);
   const auto pcaRows = ReadCsvTable(CsvBeside(pcr_));
   ASSERT_EQ(pcaRows.size(), 1u + axes.size);
   EXPECT_EQ(pcaRows[0][4], "d1");  // a1, b1, c1 are constant
@@ -100,26 +99,19 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
   }
 }
 
-std::vector<std::int16_t> Runs(std::initializer_list<std::pair<std::int16_t, int>> runs) {
-  std::vector<std::int16_t> codes;
-  for (const auto& [code, count] : runs) codes.insert(codes.end(), count, code);
-  return codes;
-}
-
 TEST_F(CsvTables, AmbiguousObjectsAreListed) {
   const fs::path chains = folder_.Path("in.chc");
-  {
-    std::ofstream out(chains, std::ios::binary);
-    const std::array<std::string, 4> info = {"1", "2", "0.000000E+00", "30"};
-    AppendChainRecord(out, {"leaf", info, Runs({{0, 40}, {1, 5}, {3, 5}, {4, 40}, {5, 5}, {7, 5}})});
-    AppendChainRecord(
-        out, {"round", info, Runs({{0, 10}, {1, 7}, {2, 10}, {3, 7}, {4, 10}, {5, 7}, {6, 10}, {7, 7}})});
-  }
+  WriteChainFile(
+      chains,
+      {TestObject("leaf", ChainRuns({{0, 40}, {1, 5}, {3, 5}, {4, 40}, {5, 5}, {7, 5}})),
+       TestObject(
+           "round",
+           ChainRuns({{0, 10}, {1, 7}, {2, 10}, {3, 7}, {4, 10}, {5, 7}, {6, 10}, {7, 7}}))});
   std::ostringstream out, err;
-  ASSERT_EQ(RunEfa(std::vector<std::string>{chains.string(), "-o", nef_.string(),
-                                            "--report-ambiguous"},
-                   out, err),
-            0)
+  ASSERT_EQ(
+      RunEfa(std::vector<std::string>{chains.string(), "-o", nef_.string(), "--report-ambiguous"},
+             out, err),
+      0)
       << err.str();
   EXPECT_EQ(out.str().find("(leaf)"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("tellix efa: record 2 (round): first harmonic nearly circular, axis "

@@ -7,17 +7,18 @@
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
 #include "cli/progress.h"
-#include "converter/harmonic_limits.h"
-#include "converter/job_messages.h"
+#include "converter/conversion_texts.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
-#include "formats/harmonic_ellipse.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/harmonic_ellipse.h"
+#include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "formats/textio/read_failure.h"
 
@@ -180,7 +181,7 @@ bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, 
 // while the next is read.
 ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
                                 std::ostream& err) {
-  TextReader reader(input);
+  TextReader reader(input, TextReader::StreamUse::Exclusive);
   BatchWorkers workers(options.jobs);
   std::vector<HarmonicTable> tables(workers.jobs(), HarmonicTable(options.harmonics));
   const std::size_t room = kRecordsPerJob * workers.jobs();
@@ -256,8 +257,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;
   }
-  out << "tellix efa: " << counts.written << " objects of " << inputName << " -> " << outputName
-      << " (" << options->harmonics << " harmonics, "
+  out << "tellix efa: " << Counted(counts.written, "object") << " of " << inputName << " -> "
+      << outputName << " (" << Counted(options->harmonics, "harmonic") << ", "
       << (options->method == NormMethod::FirstHarmonic ? "first harmonic" : "longest radius")
       << (options->halfTurn ? ", half turn" : "") << ")";
   if (counts.skipped) out << ", " << counts.skipped << " skipped";

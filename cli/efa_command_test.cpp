@@ -10,6 +10,7 @@
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
 #include "formats/test_chains.h"
+#include "test_support/chain_files.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 
@@ -22,8 +23,7 @@ class EfaCommand : public ::testing::Test {
  protected:
   fs::path WriteChains(const std::vector<ChainRecord>& records) {
     const fs::path path = dir_ / "in.chc";
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& record : records) AppendChainRecord(out, record);
+    WriteChainFile(path, records);
     return path;
   }
 
@@ -50,7 +50,7 @@ class EfaCommand : public ::testing::Test {
   }
 
   static ChainRecord Object(const std::string& name, std::vector<std::int16_t> codes) {
-    return {name, {"1", "2", "0.000000E+00", "30"}, std::move(codes)};
+    return TestObject(name, std::move(codes));
   }
 
   TempFolder folder_;
@@ -74,6 +74,30 @@ TEST_F(EfaCommand, ConvertsEveryObject) {
   EXPECT_NEAR(records[1].values[3], std::sqrt(2.0) - 1, 1e-7);
   const std::string text = Read(nef);
   EXPECT_EQ(text.substr(0, 34), "#CONST 1 1 1 0\r\n#HARMO 5\r\nleaf_1\r\n");
+}
+
+// One of a kind is singular in the summary line.
+TEST_F(EfaCommand, TheSummaryCountsInTheSingularForOne) {
+  const struct {
+    std::vector<ChainRecord> records;
+    const char* harmonics;
+    std::string counts;
+  } kCases[] = {
+      {{Object("leaf_1", test_chains::kBlob)}, "1", "1 object of %s (1 harmonic"},
+      {{Object("leaf_1", test_chains::kBlob)}, "2", "1 object of %s (2 harmonics"},
+      {{}, "1", "0 objects of %s (1 harmonic"},
+      {{Object("a", test_chains::kBlob), Object("b", test_chains::kRectangle)},
+       "20",
+       "2 objects of %s (20 harmonics"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.counts);
+    const fs::path in = WriteChains(c.records), nef = dir_ / "out.nef";
+    ASSERT_EQ(Run({in.string(), "-o", nef.string(), "--harmonics", c.harmonics}), 0);
+    std::string expected = "tellix efa: " + c.counts + ", first harmonic)\n";
+    expected.replace(expected.find("%s"), 2, in.string() + " -> " + nef.string());
+    EXPECT_EQ(out_.str(), expected);
+  }
 }
 
 TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {

@@ -7,7 +7,6 @@
 
 #include "cli/arguments.h"
 #include "cli/progress.h"
-#include "converter/harmonic_limits.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
@@ -15,6 +14,7 @@
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "formats/harmonic_fit.h"
+#include "formats/harmonic_limits.h"
 #include "formats/textio/csv.h"
 #include "formats/textio/line_end.h"
 #include "formats/textio/read_failure.h"

@@ -10,6 +10,7 @@
 #include "formats/harmonic_fit.h"
 #include "formats/test_chains.h"
 #include "formats/textio/number_parse.h"
+#include "test_support/chain_files.h"
 #include "test_support/csv_table.h"
 #include "test_support/temp_folder.h"
 
@@ -22,8 +23,7 @@ class HarmonicsCommand : public ::testing::Test {
  protected:
   fs::path WriteChains(const std::vector<ChainRecord>& records) {
     const fs::path path = dir_ / "in.chc";
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& record : records) AppendChainRecord(out, record);
+    WriteChainFile(path, records);
     return path;
   }
 
@@ -34,7 +34,7 @@ class HarmonicsCommand : public ::testing::Test {
   }
 
   static ChainRecord Object(const std::string& name, std::vector<std::int16_t> codes) {
-    return {name, {"1", "2", "0.000000E+00", "30"}, std::move(codes)};
+    return TestObject(name, std::move(codes));
   }
 
   TempFolder folder_;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "converter/harmonic_limits.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "formats/textio/read_failure.h"
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "cli/efa_command.h"
 #include "formats/chain_record.h"
 #include "formats/files/private_folder.h"
 #include "formats/test_chains.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 class MergeCommand : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
-
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
 
   // A chain code file of `count` squares named <stem>_1, <stem>_2, ...
   std::string Chains(const std::string& stem, int count, int side = 3) {
@@ -51,7 +46,7 @@ class MergeCommand : public ::testing::Test {
 TEST_F(MergeCommand, JoinsChainFilesInTheOrderGiven) {
   const std::string a = Chains("a", 2), b = Chains("b", 3), c = Chains("c", 1);
   ASSERT_EQ(Run(RunMerge, {b, a, c, "-o", Path("all.chc")}), 0) << err_.str();
-  EXPECT_EQ(Read(Path("all.chc")), Read(b) + Read(a) + Read(c));
+  EXPECT_EQ(ReadWholeFile(Path("all.chc")), ReadWholeFile(b) + ReadWholeFile(a) + ReadWholeFile(c));
   EXPECT_EQ(out_.str(), "tellix merge: 6 records of 3 files -> " + Path("all.chc") + "\n");
 }
 
@@ -61,13 +56,13 @@ TEST_F(MergeCommand, JoinsNefFilesAsOneConversionWouldWriteThem) {
   const std::string a = Chains("a", 3), b = Chains("b", 2, 5);
   {
     std::ofstream all(Path("ab.chc"), std::ios::binary);
-    all << Read(a) << Read(b);
+    all << ReadWholeFile(a) << ReadWholeFile(b);
   }
   for (const std::string name : {"a", "b", "ab"})
     ASSERT_EQ(Run(RunEfa, {Path(name + ".chc"), "-o", Path(name + ".nef")}), 0) << err_.str();
   ASSERT_EQ(Run(RunMerge, {Path("a.nef"), Path("b.nef"), "-o", Path("merged.nef")}), 0)
       << err_.str();
-  EXPECT_EQ(Read(Path("merged.nef")), Read(Path("ab.nef")));
+  EXPECT_EQ(ReadWholeFile(Path("merged.nef")), ReadWholeFile(Path("ab.nef")));
 }
 
 TEST_F(MergeCommand, RefusesNefFilesWhoseHeadersDiffer) {
@@ -92,14 +87,14 @@ TEST_F(MergeCommand, LeavesNoOutputWhenAnInputIsCutShort) {
   const std::string a = Chains("a", 2);
   Chains("b", 2);
   ASSERT_EQ(Run(RunEfa, {Path("b.chc"), "-o", Path("b.nef")}), 0);
-  const std::string chains = Read(Path("b.chc")), nef = Read(Path("b.nef"));
+  const std::string chains = ReadWholeFile(Path("b.chc")), nef = ReadWholeFile(Path("b.nef"));
   std::ofstream(Path("cut.chc"), std::ios::binary) << chains.substr(0, chains.size() - 6);
   std::ofstream(Path("cut.nef"), std::ios::binary) << nef.substr(0, nef.size() - 20);
   std::ofstream(Path("old.chc"), std::ios::binary) << "old";
   EXPECT_EQ(Run(RunMerge, {a, Path("cut.chc"), "-o", Path("old.chc")}), 1);
   EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.chc") +
                             ": record 2 (b_2) is cut short by the end of the file\n");
-  EXPECT_EQ(Read(Path("old.chc")), "old");
+  EXPECT_EQ(ReadWholeFile(Path("old.chc")), "old");
   EXPECT_EQ(Run(RunMerge, {Path("b.nef"), Path("cut.nef"), "-o", Path("out.nef")}), 1);
   EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.nef") +
                             ": record 2 (b_2) does not hold all its 80 coefficients\n");
@@ -112,9 +107,9 @@ TEST_F(MergeCommand, RefusesMixedKindsAndAnOutputThatIsAnInput) {
   EXPECT_NE(err_.str().find("must all be .chc or all .nef"), std::string::npos);
   EXPECT_EQ(Run(RunMerge, {Path("x.txt"), "-o", Path("out.chc")}), 2);
   EXPECT_EQ(Run(RunMerge, {a}), 2);
-  const std::string before = Read(a);
+  const std::string before = ReadWholeFile(a);
   EXPECT_EQ(Run(RunMerge, {a, Chains("b", 1), "-o", a}), 1);
-  EXPECT_EQ(Read(a), before);
+  EXPECT_EQ(ReadWholeFile(a), before);
   EXPECT_EQ(Run(RunMerge, {a, Path("missing.chc"), "-o", Path("out.chc")}), 1);
   EXPECT_EQ(err_.str(), "tellix merge: " + Path("missing.chc") + ": cannot open the file\n");
   EXPECT_FALSE(fs::exists(Path("out.chc")));

@@ -4,10 +4,11 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
 #include "cli/nef_problem.h"
-#include "converter/harmonic_limits.h"
+#include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/pca_request.h"
@@ -159,8 +160,8 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   out << "tellix pca: " << ObjectCount(options->output) << " objects of " << inputName << " -> "
       << outputName << " (" << (request->correlation ? "correlation" : "covariance") << " of "
-      << AnalysedIndices(request->flags).size() << " coefficients, harmonics 1 to "
-      << request->analysedHarmonics << " of " << request->harmonics << ")\n";
+      << Counted(static_cast<long long>(AnalysedIndices(request->flags).size()), "coefficient")
+      << ", harmonics 1 to " << request->analysedHarmonics << " of " << request->harmonics << ")\n";
   if (!WriteCsvWhenAsked(options->csv, options->output, WritePcaCsv, "pca", out, err)) return 1;
   return 0;
 }

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cli/arguments.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
+#include "cli/testing/refused_command.h"
 #include "pca/principal_axes.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
@@ -19,7 +21,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
 
 class PcaCommands : public test_results::ResultFiles {
  protected:
@@ -39,7 +40,7 @@ class PcaCommands : public test_results::ResultFiles {
       value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
   }
 
-  int Run(Command command, std::vector<std::string> args) {
+  int Run(CommandRun command, std::vector<std::string> args) {
     out_.str("");
     err_.str("");
     return command(args, out_, err_);
@@ -50,14 +51,6 @@ class PcaCommands : public test_results::ResultFiles {
     const fs::path nef = Path("leaves.nef");
     EXPECT_EQ(Run(RunEfa, {SampleChains().string(), "-o", nef.string()}), 0) << err_.str();
     return nef;
-  }
-
-  static PrincipalAxes Axes(const fs::path& result) {
-    std::ifstream in(result, std::ios::binary);
-    TextReader reader(in);
-    PrincipalAxes axes;
-    EXPECT_TRUE(ReadPrincipalAxes(reader, true, axes));
-    return axes;
   }
 
   fs::path temp_;
@@ -77,7 +70,7 @@ TEST_F(PcaCommands, WholePipelineOnTheSample) {
   EXPECT_EQ(lines[28], "-1 -1 -1 1");
 
   // The default count is the effective count: shares above 1 / P.
-  const PrincipalAxes axes = Axes(result);
+  const PrincipalAxes axes = test_results::Axes(result);
   double total = 0;
   for (double value : axes.eigenvalues) total += value;
   int effective = 0;
@@ -142,7 +135,7 @@ TEST_F(PcaCommands, NefWithoutHeaderIsReadWithTheProgramsDefaults) {
   const fs::path bare = WriteFile("bare.nef", text.substr(text.find("sample_")));
   const fs::path result = Path("bare.pcr");
   ASSERT_EQ(Run(RunPca, {bare.string(), "-o", result.string()}), 0) << err_.str();
-  EXPECT_EQ(Axes(result).size, 77);
+  EXPECT_EQ(test_results::Axes(result).size, 77);
 }
 
 TEST_F(PcaCommands, BadArgumentsAndInputs) {
@@ -153,14 +146,15 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
       "damaged.pcr", test_results::Replaced(ReadWholeFile(result), "[EIGEN VECTOR]\r\n77 77",
                                             "[EIGEN VECTOR]\r\n77 76"));
   const std::string out = Path("out").string(), r = result.string(), n = nef.string();
+  const std::string otherName = (result.parent_path() / "." / result.filename()).string();
+  const std::string link = Path("link.pcs").string(), brokenName = Path("a\nb.pcr").string();
+  fs::create_symlink(nef, link);
+  const std::string nefText = ReadWholeFile(nef);
+  const auto InputItself = [](const std::string& path) {
+    return "tellix scores: " + path + " is an input file itself; it is left as it is";
+  };
 
-  const struct {
-    const char* what;
-    Command command;
-    std::vector<std::string> args;
-    int status;
-    std::string message;  // the start of the first message line
-  } cases[] = {
+  const RefusedCommand cases[] = {
       {"pca without -o", RunPca, {n}, 2, "tellix pca: one NEF file and -o OUT.pcr are needed"},
       {"pca, unknown option", RunPca, {n, "-o", out, "--x"}, 2, "tellix pca: unknown option --x"},
       {"pca, letters",
@@ -222,11 +216,18 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        {Path("none.nef").string(), r, "-o", out},
        1,
        "tellix scores: " + out + ": Failed in calculating PC score"},
-      {"scores onto the NEF file",
+      {"scores onto the NEF file", RunScores, {n, r, "-o", n}, 1, InputItself(n)},
+      {"scores onto the result file", RunScores, {n, r, "-o", r}, 1, InputItself(r)},
+      {"scores onto the result file by another name",
        RunScores,
-       {n, r, "-o", n},
+       {n, r, "-o", otherName},
        1,
-       "tellix scores: " + n + " is an input file itself; it is left as it is"},
+       InputItself(otherName)},
+      {"scores onto the NEF file through a link",
+       RunScores,
+       {n, r, "-o", link},
+       1,
+       InputItself(link)},
       {"contours, count 0",
        RunContours,
        {r, "-o", out, "--components", "0"},
@@ -237,16 +238,22 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        {r, "-o", r},
        1,
        "tellix contours: " + r + ": Failed in reconstruct Principal Components Contours"},
+      {"contours onto the result by another name",
+       RunContours,
+       {r, "-o", otherName},
+       1,
+       "tellix contours: " + otherName + ": Failed in reconstruct Principal Components Contours"},
+      {"pca, a line break in the result's name",
+       RunPca,
+       {n, "-o", brokenName},
+       1,
+       "tellix pca: " + n + ": a path with a line break cannot be handed to the analysis"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(Run(c.command, c.args), c.status);
-    EXPECT_EQ(err_.str().substr(0, c.message.size()), c.message) << err_.str();
-    EXPECT_EQ(out_.str(), "");
-    EXPECT_FALSE(fs::exists(out));
-  }
+  for (const auto& c : cases) ExpectRefused(c, out);
   EXPECT_TRUE(fs::is_empty(temp_));
-  EXPECT_EQ(Axes(result).size, 77) << "the result file is left as it was";
+  EXPECT_EQ(test_results::Axes(result).size, 77) << "the result file is left as it was";
+  EXPECT_EQ(ReadWholeFile(nef), nefText) << "the NEF file is left as it was";
+  EXPECT_FALSE(fs::exists(brokenName));
 }
 
 TEST_F(PcaCommands, FailedScoresLeaveAnOldScoreFileAsItWas) {

@@ -10,7 +10,12 @@ Progress::Progress(std::string label, std::FILE* terminal, long long every)
       every_(every) {}
 
 Progress::~Progress() {
+  Clear();
+}
+
+void Progress::Clear() {
   if (shown_) std::fputs("\r\033[K", terminal_);
+  shown_ = false;
 }
 
 void Progress::Show(long long done, const char* unit) {

@@ -18,6 +18,9 @@ class Progress {
 
   // Shows `done` followed by `unit`, at most every `every` steps.
   void Show(long long done, const char* unit);
+  // Clears the line, so that a message can be written; the next Show
+  // writes it again.
+  void Clear();
 
  private:
   static constexpr long long kEvery = 50;

@@ -72,7 +72,10 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
   const std::string report = *parsed->Value("-o");
 
   ResultDisplay display;
-  if (!ReadResultDisplay(fs::path(result), fs::absolute(result).string(), display, error)) {
+  // The window names the file as its dialog does: absolute, with no "."
+  // or ".." in it.
+  const std::string shown = fs::absolute(result).lexically_normal().string();
+  if (!ReadResultDisplay(fs::path(result), shown, display, error)) {
     err << "tellix report: " << DamagedResultMessage(result, error) << "\n";
     return 1;
   }

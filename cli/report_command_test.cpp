@@ -36,10 +36,12 @@ TEST_F(ReportCommand, WritesTheDialogsDefaultBlocksWithTheAbsoluteResultPath) {
   const fs::path result = Analysed("leaves.pcr"), report = Path("leaves.txt");
   const fs::path before = fs::current_path();
   fs::current_path(Path(""));
-  const int status = Run({"leaves.pcr", "-o", "leaves.txt"});
+  // Made absolute as a file dialog names it, without "." or "..".
+  fs::create_directory("sub");
+  const int status = Run({"./sub/../leaves.pcr", "-o", "leaves.txt"});
   fs::current_path(before);
   ASSERT_EQ(status, 0) << err_.str();
-  EXPECT_EQ(out_.str(), "tellix report: leaves.pcr -> leaves.txt\n");
+  EXPECT_EQ(out_.str(), "tellix report: ./sub/../leaves.pcr -> leaves.txt\n");
   const auto lines = Lines(report);
   EXPECT_EQ(lines[2], "Results File : " + result.string());
   EXPECT_EQ(lines[17], "[Mean of Coefficients]");

@@ -39,14 +39,16 @@ constexpr const char* kHelp =
     "trace     --channel r|g|b (r)  --objects dark|bright (dark)  --threshold auto|T (auto)\n"
     "          --open N  --close N  --min-size N  (the chain coder's defaults)\n"
     "          --scale none|first|last (first: at the top)  --scale-size XxY (30x30 mm)\n"
-    "          --scan y|x (y)  --jobs N (every core)\n"
+    "          --scan y|x (y)\n"
     "efa       --harmonics N (20)  --method first|radius (first)  --half-turn\n"
     "          --max-codes K (9999); a record that cannot be converted is skipped\n"
     "pca       --analysed-harmonics H (all)  --coefficients abcd (abcd)  --correlation\n"
     "scores,   --components C (the effective components)\n"
     "contours\n"
     "report    --blocks info,mean,std,matrix,eigenvalues,eigenvectors (the dialog's ticks)\n"
-    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n";
+    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n"
+    "trace,    --jobs N (every core)\n"
+    "efa\n";
 
 // An option of `tellix run` and the stage command it is handed to, under
 // the name that command knows it by.
@@ -68,6 +70,7 @@ const StageOption kStageOptions[] = {
     {"--scale-size", true, "trace", "--scale-size"},
     {"--scan", true, "trace", "--scan"},
     {"--jobs", true, "trace", "--jobs"},
+    {"--jobs", true, "efa", "--jobs"},
     {"--harmonics", true, "efa", "--harmonics"},
     {"--method", true, "efa", "--method"},
     {"--half-turn", false, "efa", "--half-turn"},
@@ -119,41 +122,45 @@ std::vector<std::string> Join(std::vector<std::string> head, std::vector<std::st
   return head;
 }
 
-// One stage: its command and its arguments.
+// One stage: its command and its arguments. Trace and efa report a failed
+// image or an outline they cannot convert, skip it, and exit with 1 once
+// their file is complete, which their summary line then says; the run goes
+// on with what is left.
 struct Stage {
   const char* name;
   Command command;
+  bool skipsFailures;
   std::vector<std::string> (*arguments)(const RunPlan&);
 };
 
 const Stage kStages[] = {
-    {"trace", RunTrace,
+    {"trace", RunTrace, true,
      [](const RunPlan& p) {
        return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, "trace"));
      }},
-    {"efa", RunEfa,
+    {"efa", RunEfa, true,
      [](const RunPlan& p) {
        return Join({p.chains.string(), "-o", p.descriptors.string(), "--keep-going"},
                    Forwarded(p, "efa"));
      }},
-    {"pca", RunPca,
+    {"pca", RunPca, false,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, "pca"));
      }},
-    {"scores", RunScores,
+    {"scores", RunScores, false,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), p.result.string(), "-o", p.scores.string()},
                    Forwarded(p, "scores"));
      }},
-    {"contours", RunContours,
+    {"contours", RunContours, false,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, "contours"));
      }},
-    {"report", RunReport,
+    {"report", RunReport, false,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, "report"));
      }},
-    {"pages", RunPages,
+    {"pages", RunPages, false,
      [](const RunPlan& p) {
        return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, "pages"));
      }},
@@ -254,10 +261,8 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
   } else if (stage == "pca") {
     std::string error;
     const auto count = ComponentCount(plan.args, plan.result, error);
-    std::ifstream in(plan.result, std::ios::binary);
-    TextReader reader(in);
     PrincipalAxes axes;
-    if (!count || !ReadPrincipalAxes(reader, true, axes)) {
+    if (!count || !ReadPrincipalAxes(plan.result, AxesEigenvalues::Read, axes)) {
       why = error.empty() ? plan.result.string() + ": cannot read the PCA result" : error;
       return false;
     }
@@ -320,13 +325,8 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
     std::ostringstream summary;
     const int status = stage.command(stage.arguments(*plan), summary, err);
     if (std::string_view(stage.name) == "trace") counts.traceSummary = summary.str();
-    // A failed image or a record that cannot be converted is reported by
-    // the stage and skipped; the run goes on with what is left.
-    const bool skipsFailures =
-        std::string_view(stage.name) == "trace" || std::string_view(stage.name) == "efa";
-    if (status == 2 || (status != 0 && !skipsFailures) ||
-        (status != 0 &&
-         !fs::exists(std::string_view(stage.name) == "trace" ? plan->chains : plan->descriptors))) {
+    const bool skipped = status == 1 && stage.skipsFailures && !summary.str().empty();
+    if (status != 0 && !skipped) {
       err << "tellix run: the " << stage.name << " stage failed; the run stops\n";
       return status == 2 ? 2 : 1;
     }

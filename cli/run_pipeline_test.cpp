@@ -25,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder name with a blank and letters beyond ASCII, as users name them;
+// the outputs are named after it.
+const std::string kSamples = "Blätter und Ähren";
+
 struct ListedLeaf {
   std::string family;
   int left, top, right, bottom;
@@ -35,9 +39,9 @@ class RunPipelineTest : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = new PrivateFolder("tellix_run_");
     std::string error;
-    ASSERT_TRUE(samples::WriteSample(Path("samples"), {}, error)) << error;
-    status_ = Run({Path("samples").string(), "-o", Path("out").string()}, summary_);
-    std::ifstream list(Path("samples") / samples::kFamilyListName);
+    ASSERT_TRUE(samples::WriteSample(Path(kSamples), {}, error)) << error;
+    status_ = Run({Path(kSamples).string(), "-o", Path("out").string()}, summary_);
+    std::ifstream list(Path(kSamples) / samples::kFamilyListName);
     std::string line, name;
     std::getline(list, line);
     for (ListedLeaf leaf;
@@ -49,9 +53,7 @@ class RunPipelineTest : public ::testing::Test {
   static void TearDownTestSuite() { delete folder_; }
 
   static fs::path Path(const std::string& name) { return folder_->path() / name; }
-  static fs::path Out(const std::string& extension) {
-    return Path("out") / ("samples" + extension);
-  }
+  static fs::path Out(const std::string& extension) { return Path("out") / (kSamples + extension); }
 
   static int Run(std::vector<std::string> args, std::string& summary) {
     std::ostringstream out, err;
@@ -142,10 +144,8 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
   // The result, as the score and contour libraries and the analysis
   // program's result window read it.
   {
-    std::ifstream in(Out(".pcr"), std::ios::binary);
-    TextReader reader(in);
     PrincipalAxes axes;
-    ASSERT_TRUE(ReadPrincipalAxes(reader, true, axes));
+    ASSERT_TRUE(ReadPrincipalAxes(Out(".pcr"), AxesEigenvalues::Read, axes));
     EXPECT_EQ(axes.harmonics, 20);
     EXPECT_EQ(axes.size, 77);  // a1, b1 and c1 are constant
     ResultDisplay display;
@@ -238,9 +238,34 @@ TEST_F(RunPipelineTest, TheThreeFamiliesSeparateOnTheFirstTwoComponents) {
 TEST_F(RunPipelineTest, PngCopiesTraceLikeTheBitmaps) {
   ASSERT_EQ(status_, 0) << summary_;
   std::string summary;
-  ASSERT_EQ(Run({Path("samples/png").string(), "-o", Path("png").string()}, summary), 0) << summary;
+  ASSERT_EQ(Run({(Path(kSamples) / "png").string(), "-o", Path("png").string()}, summary), 0)
+      << summary;
   EXPECT_TRUE(ReadWholeFile(Path("png/png.chc")) == ReadWholeFile(Out(".chc")));
   EXPECT_TRUE(ReadWholeFile(Path("png/png.nef")) == ReadWholeFile(Out(".nef")));
+}
+
+// Each option reaches its stage under the name that stage's command knows.
+TEST_F(RunPipelineTest, OptionsReachTheirStages) {
+  std::string summary;
+  ASSERT_EQ(Run({Path(kSamples).string(), "-o", Path("options").string(), "--name", "leaves",
+                 "--harmonics", "12", "--components", "3", "--per-page", "1", "--jobs", "2",
+                 "--correlation"},
+                summary),
+            0)
+      << summary;
+  EXPECT_NE(summary.find("3 components kept"), std::string::npos) << summary;
+  const std::string nef = ReadWholeFile(Path("options/leaves.nef"));
+  EXPECT_EQ(nef.substr(0, nef.find('\n', nef.find('\n') + 1) + 1),
+            "#CONST 1 1 1 0\r\n#HARMO 12\r\n");
+  const std::string scores = ReadWholeFile(Path("options/leaves.pcs"));
+  EXPECT_EQ(scores.substr(0, scores.find('\n') + 1), "DATA_NAME\tPC1\tPC2\tPC3\r\n");
+  EXPECT_NE(ReadWholeFile(Path("options/leaves.pcr")).find("Correlation"), std::string::npos);
+  // One component per page: three pages.
+  const std::string pdf = ReadWholeFile(Path("options/leaves.pdf"));
+  int pages = 0;
+  for (std::size_t at = 0; (at = pdf.find("/Type /Page", at)) != std::string::npos; ++at)
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_EQ(pages, 3);
 }
 
 TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
@@ -267,7 +292,7 @@ TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
       << summary;
 
   // A failed image is reported and skipped.
-  fs::copy_file(Path("samples/leaves_01.bmp"), Path("one/leaves_01.bmp"));
+  fs::copy_file(Path(kSamples) / "leaves_01.bmp", Path("one/leaves_01.bmp"));
   std::ofstream(Path("one/broken.bmp")) << "not an image";
   EXPECT_EQ(Run({Path("one").string(), "-o", Path("one_out").string()}, summary), 0) << summary;
   EXPECT_NE(summary.find("broken.bmp"), std::string::npos) << summary;

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/component_option.h"
+#include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
 #include "cli/nef_problem.h"
@@ -83,7 +84,7 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "tellix scores: " << score << ": " << error << "\n";
     return 1;
   }
-  out << "tellix scores: " << nef << " on " << *count << " components of " << result
+  out << "tellix scores: " << nef << " on " << Counted(*count, "component") << " of " << result
       << (standardised ? ", standardised" : "") << " -> " << score << "\n";
   if (!WriteCsvWhenAsked(parsed->Has("--csv"), score, WriteScoresCsv, "scores", out, err)) return 1;
   return 0;

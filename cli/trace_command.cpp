@@ -9,11 +9,15 @@
 #include <thread>
 
 #include "cli/arguments.h"
+#include "cli/batch_workers.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
+#include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
+#include "tracing/contact_sheet.h"
 #include "tracing/image_file_types.h"
+#include "tracing/image_reading_application.h"
 #include "tracing/image_trace.h"
 
 namespace tellix {
@@ -25,12 +29,22 @@ constexpr const char* kUsage =
     "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
     "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
     "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
-    "                    [--append] [--jobs N]\n";
+    "                    [--append] [--contact-sheet DIR] [--jobs N]\n";
 
 const OptionSpec kOptions[] = {
-    {"-o", true},           {"--channel", true}, {"--objects", true},  {"--threshold", true},
-    {"--open", true},       {"--close", true},   {"--min-size", true}, {"--scale", true},
-    {"--scale-size", true}, {"--scan", true},    {"--append", false},  {"--jobs", true},
+    {"-o", true},
+    {"--channel", true},
+    {"--objects", true},
+    {"--threshold", true},
+    {"--open", true},
+    {"--close", true},
+    {"--min-size", true},
+    {"--scale", true},
+    {"--scale-size", true},
+    {"--scan", true},
+    {"--append", false},
+    {"--jobs", true},
+    {"--contact-sheet", true},
 };
 
 // The limits of the chain coder's spin edits.
@@ -46,6 +60,7 @@ struct TraceOptions {
   fs::path output;
   TraceSettings settings;
   bool append = false;
+  std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
 };
 
@@ -128,8 +143,8 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
   const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const auto jobs = parsed->IntValue("--jobs", std::min(cores, kMaxJobs), 1, kMaxJobs, error);
+  const auto jobs =
+      parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
   if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs)
     return std::nullopt;
   settings.channel = *channel;
@@ -152,6 +167,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
       size && !ParseScaleSize(*size, settings, error))
     return std::nullopt;
   options.append = parsed->Has("--append");
+  if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   options.jobs = *jobs;
   return options;
 }
@@ -167,6 +183,8 @@ class ChainFileOutput {
     } else {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
       stream_ = &replacing_->stream();
+      // An interrupted batch leaves no half-written file beside the output.
+      removal_ = std::make_unique<RemovalOnSignal>(replacing_->temporaryPath());
     }
   }
 
@@ -184,7 +202,11 @@ class ChainFileOutput {
   }
 
   bool Finish(std::string& error) {
-    if (replacing_) return replacing_->Commit(&error);
+    if (replacing_) {
+      const bool committed = replacing_->Commit(&error);
+      removal_.reset();
+      return committed;
+    }
     appended_.close();
     if (!appended_) error = "cannot write the file";
     return static_cast<bool>(appended_);
@@ -193,11 +215,33 @@ class ChainFileOutput {
  private:
   std::ofstream appended_;
   std::unique_ptr<ReplacingFile> replacing_;
+  std::unique_ptr<RemovalOnSignal> removal_;
   std::ostream* stream_ = nullptr;
 };
 
+// One image traced, and how its contact sheet was written when one is asked.
+struct TracedImage {
+  ImageTrace trace;
+  std::string sheetFailure;
+};
+
+TracedImage TraceOne(ImageSteps& steps, const fs::path& image, const TraceOptions& options) {
+  TracedImage traced;
+  if (!options.contactSheets) {
+    traced.trace = TraceImage(steps, image, options.settings);
+    return traced;
+  }
+  TracePictures pictures;
+  traced.trace = TraceImage(steps, image, options.settings, &pictures);
+  if (traced.trace.failure.empty())
+    WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
+                      ContactSheetPath(*options.contactSheets, image), traced.sheetFailure);
+  return traced;
+}
+
 struct TraceCounts {
   long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
+  long long sheetsFailed = 0;
 };
 
 // What the user must hear of one image besides its records.
@@ -218,6 +262,24 @@ void Report(const std::string& image, const ImageTrace& trace, std::ostream& err
         << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
 }
 
+// Reports one traced image and appends its records; false when the chain
+// code file cannot be written.
+bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput& output,
+             TraceCounts& counts, std::ostream& err) {
+  if (!trace.failure.empty()) {
+    err << "tellix trace: " << image << ": " << trace.failure << "\n";
+    ++counts.failed;
+    return true;
+  }
+  Report(image, trace, err);
+  if (!output.Write(trace.records)) return false;
+  counts.objects += static_cast<long long>(trace.records.size());
+  counts.scales += trace.scaleFound;
+  counts.empty += trace.records.empty();
+  counts.partly += static_cast<long long>(trace.partlyTraced.size());
+  return true;
+}
+
 }  // namespace
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -227,6 +289,15 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     err << "tellix trace: " << error << "\n" << kUsage;
     return 2;
   }
+  if (options->contactSheets) {
+    std::error_code code;
+    fs::create_directories(*options->contactSheets, code);
+    if (code) {
+      err << "tellix trace: " << options->contactSheets->string()
+          << ": cannot make the folder of the contact sheets: " << code.message() << "\n";
+      return 1;
+    }
+  }
   const std::string outputName = options->output.string();
   ChainFileOutput output(*options);
   if (!output.ok()) {
@@ -234,44 +305,38 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
 
+  const ImageReadingApplication reading(options->contactSheets.has_value());
   TraceCounts counts;
   bool writeFailed = false;
-  Progress progress("tellix trace", stderr, 1);
-  RunOrderedBatch<ImageTrace>(
-      options->images.size(), options->jobs,
-      [&]() -> std::function<ImageTrace(std::size_t)> {
-        // Each thread has its own work files.
-        auto files = std::make_shared<WorkFiles>();
-        auto steps = std::make_shared<ImageSteps>(*files);
-        return [&, files, steps](std::size_t i) {
-          if (!files->ok()) {
-            ImageTrace trace;
-            trace.failure = "cannot create a private temporary folder";
-            return trace;
+  {
+    Progress progress("tellix trace", stderr, 1);
+    const std::string unit = "of " + std::to_string(options->images.size()) + " images";
+    RunOrderedBatch<TracedImage>(
+        options->images.size(), options->jobs,
+        [&]() -> std::function<TracedImage(std::size_t)> {
+          // Each thread has its own work files.
+          auto files = std::make_shared<WorkFiles>();
+          auto steps = std::make_shared<ImageSteps>(*files);
+          return [&, files, steps](std::size_t i) {
+            if (!files->ok()) {
+              TracedImage traced;
+              traced.trace.failure = "cannot create a private temporary folder";
+              return traced;
+            }
+            return TraceOne(*steps, options->images[i], *options);
+          };
+        },
+        [&](std::size_t i, TracedImage& traced) {
+          progress.Clear();
+          const std::string image = options->images[i].string();
+          if (!writeFailed) writeFailed = !Deliver(image, traced.trace, output, counts, err);
+          if (!traced.sheetFailure.empty()) {
+            err << "tellix trace: " << image << ": " << traced.sheetFailure << "\n";
+            ++counts.sheetsFailed;
           }
-          return TraceImage(*steps, options->images[i], options->settings);
-        };
-      },
-      [&](std::size_t i, ImageTrace& trace) {
-        const std::string image = options->images[i].string();
-        ++counts.images;
-        progress.Show(counts.images,
-                      ("of " + std::to_string(options->images.size()) + " images").c_str());
-        if (!trace.failure.empty()) {
-          err << "tellix trace: " << image << ": " << trace.failure << "\n";
-          ++counts.failed;
-          return;
-        }
-        Report(image, trace, err);
-        if (writeFailed || !output.Write(trace.records)) {
-          writeFailed = true;
-          return;
-        }
-        counts.objects += static_cast<long long>(trace.records.size());
-        counts.scales += trace.scaleFound;
-        counts.empty += trace.records.empty();
-        counts.partly += static_cast<long long>(trace.partlyTraced.size());
-      });
+          progress.Show(++counts.images, unit.c_str());
+        });
+  }
 
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
@@ -282,8 +347,10 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
       << counts.scales << " scale objects found, " << counts.failed << " failed";
   if (counts.empty) out << ", " << counts.empty << " without objects";
   if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
-  out << " -> " << outputName << "\n";
-  return counts.failed ? 1 : 0;
+  out << " -> " << outputName;
+  if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
+  out << "\n";
+  return counts.failed || counts.sheetsFailed ? 1 : 0;
 }
 
 }  // namespace tellix

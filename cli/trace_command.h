@@ -1,11 +1,12 @@
 // tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]
 //              [--threshold auto|T] [--open N] [--close N] [--min-size N]
 //              [--scale none|first|last] [--scale-size XxY] [--scan y|x]
-//              [--append] [--jobs N]
+//              [--append] [--contact-sheet DIR] [--jobs N]
 //
 // Traces every image with one set of settings, as the chain coder's steps
 // walked through for each would, and writes the records Save to File would
-// write, image after image in the order given.
+// write, image after image in the order given. With --contact-sheet, a PNG
+// of each image with its outlines marked goes into DIR.
 #pragma once
 
 #include <ostream>

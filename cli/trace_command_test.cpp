@@ -7,10 +7,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "formats/chain_record.h"
 #include "formats/files/private_folder.h"
+#include "test_support/sample_paths.h"
+#include "test_support/whole_file.h"
 #include "tracing/testing/test_pictures.h"
 
 namespace tellix {
@@ -19,13 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test_pictures;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<ChainRecord> Records(const fs::path& path) {
-  std::istringstream in(Read(path));
+  std::istringstream in(ReadWholeFile(path));
   TextReader reader(in);
   std::vector<ChainRecord> records;
   ChainRecord record;
@@ -139,11 +137,11 @@ TEST_F(TraceCommand, AnyNumberOfJobsWritesTheSameFile) {
   ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--jobs", "1", "--scale", "none",
                  "--min-size", "50"}),
             0);
-  const std::string serial = Read(Output());
+  const std::string serial = ReadWholeFile(Output());
   ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--jobs", "4", "--scale", "none",
                  "--min-size", "50"}),
             0);
-  EXPECT_EQ(Read(Output()), serial);
+  EXPECT_EQ(ReadWholeFile(Output()), serial);
   EXPECT_EQ(Records(Output()).size(), 12u);
 }
 
@@ -170,13 +168,13 @@ TEST_F(TraceCommand, AppendKeepsTheRecordsBeforeAndWithoutItTheFileIsReplaced) {
   const std::vector<std::string> args = {image.string(), "-o",  Output().string(), "--channel", "g",
                                          "--threshold",  "128", "--scale",         "none"};
   ASSERT_EQ(Run(args), 0);
-  const std::string once = Read(Output());
+  const std::string once = ReadWholeFile(Output());
   auto appending = args;
   appending.push_back("--append");
   ASSERT_EQ(Run(appending), 0);
-  EXPECT_EQ(Read(Output()), once + once);
+  EXPECT_EQ(ReadWholeFile(Output()), once + once);
   ASSERT_EQ(Run(args), 0);
-  EXPECT_EQ(Read(Output()), once);
+  EXPECT_EQ(ReadWholeFile(Output()), once);
 }
 
 TEST_F(TraceCommand, NamesTwoLevelImagesImagesWithoutObjectsAndPartlyTracedObjects) {
@@ -224,6 +222,84 @@ TEST_F(TraceCommand, SaysWhenObjectsBeyondTheTableAreLeftOut) {
       << err_.str();
 }
 
+// The suite's sample images, drawn at build time with the bounds of every
+// leaf: each leaf is traced once, under its own name, inside its bounds.
+TEST_F(TraceCommand, TheSampleImagesTraceEveryLeafInItsBounds) {
+  const fs::path samples = SourcePath("samples");
+  std::ifstream list(samples / "families.txt");
+  if (!list) GTEST_SKIP() << "the sample images are not drawn";
+  struct Bounds {
+    int left, top, right, bottom;
+  };
+  std::map<std::string, Bounds> leaves;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, family;
+    Bounds b{};
+    fields >> name >> family >> b.left >> b.top >> b.right >> b.bottom;
+    leaves[name] = b;
+  }
+  ASSERT_EQ(Run({samples.string(), "-o", Output().string()}), 0) << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), leaves.size());
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.name);
+    ASSERT_EQ(leaves.count(record.name), 1u);
+    const Bounds& b = leaves[record.name];
+    const int sx = std::stoi(record.info[0]), sy = std::stoi(record.info[1]);
+    EXPECT_TRUE(sx >= b.left && sx <= b.right);
+    // The start is on the leaf's top row; its shaded edge may binarise a
+    // row lower.
+    EXPECT_TRUE(sy >= b.top && sy <= b.top + 3) << sy << " " << b.top;
+    EXPECT_LE(std::stoi(record.info[3]), (b.right - b.left + 1) * (b.bottom - b.top + 1));
+  }
+}
+
+TEST_F(TraceCommand, NamesOutlinesLongerThanTheReadersTake) {
+  // A bar of 5000 x 3 pixels: 2 x 4999 + 2 x 2 = 10002 codes.
+  const fs::path bar = images_ / "bar.png";
+  Save(Picture(5010, 10, {}, {{4, 3, 5000, 3}}), bar);
+  ASSERT_EQ(Run({bar.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
+                 "--scale", "none", "--open", "0", "--min-size", "20"}),
+            0);
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].codes.size(), 10002u);
+  EXPECT_NE(err_.str().find("bar.png: bar_1: the outline has more than 9999 codes"),
+            std::string::npos)
+      << err_.str();
+}
+
+TEST_F(TraceCommand, ContactSheetsGoIntoTheirFolderOnePerImage) {
+  Save(Picture(90, 80, kPictureDiscs[0]), images_ / "a leaf.png");
+  Save(Picture(90, 80, kPictureDiscs[1]), images_ / "b seed.tif", "TIFF");
+  const fs::path sheets = folder_.path() / "Blätter" / "sheets";
+  const std::vector<std::string> args = {
+      images_.string(), "-o", Output().string(), "--channel",    "g",
+      "--min-size",     "20", "--contact-sheet", sheets.string()};
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  const std::string plain = ReadWholeFile(Output());
+  for (const char* name : {"a leaf.png", "b seed.png"}) {
+    const QImage sheet(QString::fromStdString((sheets / name).string()));
+    EXPECT_EQ(sheet.size(), QSize(90, 80)) << name;
+  }
+  EXPECT_NE(out_.str().find(", contact sheets in " + sheets.string()), std::string::npos);
+  // The chain code file is the one written without sheets.
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--min-size", "20"}),
+            0);
+  EXPECT_EQ(ReadWholeFile(Output()), plain);
+
+  // A file where the folder should be: nothing is written.
+  fs::remove(Output());
+  std::ofstream(folder_.path() / "taken") << "x";
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--contact-sheet",
+                 (folder_.path() / "taken").string()}),
+            1);
+  EXPECT_NE(err_.str().find("cannot make the folder of the contact sheets"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Output()));
+}
+
 TEST_F(TraceCommand, RefusesBadOptions) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"x.png"},
@@ -234,7 +310,6 @@ TEST_F(TraceCommand, RefusesBadOptions) {
            {"x.png", "-o", "o.chc", "--scale-size", "30x1001"},
            {"x.png", "-o", "o.chc", "--open", "11"},
            {"x.png", "-o", "o.chc", "--jobs", "0"},
-           {"x.png", "-o", "o.chc", "--contact-sheet", "d"},
        }) {
     EXPECT_EQ(Run(args), 2) << args.back();
     EXPECT_NE(err_.str().find("usage: tellix trace"), std::string::npos);

@@ -1,7 +1,5 @@
 #include "contours/contouring.h"
 
-#include <fstream>
-
 #include "contours/component_contours.h"
 #include "contours/pcc_file.h"
 #include "formats/files/replacing_file.h"
@@ -14,13 +12,6 @@ namespace {
 
 constexpr double kMinusFactor = -2;
 constexpr double kPlusFactor = 2;
-
-bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
-  std::ifstream result(resultPath, std::ios::binary);
-  if (!result) return false;
-  TextReader reader(result);
-  return ReadPrincipalAxes(reader, true, axes);
-}
 
 }  // namespace
 
@@ -39,7 +30,8 @@ void WriteContours(std::ostream& pcc, const PrincipalAxes& axes, int count) {
 bool ReconstructContours(const std::filesystem::path& resultPath,
                          const std::filesystem::path& pccPath, int count) {
   PrincipalAxes axes;
-  if (!ReadAxes(resultPath, axes) || count < 1 || count > axes.size) return false;
+  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Read, axes) || count < 1 || count > axes.size)
+    return false;
   if (SameFile(pccPath, resultPath)) return false;
   ReplacingFile pcc(pccPath);
   if (!pcc.ok()) return false;

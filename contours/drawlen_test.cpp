@@ -8,6 +8,7 @@
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
+#include "test_support/failing_allocations.h"
 #include "test_support/result_fixtures.h"
 
 namespace tellix {
@@ -55,6 +56,16 @@ class DrawlenTest : public test_results::ResultFiles {
   }
 };
 
+TEST_F(DrawlenTest, OutOfMemoryTellsTheErrorStreamAndEndsWithStatus1) {
+  const std::string result = WriteResult("hand.pcr", HandResult(0.5)), pcc = Path("out.pcc");
+  EXPECT_EXIT(
+      {
+        FailingAllocations failing;
+        Drawlen(result.c_str(), pcc.c_str(), 1);
+      },
+      ::testing::ExitedWithCode(1), "^insufficient memory available\n$");
+}
+
 TEST_F(DrawlenTest, HandResultLineByLine) {
   const path pcc = Path("hand.pcc");
   ASSERT_EQ(Draw(WriteResult("hand.pcr", HandResult(1)), pcc, 2), 0);
@@ -97,10 +108,8 @@ TEST_F(DrawlenTest, TwentyHarmonicsThreeComponents) {
   ASSERT_EQ(lines.size(), 193u);  // 1 + 3 (3N + 4)
   EXPECT_EQ(lines[0], "3 20");
 
-  std::ifstream in(result, std::ios::binary);
-  TextReader reader(in);
   PrincipalAxes axes;
-  ASSERT_TRUE(ReadPrincipalAxes(reader, true, axes));
+  ASSERT_TRUE(ReadPrincipalAxes(result, AxesEigenvalues::Read, axes));
   const std::regex harmonicLine(R"(( {1,2}-?\d\.\d{6}e[-+]\d{3}){4})");
   for (int c = 1; c <= 3; ++c) {
     SCOPED_TRACE(c);

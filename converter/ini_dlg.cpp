@@ -1,11 +1,14 @@
 #include "converter/ini_dlg.h"
 
+#include <algorithm>
+
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 
-#include "converter/harmonic_limits.h"
+#include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -84,10 +87,15 @@ TIniDlg::TIniDlg(QWidget* parent)
   Placed(OKBtn, "OKBtn", QRect(72, 197, 75, 25));
   Placed(CancelBtn, "CancelBtn", QRect(174, 197, 75, 25));
   OKBtn->setDefault(true);
+  // A click on OK or Cancel leaves the focus where it is, so OK sees the
+  // harmonic box as typed; Tab still reaches them.
+  OKBtn->setFocusPolicy(Qt::TabFocus);
+  CancelBtn->setFocusPolicy(Qt::TabFocus);
+  seMaxHarm->installEventFilter(this);
 
   connect(sbChcOpen, &QToolButton::clicked, this, &TIniDlg::sbChcOpenClick);
   connect(sbNefOpen, &QToolButton::clicked, this, &TIniDlg::sbNefOpenClick);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKBtn, &QPushButton::clicked, this, &TIniDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &TIniDlg::CancelBtnClick);
 }
 
@@ -111,6 +119,38 @@ void TIniDlg::sbNefOpenClick() {
   const auto name = AppDialogs().SaveFileName(
       this, {.filter = kNefFilter, .fileName = nefPreset_, .overwritePrompt = true});
   if (name) edNefFile->setText(*name);
+}
+
+bool TIniDlg::ClampTypedHarmonic() {
+  const QString typed = seMaxHarm->cleanText();
+  if (typed == QString::number(seMaxHarm->value())) return false;
+  bool isNumber = false;
+  const int number = typed.toInt(&isNumber);
+  seMaxHarm->setValue(isNumber ? std::clamp(number, kLowestMaxHarmonic, kHighestMaxHarmonic)
+                               : seMaxHarm->value());
+  seMaxHarm->selectAll();
+  return true;
+}
+
+bool TIniDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == seMaxHarm) {
+    if (event->type() == QEvent::FocusOut) {
+      ClampTypedHarmonic();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // Enter would take the last valid value and press OK.
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ClampTypedHarmonic()) return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TIniDlg::OKBtnClick() {
+  if (ClampTypedHarmonic()) {
+    seMaxHarm->setFocus();
+    return;
+  }
+  accept();
 }
 
 void TIniDlg::CancelBtnClick() {

@@ -1,13 +1,14 @@
 // What a conversion job tells the user, with the caption of each message
 // box. The chain reader's and the analysis' own texts are in
-// formats/chain_messages.h and converter/object_normalization.h.
+// formats/chain_messages.h and converter/object_normalization.h, the texts
+// the command line prints too in converter/conversion_texts.h.
 #pragma once
+
+#include "converter/conversion_texts.h"
+#include "formats/message_captions.h"
 
 namespace tellix {
 
-inline constexpr const char* kFileErrorCaption = "File Error";
-inline constexpr const char* kCantOpenChcText = "Can't open CHC file! Please retry.";
-inline constexpr const char* kCantOpenNefText = "Can't open NEF file! Please retry.";
 // Writing the .nef file over the chain code file would destroy the input
 // before it is read.
 inline constexpr const char* kNefIsChcText =
@@ -17,9 +18,6 @@ inline constexpr const char* kCantWriteNefText =
 
 inline constexpr const char* kMemoryAllocateErrorCaption = "Memory Allocate Error";
 inline constexpr const char* kInsufficientMemoryAtStartText = "Insufficient Memory!";
-
-// An object that cannot be analysed (no chain, or no size to normalise by).
-inline constexpr const char* kDataFormatErrorCaption = "Data Format Error";
 
 inline constexpr const char* kJobCompletedCaption = "Job Completed";
 inline constexpr const char* kJobCompletedText = "Current job is completed!";

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "converter/about_box.h"
-#include "converter/harmonic_limits.h"
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
+#include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"

@@ -122,6 +122,7 @@ class TMainForm : public QMainWindow {
   void ShowNormalised();
   void Turn(int degrees);
   void UpdateTurnCaptions();
+  void ShowOrientationCheck();
   void SetStatusPanels(const QString& files, const QString& harmonics, const QString& status);
   void ShowError(const QString& text, const QString& caption);
 

@@ -1,8 +1,11 @@
 // The main window's controls at their places and sizes, and its menus.
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include "converter/job_texts.h"
@@ -24,6 +27,37 @@ constexpr int kGridRowHeight = 14;
 constexpr int kGridRowNumberWidth = 20;
 constexpr int kGridColumnWidths[] = {83, 84, 82, 83};
 constexpr int kSmallFontPixels = 10;
+constexpr int kSmallestGridFontPixels = 8;
+// A grid cell keeps this much room on each side of its text.
+constexpr int kGridCellMargin = 1;
+
+// The grid's cells draw their text one pixel from their edges rather than
+// the style's usual three, so that the seven-digit values fit the design's
+// column widths.
+class GridCellStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    // The cell's text margin is this metric plus one.
+    if (metric == PM_FocusFrameHMargin) return kGridCellMargin - 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// The grid's smaller font, a pixel smaller still while the widest value of
+// the seven-digit form would not fit the narrowest column (a stand-in font
+// wider than the design's).
+QFont GridFont(const QFont& windowFont) {
+  const QString widest = QString::fromStdString(GridValueText(-8.888888e+88));
+  const int narrowest =
+      *std::min_element(std::begin(kGridColumnWidths), std::end(kGridColumnWidths));
+  QFont font = windowFont;
+  for (int pixels = kSmallFontPixels; pixels >= kSmallestGridFontPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(widest) + 2 * kGridCellMargin <= narrowest) break;
+  }
+  return font;
+}
 
 // A black panel with a lowered bevel, and the paint box filling it.
 QFrame* DisplayPanel(QWidget* client, const char* name, int x, PaintBox*& box,
@@ -75,8 +109,10 @@ void TMainForm::CreateControls() {
   mChainCode->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
   sgNef = Placed(new QTableWidget(0, 4, client), "sgNef", QRect(248, 296, 377, 113));
-  QFont gridFont = sgNef->font();
-  gridFont.setPixelSize(kSmallFontPixels);
+  auto* cellStyle = new GridCellStyle;
+  cellStyle->setParent(sgNef);
+  sgNef->setStyle(cellStyle);
+  const QFont gridFont = GridFont(font());
   sgNef->setFont(gridFont);
   sgNef->setHorizontalHeaderLabels({"a", "b", "c", "d"});
   sgNef->setEditTriggers(QAbstractItemView::NoEditTriggers);

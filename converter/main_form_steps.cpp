@@ -8,6 +8,7 @@
 #include "converter/job_texts.h"
 #include "converter/outline_displays.h"
 #include "formats/chain_messages.h"
+#include "formats/harmonic_ellipse.h"
 #include "ui/app_dialogs.h"
 
 namespace tellix {
@@ -32,6 +33,7 @@ TMainForm::StepResult TMainForm::ConvertNextObject(bool starting) {
       });
   if (status != NormalizeStatus::Done) return ConversionFailed(status);
   ShowNormalised();
+  ShowOrientationCheck();
   return StepResult::Shown;
 }
 
@@ -124,6 +126,15 @@ void TMainForm::ShowChainCode() {
 void TMainForm::ShowCounts() {
   statusPanels_[2]->setText(
       QString::fromStdString(ObjectCountsText(objectsRead_, objectsDiscarded_)));
+}
+
+// A nearly circular first harmonic leaves the orientation to small details:
+// the status panel says so beside the counts.
+void TMainForm::ShowOrientationCheck() {
+  const AmbiguousOrientationNote note = AmbiguousOrientation(job_->table()[1]);
+  statusPanels_[2]->setToolTip(QString::fromStdString(note.detail));
+  if (!note.mark.empty())
+    statusPanels_[2]->setText(statusPanels_[2]->text() + "   " + QString::fromStdString(note.mark));
 }
 
 // The coefficient grid and the right display, after every normalisation and turn.

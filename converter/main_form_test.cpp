@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <deque>
@@ -15,6 +17,7 @@
 #include "cli/efa_command.h"
 #include "converter/about_box.h"
 #include "converter/ini_dlg.h"
+#include "converter/job_texts.h"
 #include "converter/normalization.h"
 #include "formats/chain_record.h"
 #include "formats/elliptic_fourier.h"
@@ -182,6 +185,19 @@ TEST_F(Harmonex, EmptyChainFileCompletesWithTheHeaderOnly) {
   EXPECT_EQ(Panel(*form, 2), "Status");
 }
 
+TEST_F(Harmonex, TheStatusBarMarksAnObjectOfNearlyCircularFirstHarmonic) {
+  const std::vector<std::int16_t> octagon = {0, 0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7};
+  auto form = Started({Object("round_1", octagon), Object("long_2", test_chains::kRectangle)});
+  const auto* panel = form->findChild<QLabel*>("StatusPanel2");
+  EXPECT_EQ(panel->text(), "Obj.Num.:1   Save Num:0   Discard Num:0   Ambig.:1.000");
+  EXPECT_EQ(panel->toolTip(),
+            "Ambiguous orientation: the first harmonic's minor to major axis ratio is 1.000, "
+            "above 0.9, so the object may lie half a turn off its peers.");
+  Click(*form, "btSave");
+  EXPECT_EQ(panel->text(), "Obj.Num.:2   Save Num:1   Discard Num:0");
+  EXPECT_EQ(panel->toolTip(), "");
+}
+
 TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
   auto form = Started(kThreeObjects);
   EXPECT_EQ(Panel(*form, 0), "in.chc -> out.nef");
@@ -287,6 +303,31 @@ TEST_F(Harmonex, ChainFilePickerPresetsTheNefName) {
   EXPECT_EQ(dialogs_.fileDialogs()[1].options.fileName, Name("leaves.nef"));
 }
 
+// The proposed name replaces only the file name's own extension: a dot in a
+// folder's name is no extension.
+TEST_F(Harmonex, TheNefNameReplacesOnlyTheFileNamesExtension) {
+  const struct {
+    const char* chain;
+    const char* nef;
+  } kCases[] = {
+      {"/data/v1.2/leaves.chc", "/data/v1.2/leaves.nef"},
+      {"/data/v1.2/leaves", "/data/v1.2/leaves.nef"},
+      {"/data/set.2024/a.b.chc", "/data/set.2024/a.b.nef"},
+      {"leaves", "leaves.nef"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.chain);
+    auto form = Start({[&](TIniDlg& dialog) {
+      dialogs_.QueueOpenFileName(QString::fromLatin1(c.chain));
+      dialogs_.QueueSaveFileName(std::nullopt);
+      dialog.findChild<QToolButton*>("sbChcOpen")->click();
+      dialog.findChild<QToolButton*>("sbNefOpen")->click();
+      return Cancel(dialog);
+    }});
+    EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, QString::fromLatin1(c.nef));
+  }
+}
+
 TEST_F(Harmonex, CancelEndsTheProgramWithOne) {
   auto first = Start({Cancel});
   EXPECT_EQ(first->exitCode(), 1);
@@ -338,6 +379,80 @@ TEST_F(Harmonex, HarmonicNumberIsBoundedToWhatTheAnalysisTakes) {
   EXPECT_EQ(spin->value(), 1);
   spin->setValue(500);
   EXPECT_EQ(spin->value(), 99);
+}
+
+// A value typed out of range is put right in the box, where the user sees
+// it, before OK takes anything: by OK, by Enter and by leaving the box.
+TEST_F(Harmonex, AHarmonicNumberTypedOutOfRangeIsClampedVisibly) {
+  enum class How { Ok, Enter, Leave };
+  // The box takes no third digit, so "999" reads 99.
+  const struct {
+    const char* typed;
+    How how;
+    int shown;
+    bool taken;  // OK or Enter closed the dialog at once
+  } kCases[] = {
+      {"0", How::Ok, 1, false}, {"0", How::Enter, 1, false}, {"0", How::Leave, 1, false},
+      {"", How::Ok, 20, false}, {"", How::Enter, 20, false}, {"", How::Leave, 20, false},
+      {"7", How::Ok, 7, true},  {"999", How::Ok, 99, true},  {"7", How::Enter, 7, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" " << static_cast<int>(c.how));
+    TIniDlg dialog;
+    dialog.show();
+    QSpinBox* spin = dialog.findChild<QSpinBox*>("seMaxHarm");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_Delete);
+    QTest::keyClicks(spin, c.typed);
+    switch (c.how) {
+      case How::Ok:
+        dialog.OKBtn->click();
+        break;
+      case How::Enter:
+        QTest::keyClick(spin, Qt::Key_Return);
+        break;
+      case How::Leave: {
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(spin, &leave);
+        break;
+      }
+    }
+    EXPECT_EQ(spin->text(), QString::number(c.shown));
+    EXPECT_EQ(dialog.maxHarmonic(), c.shown);
+    // A value put right keeps the dialog open; a valid one is taken at once.
+    EXPECT_EQ(dialog.result(), c.taken ? int(QDialog::Accepted) : 0);
+    dialog.OKBtn->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+  }
+}
+
+// The grid shows every value of the seven-digit form whole: the widest,
+// with a sign and a two-digit exponent, fits every column, and the columns
+// fit the grid.
+TEST_F(Harmonex, EveryCoefficientShowsWholeInItsColumn) {
+  // A clockwise outline: negative values with "+" exponents in column d.
+  auto form = Started({Object("clockwise", test_chains::Reversed(test_chains::kBlob))});
+  auto* grid = form->findChild<QTableWidget*>("sgNef");
+  const QFontMetrics metrics(grid->font());
+  const int cellMargins = 2;
+  int columns = grid->verticalHeader()->width();
+  for (int column = 0; column < 4; ++column) {
+    SCOPED_TRACE(column);
+    const int width = grid->columnWidth(column);
+    columns += width;
+    for (const double value : {-8.888888e+88, -1.0, 0.0})
+      EXPECT_LE(
+          metrics.horizontalAdvance(QString::fromStdString(GridValueText(value))) + cellMargins,
+          width);
+    for (int row = 1; row <= grid->rowCount(); ++row)
+      EXPECT_LE(metrics.horizontalAdvance(Cell(*form, row, column + 1)) + cellMargins, width)
+          << row;
+  }
+  EXPECT_LE(columns, grid->viewport()->width() + grid->verticalHeader()->width());
+  EXPECT_EQ(grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1,
+            cellMargins / 2)
+      << "the cells' text margin";
 }
 
 TEST_F(Harmonex, EnablingFollowsTheJobAndTheMethod) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/textio/number_format.h"
+
 namespace tellix {
 
 EllipseAxes HarmonicEllipseAxes(const HarmonicRow& row) {
@@ -19,6 +21,16 @@ EllipseAxes HarmonicEllipseAxes(const HarmonicRow& row) {
 double HarmonicAxisRatio(const HarmonicRow& row) {
   const EllipseAxes axes = HarmonicEllipseAxes(row);
   return axes.semiMajor > 0 ? std::min(1.0, axes.semiMinor / axes.semiMajor) : 0;
+}
+
+AmbiguousOrientationNote AmbiguousOrientation(const HarmonicRow& firstHarmonic) {
+  const double ratio = HarmonicAxisRatio(firstHarmonic);
+  if (ratio <= kDefaultAmbiguousRatio) return {};
+  const std::string ratioText = FormatFixed(ratio, 0, 3);
+  return {"Ambig.:" + ratioText,
+          "Ambiguous orientation: the first harmonic's minor to major axis ratio is " + ratioText +
+              ", above " + FormatFixed(kDefaultAmbiguousRatio, 0, 1) +
+              ", so the object may lie half a turn off its peers."};
 }
 
 }  // namespace tellix

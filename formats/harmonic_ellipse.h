@@ -4,6 +4,8 @@
 // uniform scaling, so a normalised table gives the raw outline's ratio.
 #pragma once
 
+#include <string>
+
 #include "formats/harmonic_table.h"
 
 namespace tellix {
@@ -23,5 +25,14 @@ double HarmonicAxisRatio(const HarmonicRow& row);
 
 // An object whose first-harmonic ratio is above this counts as ambiguous.
 inline constexpr double kDefaultAmbiguousRatio = 0.9;
+
+// What the windows show by such an object: a mark short enough for a
+// status panel ("Ambig.:0.953") and the sentence of its tool tip; both
+// empty when the ratio is at most kDefaultAmbiguousRatio.
+struct AmbiguousOrientationNote {
+  std::string mark;
+  std::string detail;
+};
+AmbiguousOrientationNote AmbiguousOrientation(const HarmonicRow& firstHarmonic);
 
 }  // namespace tellix

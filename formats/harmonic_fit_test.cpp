@@ -72,7 +72,9 @@ TEST(HarmonicsReaching, FirstShareAtOrAboveTheTarget) {
   EXPECT_FALSE(HarmonicsReaching(shares, 0.999));
 }
 
-TEST(FitHarmonics, EmptyChainHasNoFit) { EXPECT_FALSE(FitHarmonics({}, 10)); }
+TEST(FitHarmonics, EmptyChainHasNoFit) {
+  EXPECT_FALSE(FitHarmonics({}, 10));
+}
 
 }  // namespace
 }  // namespace tellix

@@ -28,6 +28,15 @@ inline std::vector<std::int16_t> QuarterTurned(std::vector<std::int16_t> codes) 
   return codes;
 }
 
+// The same outline traced the other way round (clockwise for a
+// counter-clockwise one).
+inline std::vector<std::int16_t> Reversed(const std::vector<std::int16_t>& codes) {
+  std::vector<std::int16_t> out;
+  for (auto c = codes.rbegin(); c != codes.rend(); ++c)
+    out.push_back(static_cast<std::int16_t>((*c + 4) % 8));
+  return out;
+}
+
 // The same outline `factor` times as large.
 inline std::vector<std::int16_t> Scaled(const std::vector<std::int16_t>& codes, int factor) {
   std::vector<std::int16_t> out;

@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tellix;
   const std::string text = fuzz::Text(data, size);
-  for (const bool withEigenvalues : {false, true}) {
+  for (const AxesEigenvalues eigenvalues : {AxesEigenvalues::Skip, AxesEigenvalues::Read}) {
     std::istringstream stream(text);
     TextReader reader(stream);
     PrincipalAxes axes;
     std::string problem;
-    if (ReadPrincipalAxes(reader, withEigenvalues, axes, &problem))
+    if (ReadPrincipalAxes(reader, eigenvalues, axes, &problem))
       fuzz::Check(axes.size >= 1 && axes.flags.size() == 4u * axes.harmonics &&
                       axes.means.size() == axes.flags.size() &&
                       axes.eigenvectors.size() == std::size_t(axes.size) * axes.size,

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/exports/export_guard.h"
 #include "formats/files/replacing_file.h"
 #include "imaging/chain_line.h"
 #include "imaging/chain_tracer.h"
 #include "imaging/channel_operation.h"
 #include "imaging/contour.h"
-#include "imaging/export_guard.h"
 #include "imaging/labeling.h"
 #include "imaging/local_filter.h"
 #include "imaging/morphology.h"
@@ -24,9 +24,12 @@ namespace {
 
 const std::int32_t kFailed = StatusCode(Status::OperationFailed);
 
+// When memory runs out the process ends with the memory message.
+constexpr ExportGuard<std::int32_t> kGuard{OutOfMemory::ExitProcess};
+
 template <typename Body>
 std::int32_t Guarded(Body&& body) {
-  return GuardExport([&] { return StatusCode(body()); }, kFailed);
+  return kGuard([&] { return StatusCode(body()); }, kFailed);
 }
 
 // The histogram of the pixels of `rect` (the whole image when null) and
@@ -101,7 +104,7 @@ int32_t LocalFilter(const char* base, int32_t channel, int32_t mode, int32_t siz
 }
 
 int32_t FindThreshold(const char* base, int32_t channel, double* histogram) {
-  return GuardExport(
+  return kGuard(
       [&] {
         std::int32_t threshold = 0;
         const Status status = Threshold(base, channel, histogram, nullptr, threshold);
@@ -112,7 +115,7 @@ int32_t FindThreshold(const char* base, int32_t channel, double* histogram) {
 
 int32_t FindLocalThreshold(const char* base, int32_t channel, double* histogram, int32_t x0,
                            int32_t y0, int32_t x1, int32_t y1) {
-  return GuardExport(
+  return kGuard(
       [&] {
         // The rectangle includes its last column and row.
         const PixelRect rect{x0, y0, std::int64_t{x1} + 1, std::int64_t{y1} + 1};

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "imaging/channel_file.h"
-#include "imaging/out_of_memory.h"
 #include "imaging/testing/damage_case.h"
 #include "imaging/testing/test_images.h"
+#include "test_support/failing_allocations.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 
@@ -138,8 +138,13 @@ TEST_F(PixolenTest, FindsTheThresholdAndFillsTheHistogram) {
   EXPECT_EQ(FindLocalThreshold(base(), 2, histogram, 0, 1, 3, -1), 9);  // bottom up
 }
 
-TEST(OutOfMemory, TellsTheErrorStreamAndEndsWithStatus1) {
-  EXPECT_EXIT(ExitOutOfMemory(), ::testing::ExitedWithCode(1), "^insufficient memory available\n$");
+TEST_F(PixolenTest, OutOfMemoryTellsTheErrorStreamAndEndsWithStatus1) {
+  EXPECT_EXIT(
+      {
+        FailingAllocations failing;
+        LookupFilter(base(), 0, 9, 0, 0);
+      },
+      ::testing::ExitedWithCode(1), "^insufficient memory available\n$");
 }
 
 }  // namespace

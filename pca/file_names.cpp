@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "formats/files/same_file.h"
 #include "pca/tavoro_texts.h"
 
 namespace tellix::tavoro {
@@ -26,6 +27,10 @@ QString WithExtension(const QString& path, const QString& extension) {
 
 QString WithDefaultExtension(const QString& name, const QString& extension) {
   return ExtensionStart(name) < 0 ? name + extension : name;
+}
+
+bool IsSameFile(const QString& output, const QString& input) {
+  return SameFile(output.toStdString(), input.toStdString());
 }
 
 QString PagetteProgram() {

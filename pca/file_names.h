@@ -14,6 +14,10 @@ QString WithExtension(const QString& path, const QString& extension);
 // name has no extension of its own.
 QString WithDefaultExtension(const QString& name, const QString& extension);
 
+// Whether an output chosen in a save dialog names `input`, also through a
+// link or another spelling: a command never replaces a file it reads.
+bool IsSameFile(const QString& output, const QString& input);
+
 // Pagette: "pagette" next to this program's executable, else the one on
 // PATH.
 QString PagetteProgram();

@@ -2,7 +2,9 @@
 
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include "pca/about_box.h"
 #include "pca/command_enabling.h"
@@ -21,6 +23,27 @@ constexpr int kClientWidth = 453;
 constexpr int kClientHeight = 38;
 constexpr int kButtonSize = 34;
 constexpr QPoint kDesignedPlace(200, 150);
+constexpr int kGlyphSize = 24;
+constexpr qreal kDisabledOpacity = 0.35;
+
+// A button's normal and disabled images. The style's disabled form only
+// greys a glyph, which leaves a black one as it was: it is faded too, so
+// that a disabled command looks disabled.
+QIcon ButtonGlyph(const QStyle& style, QStyle::StandardPixmap glyph) {
+  const QPixmap normal = style.standardIcon(glyph).pixmap(kGlyphSize, kGlyphSize);
+  QStyleOption option;
+  const QPixmap grey = style.generatedIconPixmap(QIcon::Disabled, normal, &option);
+  QPixmap faded(grey.size());
+  faded.setDevicePixelRatio(grey.devicePixelRatio());
+  faded.fill(Qt::transparent);
+  QPainter painter(&faded);
+  painter.setOpacity(kDisabledOpacity);
+  painter.drawPixmap(0, 0, grey);
+  painter.end();
+  QIcon icon(normal);
+  icon.addPixmap(faded, QIcon::Disabled);
+  return icon;
+}
 
 }  // namespace
 
@@ -47,8 +70,8 @@ void TMainForm::CreateControls() {
   int x = 4;
   auto button = [&](const char* name, QStyle::StandardPixmap glyph, const char* hint) {
     auto* b = Placed(new QToolButton(client), name, QRect(x, 2, kButtonSize, kButtonSize));
-    b->setIcon(style()->standardIcon(glyph));
-    b->setIconSize(QSize(24, 24));
+    b->setIcon(ButtonGlyph(*style(), glyph));
+    b->setIconSize(QSize(kGlyphSize, kGlyphSize));
     b->setToolTip(hint);
     b->setAutoRaise(true);
     x += kButtonSize + 2;

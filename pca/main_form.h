@@ -87,11 +87,9 @@ class TMainForm : public QMainWindow {
   int harmonics_ = 0;          // N
   int analysedHarmonics_ = 0;  // H
   int effectiveCount_ = 0;
-  int analysedSize_ = 0;  // P
   int components_ = 0;
   bool covariance_ = true;
-  std::array<bool, 4> letters_{};   // a, b, c, d ticked in the PCA dialog
-  std::array<bool, 4> constant_{};  // a1 ... d1 of the loaded result
+  std::array<bool, 4> letters_{};  // a, b, c, d ticked in the PCA dialog
 };
 
 }  // namespace tellix::tavoro

@@ -13,20 +13,31 @@
 namespace tellix::tavoro {
 
 void TMainForm::btAnalTavoroClick() {
+  int analysedHarmonics = 0;
+  std::array<bool, 4> letters{};
   {
     TTavoroDlg dialog(nefPath_, nefInfForm_->seNumHarm->value(), this);
     if (RunModal(dialog) != QDialog::Accepted) return;
-    analysedHarmonics_ = dialog.seNumAnalHarm->value();
-    letters_ = dialog.LetterTicks();
-    covariance_ = true;
+    analysedHarmonics = dialog.seNumAnalHarm->value();
+    letters = dialog.LetterTicks();
   }
-  harmonics_ = nefInfForm_->seNumHarm->value();
   const auto chosen =
       AppDialogs().SaveFileName(this, {.filter = kResultFilter,
                                        .fileName = WithExtension(nefPath_, kResultExtension),
                                        .overwritePrompt = true});
   if (!chosen) return;
-  resultPath_ = WithDefaultExtension(*chosen, kResultExtension);
+  const QString resultPath = WithDefaultExtension(*chosen, kResultExtension);
+  // The analysis would replace the file it reads: the command stops with
+  // every setting and the result shown as they were.
+  if (IsSameFile(resultPath, nefPath_)) {
+    ShowError(QString(kResultIsNefText).arg(resultPath), kFileErrorCaption);
+    return;
+  }
+  resultPath_ = resultPath;
+  harmonics_ = nefInfForm_->seNumHarm->value();
+  analysedHarmonics_ = analysedHarmonics;
+  letters_ = letters;
+  covariance_ = true;
 
   const bool done = RunAnalysis();
   if (!done) {

@@ -17,6 +17,18 @@
 #include "ui/start_program.h"
 
 namespace tellix::tavoro {
+namespace {
+
+// Why the score file cannot be written over a file the scoring reads, or
+// empty when it can.
+QString ScoreFileRefusal(const QString& scorePath, const QString& nefPath,
+                         const QString& resultPath) {
+  if (IsSameFile(scorePath, nefPath)) return QString(kScoreIsNefText).arg(scorePath);
+  if (IsSameFile(scorePath, resultPath)) return QString(kScoreIsResultText).arg(scorePath);
+  return {};
+}
+
+}  // namespace
 
 void TMainForm::btReportClick() {
   if (tavoroInfForm_) tavoroInfForm_->btReportClick();
@@ -27,10 +39,18 @@ void TMainForm::btAnalCalcScoreClick() {
   int count = 0;
   {
     TScorvelDlg dialog(effectiveCount_, components_, nefOpen_ ? nefPath_ : QString(), this);
+    // Shown again, with the names as they were, until both files are chosen
+    // and the score file is neither of the files read.
     for (;;) {
       if (RunModal(dialog) != QDialog::Accepted) return;
-      if (!dialog.NefFileEdit->text().isEmpty() && !dialog.PcsFileEdit->text().isEmpty()) break;
-      ShowError(kSelectFilesText, kSelectFilesCaption);
+      if (dialog.NefFileEdit->text().isEmpty() || dialog.PcsFileEdit->text().isEmpty()) {
+        ShowError(kSelectFilesText, kSelectFilesCaption);
+        continue;
+      }
+      const QString refusal =
+          ScoreFileRefusal(dialog.PcsFileEdit->text(), dialog.NefFileEdit->text(), resultPath_);
+      if (refusal.isEmpty()) break;
+      ShowError(refusal, kFileErrorCaption);
     }
     nefPath = dialog.NefFileEdit->text();
     scorePath = dialog.PcsFileEdit->text();
@@ -74,6 +94,10 @@ void TMainForm::btAnalRecContClick() {
                                        .overwritePrompt = true});
   if (!chosen) return;
   const QString pccPath = WithDefaultExtension(*chosen, kContourExtension);
+  if (IsSameFile(pccPath, resultPath_)) {
+    ShowError(QString(kContourIsResultText).arg(pccPath), kFileErrorCaption);
+    return;
+  }
   int status = 0;
   {
     BusyCursor busy;

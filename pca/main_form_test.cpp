@@ -18,6 +18,7 @@
 #include "cli/report_command.h"
 #include "pca/about_box.h"
 #include "pca/calc_dlg.h"
+#include "pca/caption_fit.h"
 #include "pca/principal_axes.h"
 #include "pca/reconst_cont_dlg.h"
 #include "pca/report_dlg.h"
@@ -177,8 +178,20 @@ TEST_F(Tavoro, TheMainWindowAtStart) {
       {form_->btAnalRecCont, "Reconstruct Principal Component Contours"},
       {form_->btViewerOption, "Viewer Option"},
   };
+  // How much a glyph covers: a disabled one shows clearly fainter.
+  auto ink = [](const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    long long sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+    return sum;
+  };
   int left = -1;
   for (const auto& [button, hint] : hints) {
+    SCOPED_TRACE(hint);
+    const QIcon& glyph = button->icon();
+    EXPECT_LT(2 * ink(glyph.pixmap(button->iconSize(), QIcon::Disabled)),
+              ink(glyph.pixmap(button->iconSize(), QIcon::Normal)));
     EXPECT_EQ(button->toolTip(), hint);
     EXPECT_GT(button->x(), left);  // left to right in this order
     left = button->x();
@@ -364,6 +377,13 @@ TEST_F(Tavoro, TheResultWindowShowsEachMethod) {
   EXPECT_EQ(window->sgStd->item(0, 0)->text(), "Constant      ");
   EXPECT_EQ(window->sgStd->item(0, 3)->text(), " 1.000000E+000");
   EXPECT_EQ(window->sgEigenValue->horizontalHeaderItem(3)->text(), "> 1/77");
+  // The proportions keep their designed widths, and the marks are in view.
+  window->PageControl1->setCurrentWidget(window->tsEigenValue);
+  const QTableWidget* eigenvalues = window->sgEigenValue;
+  EXPECT_EQ(eigenvalues->columnWidth(1), 95);
+  EXPECT_EQ(eigenvalues->columnWidth(2), 95);
+  EXPECT_LE(eigenvalues->columnViewportPosition(3) + eigenvalues->columnWidth(3),
+            eigenvalues->viewport()->width());
   EXPECT_EQ(window->lbResultFile->text().toStdString(), covariance.string());
   EXPECT_EQ(window->lbConstCoef->text(), "a1 b1 c1 ");
   EXPECT_EQ(window->lbNumPrinComp->text(), "77");
@@ -544,6 +564,112 @@ TEST_F(Tavoro, TheScoreDialogAsksUntilBothFilesAreChosen) {
   EXPECT_EQ(starts_.starts(), (std::vector<Start>{{"xdg-open", {score}}}));
 }
 
+TEST_F(Tavoro, TheScoreDialogTakesTheChosenNefFileAsItIs) {
+  // A NEF file named without an extension is still the file chosen.
+  const fs::path nef = WriteNef("leaves", 3, test_results::RandomObjects(4, 3, 5));
+  TScorvelDlg dialog(1, 5, QString());
+  dialogs_.QueueOpenFileName(QString::fromStdString(nef.string()));
+  dialog.btNefFileOpen->click();
+  EXPECT_EQ(dialog.NefFileEdit->text().toStdString(), nef.string());
+}
+
+TEST_F(Tavoro, NoOutputReplacesAFileItsCommandReads) {
+  const QString nef = SampleNef();
+  Open(nef);
+  const QString result = Name("leaves.pcr");
+  Analyse(result);
+  TTavoroInfForm* window = form_->tavoroInfForm();
+  ASSERT_NE(window, nullptr);
+  const std::string nefBytes = ReadWholeFile(nef.toStdString());
+  const std::string resultBytes = ReadWholeFile(result.toStdString());
+  const std::vector<bool> states = States();
+  // Each refused command leaves both files, the enabling and the result
+  // window as they were, and starts nothing.
+  auto expectRefused = [&](const QString& text) {
+    EXPECT_EQ(dialogs_.messages().back(), (Message{text, "File Error", MessageIcon::Error}));
+    EXPECT_EQ(ReadWholeFile(nef.toStdString()), nefBytes);
+    EXPECT_EQ(ReadWholeFile(result.toStdString()), resultBytes);
+    EXPECT_EQ(States(), states);
+    EXPECT_EQ(form_->tavoroInfForm(), window);
+    EXPECT_EQ(window->lbResultFile->text(), result);
+    EXPECT_TRUE(starts_.starts().empty());
+  };
+
+  // The analysis: the result named through a link to the NEF file.
+  const QString nefLink = Name("nef link.pcr");
+  fs::create_symlink(nef.toStdString(), nefLink.toStdString());
+  Analyse(nefLink, [](TTavoroDlg& d) { d.seNumAnalHarm->setValue(2); });
+  expectRefused(nefLink +
+                " is the NEF file the analysis reads: it is left as it is. Choose another "
+                "name for the PCA result file.");
+  EXPECT_EQ(window->display().size, 77);
+
+  // The report: the result spelled another way.
+  const QString resultSpelled = QString::fromStdString((Path(".") / "leaves.pcr").string());
+  Queue(PressOk<TReportDlg>());
+  dialogs_.QueueSaveFileName(resultSpelled);
+  form_->btReport->click();
+  expectRefused(resultSpelled +
+                " is the PCA result file the report is made from: it is left as it is. Choose "
+                "another name for the report file.");
+
+  // The contours: the result itself, the name the refused analysis did not
+  // change.
+  Queue(PressOk<TReconstContDlg>());
+  dialogs_.QueueSaveFileName(result);
+  form_->btAnalRecCont->click();
+  EXPECT_EQ(dialogs_.fileDialogs().back().options.fileName, Name("leaves.pcc"));
+  expectRefused(result +
+                " is the PCA result file the contours are reconstructed from: it is left as it "
+                "is. Choose another name for the contour file.");
+
+  // The scores: the dialog comes back after each refusal with its names,
+  // until a third name is chosen.
+  const QString score = Name("leaves.pcs");
+  QStringList shownScoreNames;
+  for (const QString& name : {nef, result, score})
+    Queue(PressOk<TScorvelDlg>([&, name](TScorvelDlg& d) {
+      shownScoreNames << d.PcsFileEdit->text();
+      d.PcsFileEdit->setText(name);
+    }));
+  form_->btAnalCalcScore->click();
+  const auto& shown = dialogs_.messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(std::vector<Message>(shown.end() - 2, shown.end()),
+            (std::vector<Message>{
+                {nef + " is the NEF file to be scored: it is left as it is. Choose another name "
+                       "for the score file.",
+                 "File Error", MessageIcon::Error},
+                {result + " is the PCA result file the scores are computed from: it is left as it "
+                          "is. Choose another name for the score file.",
+                 "File Error", MessageIcon::Error}}));
+  EXPECT_EQ(shownScoreNames, (QStringList{"", nef, result}));
+  EXPECT_EQ(ReadWholeFile(nef.toStdString()), nefBytes);
+  EXPECT_EQ(ReadWholeFile(result.toStdString()), resultBytes);
+  EXPECT_EQ(Lines(score.toStdString()).size(), 25u);
+  EXPECT_EQ(States(), states);
+  EXPECT_EQ(starts_.starts(), (std::vector<Start>{{"xdg-open", {score}}}));
+  EXPECT_EQ(dialogs_.messages().size(), 5u);
+}
+
+TEST(TavoroDialogs, AreWideEnoughForTheirWholeCaption) {
+  TTavoroDlg pca("/data/leaves.nef", 20);
+  TReportDlg report(true);
+  TScorvelDlg scores(4, 77, {});
+  TReconstContDlg contours(4, 77);
+  TViewerOptionDlg viewer(true, "xdg-open");
+  for (const QDialog* dialog :
+       std::initializer_list<const QDialog*>{&pca, &report, &scores, &contours, &viewer}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    EXPECT_GE(dialog->width(), CaptionWidth(*dialog));
+    // The controls stay in the middle.
+    const QPushButton* ok = dialog->findChild<QPushButton*>("OKBtn");
+    const QPushButton* cancel = dialog->findChild<QPushButton*>("CancelBtn");
+    EXPECT_LE(std::abs(ok->x() + cancel->geometry().right() - dialog->width()), 16);
+  }
+  EXPECT_EQ(contours.pos(), QPoint(694, 206));
+}
+
 TEST(ComponentCountBox, OpensWithinTwentyAndTicksToTheEffectiveCount) {
   const struct {
     int effective, components, opened, ticked, maximum;
@@ -673,11 +799,7 @@ TEST_F(Tavoro, AWholeUseOfTheProgram) {
       EXPECT_TRUE(reader.ReadBlock(pcc.coefficients(), pcc.harmoCount()));
   }
   // The result file too reads whole by the score and contour libraries' reader.
-  std::ifstream in(result.toStdString(), std::ios::binary);
-  TextReader axesReader(in);
-  PrincipalAxes axes;
-  EXPECT_TRUE(ReadPrincipalAxes(axesReader, true, axes));
-  EXPECT_EQ(axes.size, 77);
+  EXPECT_EQ(test_results::Axes(result.toStdString()).size, 77);
 
   EXPECT_TRUE(dialogs_.messages().empty());
   for (const auto& m : dialogs_.messages()) ADD_FAILURE() << m.text.toStdString();

@@ -4,7 +4,7 @@
 #include <limits>
 #include <sstream>
 
-#include "converter/harmonic_limits.h"
+#include "formats/harmonic_limits.h"
 #include "formats/textio/line_end.h"
 #include "formats/textio/text_reader.h"
 #include "pca/coefficient_flags.h"

@@ -34,7 +34,7 @@ bool AllFinite(const std::vector<double>& values) {
 // Skips the header lines and feeds every record to `statistics`.
 PcaStatus ReadObjects(std::istream& nef, const PcaRequest& request,
                       CoefficientStatistics& statistics) {
-  TextReader reader(nef);
+  TextReader reader(nef, TextReader::StreamUse::Exclusive);
   std::string line;
   for (int i = 0; i < request.headerLines; ++i)
     if (!reader.ReadLine(line)) break;

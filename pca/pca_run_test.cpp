@@ -6,6 +6,7 @@
 #include "pca/pca_status.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
+#include "test_support/failing_allocations.h"
 #include "test_support/result_fixtures.h"
 
 namespace tellix {
@@ -39,14 +40,6 @@ Moments TwoPass(const std::vector<Object>& objects, int size) {
 
 class PcaRun : public test_results::ResultFiles {
  protected:
-  PrincipalAxes ReadAxes(const test_results::fs::path& result) {
-    std::ifstream in(result, std::ios::binary);
-    TextReader reader(in);
-    PrincipalAxes axes;
-    EXPECT_TRUE(ReadPrincipalAxes(reader, true, axes));
-    return axes;
-  }
-
   // Unit, mutually orthogonal rows, A v = lambda v, largest first, and the
   // largest-magnitude element of each row positive.
   static void ExpectEigenSystem(const std::vector<double>& matrix, const PrincipalAxes& axes) {
@@ -82,7 +75,7 @@ TEST_F(PcaRun, CovarianceOfAKnownSample) {
   ASSERT_EQ(Analyse(nef, result, 1, kSampleFlags), 0);
 
   const Moments expected = TwoPass(test_results::NefObjects(nef), 3);
-  const PrincipalAxes axes = ReadAxes(result);
+  const PrincipalAxes axes = test_results::Axes(result);
   ASSERT_EQ(axes.size, 3);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(axes.means[i], expected.means[i], 1e-15) << i;
   const auto matrix = test_results::BlockNumbers(result, kCovarianceHeader, 3);
@@ -99,7 +92,7 @@ TEST_F(PcaRun, TwoByTwoEigenvaluesInClosedForm) {
   for (const auto& o : test_results::NefObjects(nef)) cd.push_back({o[2], o[3], 0, 0});
   const auto c = TwoPass(cd, 2).covariance;
   const double half = (c[0] + c[3]) / 2, root = std::hypot((c[0] - c[3]) / 2, c[1]);
-  const PrincipalAxes axes = ReadAxes(result);
+  const PrincipalAxes axes = test_results::Axes(result);
   EXPECT_NEAR(axes.eigenvalues[0], half + root, 1e-14);
   EXPECT_NEAR(axes.eigenvalues[1], half - root, 1e-14);
   ExpectEigenSystem(test_results::BlockNumbers(result, kCovarianceHeader, 2), axes);
@@ -115,7 +108,7 @@ TEST_F(PcaRun, CorrelationOfAKnownSample) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       EXPECT_NEAR(matrix[i * 3 + j], c[i * 3 + j] / std::sqrt(c[i * 3 + i] * c[j * 3 + j]), 1e-14);
-  const PrincipalAxes axes = ReadAxes(result);
+  const PrincipalAxes axes = test_results::Axes(result);
   ExpectEigenSystem(matrix, axes);
   const auto lines = test_results::Lines(result);
   EXPECT_EQ(lines[8], "Correlation");
@@ -226,7 +219,8 @@ TEST_F(PcaRun, LayoutOfTwentyHarmonics) {
   expectLine("[EIGEN VECTOR]");
   expectBlock();
   EXPECT_EQ(at, lines.size());
-  ExpectEigenSystem(test_results::BlockNumbers(result, kCovarianceHeader, 77), ReadAxes(result));
+  ExpectEigenSystem(test_results::BlockNumbers(result, kCovarianceHeader, 77),
+                    test_results::Axes(result));
 }
 
 TEST_F(PcaRun, SameDataGivesTheSameFile) {
@@ -280,11 +274,32 @@ TEST_F(PcaRun, FailuresWriteNoResultFile) {
   EXPECT_EQ(ReadWholeFile(sample), text);
 }
 
+// Memory running out at any allocation of a run gives its own status and no
+// result file, and the process goes on.
+TEST_F(PcaRun, OutOfMemoryAnywhereReportsItsOwnStatus) {
+  const auto nef = WriteNef("sample.nef", 1, kSample, false);
+  const auto result = Path("out.pcr");
+  const std::string request = WriteRequest(nef, result, 1, kSampleFlags).string();
+  std::size_t granted = 0;
+  for (;; ++granted) {
+    int status = 0;
+    {
+      FailingAllocations failing(granted);
+      status = Tavoro(request.c_str());
+    }
+    if (status == 0) break;
+    SCOPED_TRACE(granted);
+    ASSERT_EQ(status, static_cast<int>(PcaStatus::OutOfMemory));
+    ASSERT_FALSE(test_results::fs::exists(result));
+  }
+  EXPECT_GT(granted, 10u) << "the run allocates";
+}
+
 TEST_F(PcaRun, ConstantCoefficientInACovarianceGivesAZeroEigenvalue) {
   const auto flat = WriteNef("flat.nef", 1, {{1, 0, 0, 1}, {1, 0, 0, 2}, {1, 0, 0, 3}});
   const auto result = Path("flat.pcr");
   ASSERT_EQ(Analyse(flat, result, 1, {1, 0, 0, 1}), 0);
-  const PrincipalAxes axes = ReadAxes(result);
+  const PrincipalAxes axes = test_results::Axes(result);
   EXPECT_EQ(axes.eigenvalues, (std::vector<double>{1, 0}));
 }
 
@@ -306,6 +321,7 @@ TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
       {"method 2", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n1\r\n2\r\n1 1 1 0\r\n", 1},
       {"H above N", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n2\r\n0\r\n1 1 1 0\r\n", 1},
       {"N of 0", nef.string() + "\r\nr.pcr\r\n2\r\n0\r\n1\r\n0\r\n", 1},
+      {"H of 0", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n0\r\n0\r\n1 1 1 0\r\n", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -315,6 +331,21 @@ TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
   }
   EXPECT_EQ(Tavoro(Path("none.tmp").string().c_str()), 1);
   EXPECT_EQ(Tavoro(nullptr), 1);
+}
+
+// Each path stands on a line of its own.
+TEST(PcaRequest, APathWithALineBreakCannotBeWritten) {
+  const struct {
+    const char* path;
+    bool writable;
+  } kCases[] = {
+      {"/data/leaves 1.nef", true},
+      {"/data/l\u00e4ufer.nef", true},
+      {"/data/a\nb.nef", false},
+      {"/data/a\rb.nef", false},
+      {"\n", false},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(WritablePath(c.path), c.writable) << c.path;
 }
 
 TEST_F(PcaRun, SecondHarmonicMayNotBeConstant) {

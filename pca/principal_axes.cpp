@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -63,7 +64,7 @@ bool ReadNumbers(TextReader& reader, std::string_view header, std::int64_t count
 
 }  // namespace
 
-bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& axes,
+bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes,
                        std::string* problem) {
   if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, kHarmonicsKey))
     return false;
@@ -86,9 +87,10 @@ bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& 
     return false;
 
   axes.eigenvalues.clear();
-  if (withEigenvalues && (!FindResultLine(reader, kEigenvaluesHeader) ||
-                          !ReadNumbers(reader, kEigenvaluesHeader, axes.size, MemoryUse::Vector,
-                                       axes.eigenvalues, problem)))
+  if (eigenvalues == AxesEigenvalues::Read &&
+      (!FindResultLine(reader, kEigenvaluesHeader) ||
+       !ReadNumbers(reader, kEigenvaluesHeader, axes.size, MemoryUse::Vector, axes.eigenvalues,
+                    problem)))
     return false;
 
   if (!FindResultLine(reader, kEigenvectorsHeader)) return false;
@@ -97,6 +99,14 @@ bool ReadPrincipalAxes(TextReader& reader, bool withEigenvalues, PrincipalAxes& 
   if (rows != axes.size || columns != axes.size) return false;
   return ReadNumbers(reader, kEigenvectorsHeader, static_cast<std::int64_t>(axes.size) * axes.size,
                      MemoryUse::Matrix, axes.eigenvectors, problem);
+}
+
+bool ReadPrincipalAxes(const std::filesystem::path& path, AxesEigenvalues eigenvalues,
+                       PrincipalAxes& axes, std::string* problem) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  TextReader reader(file);
+  return ReadPrincipalAxes(reader, eigenvalues, axes, problem);
 }
 
 }  // namespace tellix

@@ -1,5 +1,6 @@
 #include "pca/reconst_cont_dlg.h"
 
+#include "pca/caption_fit.h"
 #include "pca/component_count_box.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -27,6 +28,7 @@ TReconstContDlg::TReconstContDlg(int effectiveCount, int components, QWidget* pa
   CancelBtn = Placed(new QPushButton("Cancel", this), "CancelBtn", QRect(156, 116, 75, 25));
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  FitCaption(*this);
   move(694, 206);
 }
 

@@ -1,5 +1,6 @@
 #include "pca/report_dlg.h"
 
+#include "pca/caption_fit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -38,6 +39,7 @@ TReportDlg::TReportDlg(bool covariance, QWidget* parent)
   CancelBtn = Placed(new QPushButton("Cancel", this), "CancelBtn", QRect(150, 188, 75, 25));
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  FitCaption(*this);
   CentreOnScreen(*this);
 }
 

@@ -36,16 +36,16 @@ std::string Written(const PcaResult& result) {
   return out.str();
 }
 
-bool Read(const std::string& text, bool withEigenvalues, PrincipalAxes& axes) {
+bool Read(const std::string& text, AxesEigenvalues eigenvalues, PrincipalAxes& axes) {
   std::istringstream in(text);
   TextReader reader(in);
-  return ReadPrincipalAxes(reader, withEigenvalues, axes);
+  return ReadPrincipalAxes(reader, eigenvalues, axes);
 }
 
 TEST(PrincipalAxes, ReadsBackExactlyWhatWasWritten) {
   const PcaResult written = SampleResult();
   PrincipalAxes axes;
-  ASSERT_TRUE(Read(Written(written), true, axes));
+  ASSERT_TRUE(Read(Written(written), AxesEigenvalues::Read, axes));
   EXPECT_EQ(axes.harmonics, 2);
   EXPECT_EQ(axes.size, 4);
   EXPECT_EQ(axes.flags, written.flags);
@@ -62,21 +62,21 @@ TEST(PrincipalAxes, ToleratesWhatTheLayoutLeavesOpen) {
   const struct {
     const char* what;
     std::string text;
-    bool withEigenvalues;
+    AxesEigenvalues eigenvalues;
   } cases[] = {
-      {"LF line ends", lf, true},
-      {"lines before the first header", "junk\r\n\r\n" + text, true},
+      {"LF line ends", lf, AxesEigenvalues::Read},
+      {"lines before the first header", "junk\r\n\r\n" + text, AxesEigenvalues::Read},
       {"extra lines between sections",
-       Replaced(text, "[EIGEN VECTOR]", "comment\r\n\r\n[EIGEN VECTOR]"), true},
+       Replaced(text, "[EIGEN VECTOR]", "comment\r\n\r\n[EIGEN VECTOR]"), AxesEigenvalues::Read},
       {"the matrix section missing, never read",
-       Replaced(text, "[COVARIANCE MATRIX]", "[SOMETHING ELSE]"), true},
+       Replaced(text, "[COVARIANCE MATRIX]", "[SOMETHING ELSE]"), AxesEigenvalues::Read},
       {"the eigenvalue section missing, for the score library",
-       Replaced(text, "[EIGEN VALUE]", "[NO VALUES]"), false},
+       Replaced(text, "[EIGEN VALUE]", "[NO VALUES]"), AxesEigenvalues::Skip},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PrincipalAxes axes;
-    ASSERT_TRUE(Read(c.text, c.withEigenvalues, axes));
+    ASSERT_TRUE(Read(c.text, c.eigenvalues, axes));
     EXPECT_EQ(axes.eigenvectors, SampleResult().eigenvectors);
   }
 }
@@ -107,7 +107,7 @@ TEST(PrincipalAxes, RefusesDamagedFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PrincipalAxes axes;
-    EXPECT_FALSE(Read(c.text, true, axes));
+    EXPECT_FALSE(Read(c.text, AxesEigenvalues::Read, axes));
   }
 }
 
@@ -117,7 +117,7 @@ TEST(PrincipalAxes, AHugeClaimedSizeAllocatesOnlyWhatTheFileHolds) {
   std::string text = Written(SampleResult());
   text = Replaced(text, "NumHarm\r\n2", "NumHarm\r\n2000000000");
   PrincipalAxes axes;
-  EXPECT_FALSE(Read(text, true, axes));
+  EXPECT_FALSE(Read(text, AxesEigenvalues::Read, axes));
 }
 
 TEST(WritePcaResult, IntegerValueLinesAndFlagPairs) {
@@ -146,12 +146,15 @@ TEST(EffectiveCount, CountsSharesAboveOneOverP) {
   EXPECT_EQ(EffectiveCount({0.25000001, 0.25, 0.25, 0.24999999}), 0);
 }
 
-TEST(ExitOutOfMemoryDeathTest, WritesItsTextAndExitsWithOne) {
-  EXPECT_EXIT(ExitOutOfMemory(MemoryUse::Vector), ::testing::ExitedWithCode(1),
+TEST(ExitIfOutOfMemoryDeathTest, WritesItsTextAndExitsWithOne) {
+  const auto failing = [](MemoryUse use) {
+    ExitIfOutOfMemory(use, []() -> int { throw std::bad_alloc(); });
+  };
+  EXPECT_EXIT(failing(MemoryUse::Vector), ::testing::ExitedWithCode(1),
               "^insufficent memory available\n$");
-  EXPECT_EXIT(ExitOutOfMemory(MemoryUse::Matrix), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(failing(MemoryUse::Matrix), ::testing::ExitedWithCode(1),
               "^insufficient memory available\n$");
-  EXPECT_EXIT(ExitOutOfMemory(MemoryUse::Flags), ::testing::ExitedWithCode(1), "^$");
+  EXPECT_EXIT(failing(MemoryUse::Flags), ::testing::ExitedWithCode(1), "^$");
 }
 
 }  // namespace

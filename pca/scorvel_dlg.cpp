@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "pca/caption_fit.h"
 #include "pca/component_count_box.h"
 #include "pca/file_names.h"
 #include "pca/tavoro_texts.h"
@@ -55,13 +56,15 @@ TScorvelDlg::TScorvelDlg(int effectiveCount, int components, const QString& nefP
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(btNefFileOpen, &QPushButton::clicked, this, &TScorvelDlg::btNefFileOpenClick);
   connect(btPcsFileOpen, &QPushButton::clicked, this, &TScorvelDlg::btPcsFileOpenClick);
+  FitCaption(*this);
   CentreOnScreen(*this);
 }
 
 void TScorvelDlg::btNefFileOpenClick() {
   const auto chosen = AppDialogs().OpenFileName(
       this, {.filter = kScoreNefFilter, .fileName = NefFileEdit->text(), .mustExist = true});
-  if (chosen) NefFileEdit->setText(WithDefaultExtension(*chosen, kNefExtension));
+  // The open dialog only returns a file that exists: it is taken as it is.
+  if (chosen) NefFileEdit->setText(*chosen);
 }
 
 void TScorvelDlg::btPcsFileOpenClick() {

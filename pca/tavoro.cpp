@@ -1,13 +1,18 @@
 #include "pca/tavoro.h"
 
 #include <fstream>
-#include <new>
 
+#include "formats/exports/export_guard.h"
 #include "pca/pca_request.h"
 #include "pca/pca_run.h"
 
 namespace tellix {
 namespace {
+
+// The analysis reports memory running out as its own status; the process
+// goes on.
+constexpr ExportGuard<std::int32_t> kGuard{OutOfMemory::ReturnResult,
+                                           static_cast<std::int32_t>(PcaStatus::OutOfMemory)};
 
 PcaStatus Analyse(const char* requestPath) {
   std::ifstream file(requestPath, std::ios::binary);
@@ -21,14 +26,11 @@ PcaStatus Analyse(const char* requestPath) {
 }  // namespace tellix
 
 int32_t Tavoro(const char* requestPath) {
-  using tellix::PcaStatus;
-  PcaStatus status = PcaStatus::Failed;
-  try {
-    status = requestPath ? tellix::Analyse(requestPath) : PcaStatus::BadRequest;
-  } catch (const std::bad_alloc&) {
-    status = PcaStatus::OutOfMemory;
-  } catch (...) {
-    status = PcaStatus::Failed;
-  }
-  return static_cast<int32_t>(status);
+  using namespace tellix;
+  return kGuard(
+      [&] {
+        return static_cast<std::int32_t>(requestPath ? Analyse(requestPath)
+                                                     : PcaStatus::BadRequest);
+      },
+      static_cast<std::int32_t>(PcaStatus::Failed));
 }

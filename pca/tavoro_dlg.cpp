@@ -1,5 +1,6 @@
 #include "pca/tavoro_dlg.h"
 
+#include "pca/caption_fit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -35,6 +36,7 @@ TTavoroDlg::TTavoroDlg(const QString& nefPath, int harmonics, QWidget* parent)
   CancelBtn = Placed(new QPushButton("Cancel", this), "CancelBtn", QRect(174, 152, 75, 25));
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  FitCaption(*this);
   CentreOnScreen(*this);
 }
 

@@ -70,6 +70,24 @@ void Fill(QTableWidget* grid, const TextGrid& texts) {
     }
 }
 
+// The eigenvalue grid's widths, set once its columns exist. Only the
+// eigenvalue column holds the exponent form, and the row headers take no
+// more than the last component's name needs, so that the mark column stays
+// in view beside the scroll bar.
+void SizeEigenvalueColumns(QTableWidget& grid, const TextGrid& texts) {
+  QHeaderView& columns = *grid.horizontalHeader();
+  if (columns.count() != 4) return;
+  auto textWidth = [&](const std::string& text) {
+    return grid.fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 2 * kCellPadding;
+  };
+  columns.resizeSection(0, ColumnWidth(grid, kEigenvalueWidths[1]));
+  columns.resizeSection(1, kEigenvalueWidths[2]);
+  columns.resizeSection(2, kEigenvalueWidths[3]);
+  columns.resizeSection(3, std::max(kEigenvalueWidths[4], textWidth(texts.at(0, 4))));
+  grid.verticalHeader()->setFixedWidth(
+      std::min(kEigenvalueWidths[0], textWidth(texts.at(texts.rows() - 1, 0))));
+}
+
 }  // namespace
 
 TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -92,13 +110,6 @@ TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   sgStd = Grid(tsStd, "sgStd", kColumnWidth, gridHeight);
   sgMatrix = Grid(tsMatrix, "sgMatrix", kColumnWidth, gridHeight);
   sgEigenValue = Grid(tsEigenValue, "sgEigenValue", kEigenvalueWidths[0], gridHeight - 28);
-  for (int column = 1; column < 4; ++column)
-    sgEigenValue->horizontalHeader()->resizeSection(
-        column - 1, ColumnWidth(*sgEigenValue, kEigenvalueWidths[column]));
-  // The mark column is as wide as its header, "> 1/" and the count.
-  sgEigenValue->horizontalHeader()->resizeSection(
-      3, std::max(kEigenvalueWidths[4],
-                  sgEigenValue->fontMetrics().horizontalAdvance("> 1/000") + 2 * kCellPadding));
   sgEigenVector = Grid(tsEigenVector, "sgEigenVector", kColumnWidth, gridHeight);
 
   auto* totalPanel =
@@ -107,9 +118,10 @@ TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   Placed(new QLabel("Total Variance : ", totalPanel), "lbTotalCaption", QRect(8, 5, 100, 16));
   lbTotalVariance = Placed(new QLabel(totalPanel), "lbTotalVariance", QRect(110, 5, 200, 16));
 
-  btReport = Placed(
-      new BitButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), " Make Report", this),
-      "btReport", QRect(kClientWidth - 125, 370, 117, 30));
+  // The glyph left of the caption, which begins with a blank to keep them apart.
+  btReport = Placed(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                    " Make Report", this),
+                    "btReport", QRect(kClientWidth - 125, 370, 117, 30));
   connect(btReport, &QPushButton::clicked, this, &TTavoroInfForm::btReportClick);
   PageControl1->setCurrentWidget(tsMean);
 }
@@ -171,7 +183,8 @@ bool TTavoroInfForm::LoadResult(const QString& path) {
   if (!whole)
     AppDialogs().ShowMessage(
         this, QString::fromStdString(DamagedResultMessage(path.toStdString(), problem)),
-        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatCaption, MessageIcon::Error);
+        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatErrorCaption,
+        MessageIcon::Error);
   return whole;
 }
 
@@ -201,6 +214,7 @@ void TTavoroInfForm::ShowDisplay() {
   Fill(sgStd, display_.std);
   Fill(sgMatrix, display_.matrix);
   Fill(sgEigenValue, display_.eigenvalues);
+  SizeEigenvalueColumns(*sgEigenValue, display_.eigenvalues);
   Fill(sgEigenVector, display_.eigenvectors);
   lbTotalVariance->setText(QString::fromStdString(display_.totalVariance));
   PageControl1->setTabText(PageControl1->indexOf(tsMatrix), MatrixCaption(display_.covariance));
@@ -213,13 +227,19 @@ void TTavoroInfForm::btReportClick() {
     if (RunModal(dialog) != QDialog::Accepted) return;
     reportChoices_ = dialog.Choices();
   }
-  const auto chosen = AppDialogs().SaveFileName(
-      this, {.filter = kReportFilter,
-             .fileName =
-                 WithExtension(QString::fromStdString(display_.info.resultsFile), kReportExtension),
-             .overwritePrompt = true});
+  const QString resultPath = QString::fromStdString(display_.info.resultsFile);
+  const auto chosen =
+      AppDialogs().SaveFileName(this, {.filter = kReportFilter,
+                                       .fileName = WithExtension(resultPath, kReportExtension),
+                                       .overwritePrompt = true});
   if (!chosen) return;
   const QString reportPath = WithDefaultExtension(*chosen, kReportExtension);
+  // Opening the report empties the file: never the result it is made from.
+  if (IsSameFile(reportPath, resultPath)) {
+    AppDialogs().ShowMessage(this, QString(kReportIsResultText).arg(reportPath), kFileErrorCaption,
+                             MessageIcon::Error);
+    return;
+  }
   std::ofstream file(std::filesystem::path(reportPath.toStdString()), std::ios::binary);
   if (file) WritePcaReport(file, display_, reportChoices_);
   file.close();

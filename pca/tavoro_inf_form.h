@@ -7,13 +7,13 @@
 #include <functional>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
 
 #include "pca/pca_report.h"
 #include "pca/result_display.h"
-#include "ui/bit_button.h"
 
 namespace tellix::tavoro {
 
@@ -60,7 +60,7 @@ class TTavoroInfForm : public QWidget {
   QTableWidget* sgEigenValue;
   QTableWidget* sgEigenVector;
   QLabel* lbTotalVariance;
-  BitButton* btReport;
+  QPushButton* btReport;
 
  private:
   void CreateInfoTab();

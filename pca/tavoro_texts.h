@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "formats/message_captions.h"
 #include "ui/suite_identity.h"
 
 namespace tellix::tavoro {
@@ -28,7 +29,6 @@ inline constexpr const char* kResultExtension = ".pcr";
 inline constexpr const char* kReportExtension = ".txt";
 inline constexpr const char* kScoreExtension = ".pcs";
 inline constexpr const char* kContourExtension = ".pcc";
-inline constexpr const char* kNefExtension = ".nef";
 
 // The viewer at start: the desktop's opener for the file's type.
 inline constexpr const char* kDefaultViewer = "xdg-open";
@@ -37,10 +37,26 @@ inline constexpr const char* kPagetteProgram = "pagette";
 inline constexpr const char* kCalculatingComponents = "Now Calcurating Principal Components...";
 inline constexpr const char* kCalculatingScores = "Now Calcurating PC Scores...";
 
-inline constexpr const char* kFileErrorCaption = "File Error";
 inline constexpr const char* kDeleteFailedText = "Failed in deleteing TMP File";
 inline constexpr const char* kSelectFilesText = "Please Select Input & Output File Name!!";
 inline constexpr const char* kSelectFilesCaption = "Caution";
-inline constexpr const char* kDataFormatCaption = "Data Format Error";
+
+// An output named as a file its own command reads is refused, with the
+// File Error caption; "%1" is the name chosen.
+inline constexpr const char* kResultIsNefText =
+    "%1 is the NEF file the analysis reads: it is left as it is. Choose another name for the PCA "
+    "result file.";
+inline constexpr const char* kReportIsResultText =
+    "%1 is the PCA result file the report is made from: it is left as it is. Choose another name "
+    "for the report file.";
+inline constexpr const char* kScoreIsNefText =
+    "%1 is the NEF file to be scored: it is left as it is. Choose another name for the score "
+    "file.";
+inline constexpr const char* kScoreIsResultText =
+    "%1 is the PCA result file the scores are computed from: it is left as it is. Choose another "
+    "name for the score file.";
+inline constexpr const char* kContourIsResultText =
+    "%1 is the PCA result file the contours are reconstructed from: it is left as it is. Choose "
+    "another name for the contour file.";
 
 }  // namespace tellix::tavoro

@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "pca/caption_fit.h"
 #include "pca/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/window_font.h"
@@ -30,6 +31,7 @@ TViewerOptionDlg::TViewerOptionDlg(bool useViewer, const QString& viewerPath, QW
   connect(cbUseViewer, &QCheckBox::toggled, this, &TViewerOptionDlg::cbUseViewerClick);
   connect(btSelectViewer, &QPushButton::clicked, this, &TViewerOptionDlg::btSelectViewerClick);
   cbUseViewerClick();
+  FitCaption(*this);
   CentreOnScreen(*this);
 }
 

@@ -17,7 +17,6 @@ constexpr int kClientWidth = 232;
 constexpr int kGroupWidth = kClientWidth - 14;
 constexpr int kClientHeight = 253;
 constexpr int kFontPixels = 12;
-constexpr int kLabelFontPixels = 16;
 constexpr int kMaxLineWidth = 10;
 constexpr int kMaxPerPageWithoutFile = 20;
 const char* const kLineStyleNames[kLineStyleCount] = {"Solid", "Dash", "Dot", "Dash Dot",
@@ -87,7 +86,9 @@ TDrawOptionBox::TDrawOptionBox(QWidget* mainForm)
   CreateContourTab();
   CreatePageTab();
   CreateFontTab();
-  FontDialog1 = FontDialog2 = WindowFont(QStringLiteral("Times New Roman"), kLabelFontPixels);
+  const LabelFonts defaults = DefaultLabelFonts();
+  FontDialog1 = defaults.prinNumber;
+  FontDialog2 = defaults.contourExplanation;
 }
 
 void TDrawOptionBox::CreateLayoutTab() {

@@ -179,6 +179,9 @@ void TMainForm::cobPageNumChange(int index) {
 void TMainForm::btFileCloseClick() {
   file_.reset();
   fileLoaded_ = false;
+  // The pages laid out go with the file; the next one is laid out anew.
+  pageCount_ = 0;
+  currentPage_ = 1;
   Image1->hide();
   StatusPanel1->clear();
   lbPrinNum->clear();

@@ -1,6 +1,7 @@
 // Printing the pages and saving them as PDF, SVG or PNG files.
 #include <QInputDialog>
 
+#include "formats/message_captions.h"
 #include "printing/main_form.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
@@ -57,7 +58,7 @@ void TMainForm::btPrintClick() {
 }
 
 void TMainForm::btSaveAsClick() {
-  if (!fileLoaded_) return;
+  if (!fileLoaded_ || pageCount_ < 1) return;
   if (const auto path = AppDialogs().SaveFileName(this, kSaveDialog)) SaveAs(*path);
 }
 
@@ -107,7 +108,7 @@ void TMainForm::SaveAs(const QString& chosen) {
   }
   if (!written) {
     AppDialogs().ShowMessage(this, QStringLiteral("Cannot write %1").arg(path),
-                             QStringLiteral("File Error"), MessageIcon::Error);
+                             QString::fromLatin1(kFileErrorCaption), MessageIcon::Error);
   } else if (!outcome.complete) {
     ReportUnread(outcome.unreadComponent);
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 
@@ -219,6 +220,27 @@ TEST_F(PagetteWindow, NothingToDrawIsToldAndDrawsNothing) {
   EXPECT_EQ(form_.previewImage(), shown);
 }
 
+// A file opened while nothing is to be drawn has no pages yet: nothing of
+// the file closed before it is printed or saved.
+TEST_F(PagetteWindow, AFileWithoutPagesLaidOutPrintsAndSavesNothing) {
+  Open(Pcc(12));
+  form_.btFileCloseClick();
+  for (QCheckBox* box : {form_.DrawOptionBox->cbOverlapped, form_.DrawOptionBox->cbMinus,
+                         form_.DrawOptionBox->cbMean, form_.DrawOptionBox->cbPlus})
+    box->setChecked(false);
+  Open(Pcc(3, "three.pcc"));
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(form_.pageCount(), 0);
+  const fs::path pdf = folder_.Path("printed.pdf");
+  dialogs_.QueuePrinter(true, QString::fromStdString(pdf.string()));
+  form_.btPrintClick();
+  EXPECT_EQ(dialogs_.printDialogs(), 0);
+  EXPECT_FALSE(fs::exists(pdf));
+  dialogs_.QueueSaveFileName(QString::fromStdString(folder_.Path("saved.pdf").string()));
+  form_.btSaveAsClick();
+  EXPECT_FALSE(fs::exists(folder_.Path("saved.pdf")));
+}
+
 TEST_F(PagetteWindow, FilesThatCannotBeReadAreReported) {
   const QString missing = QString::fromStdString(folder_.Path("none.pcc").string());
   Open(missing);
@@ -265,7 +287,12 @@ TEST_F(PagetteWindow, TheOptionWindowIsHiddenAndShownAgainWithItsMenuItem) {
 
 TEST_F(PagetteWindow, TheOptionWindowKeepsColoursAndFontsChosenInItsDialogs) {
   TDrawOptionBox& box = *form_.DrawOptionBox;
-  EXPECT_EQ(box.FontDialog1.pixelSize(), 16);
+  // Both fonts start as the pages of the batch command have them: Times
+  // New Roman 16 pixels high, or the font the desktop gives for it.
+  for (const QFont& font : {box.FontDialog1, box.FontDialog2}) {
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(font).family(), QFontInfo(DefaultLabelFonts().prinNumber).family());
+  }
   dialogs_.QueueColor(QColor(Qt::red));
   box.MinusCButton->click();
   dialogs_.QueueColor(std::nullopt);

@@ -95,6 +95,7 @@ PageOutcome DrawPage(QPainter& painter, PccFile& file, int page, const DrawSetti
   for (int k = pcs.first; k <= pcs.last; ++k) {
     const int idx = k - pcs.first;
     PccComponentReader reader(file.path(), k);
+    if (!reader.opened()) return {false, k};
     drawer.DrawPrinLabel(k, idx);
     int cell = 0;
     for (const ContourKind kind : kContourKinds) {

@@ -45,7 +45,8 @@ struct PageOutcome {
 // Draws page `page` of `file`; the settings must show at least one kind and
 // `page` must be one of the file's pages. `kindDrawn`, when given, runs
 // after each kind of each PC, so that a preview can show the page growing.
-// A number that cannot be read stops the drawing there; what was drawn stays.
+// A number that cannot be read, or a file that can no longer be opened, stops
+// the drawing there; what was drawn stays.
 PageOutcome DrawPage(QPainter& painter, PccFile& file, int page, const DrawSettings& settings,
                      const PageTarget& target, const LabelFonts& fonts,
                      const std::function<void()>& kindDrawn = {});

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "formats/rounding.h"
+#include "printing/contour_drawing.h"
 #include "printing/preview_target.h"
 #include "printing/testing/recording_paint_device.h"
 #include "printing/testing/test_pcc.h"
@@ -182,6 +183,19 @@ TEST_F(PageDrawing, EveryOutlineHas361PointsAndClosesOnItsFirst) {
   }
 }
 
+// At angle 0 the point is (a1, c1) times the scale: halves go to the even
+// neighbour, across and up alike.
+TEST(ContourPoints, HalvesRoundToTheEvenNeighbour) {
+  HarmonicTable table(1);
+  table[1] = {0.5, 0, -0.5, 0};
+  const struct {
+    double scale;
+    QPoint first;
+  } cases[] = {{1, {100, 100}}, {3, {102, 102}}, {5, {102, 102}}, {7, {104, 104}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ContourPoints(table, {100, 100}, c.scale)[0], c.first) << c.scale;
+}
+
 TEST_F(PageDrawing, AMissingComponentIsDrawnAsPointsAtItsCellCentresWithItsLabel) {
   const PageTarget target = Paper();
   const Drawn drawn = Draw(3, 1, target, {2});
@@ -251,6 +265,22 @@ TEST_F(PageDrawing, AnUnreadableNumberStopsThePageWhereItStands) {
   EXPECT_EQ(outcome.unreadComponent, 2);
   EXPECT_EQ(kindsDrawn, 4);                  // three of PC1, the -2 SD of PC2
   EXPECT_EQ(device.polylines().size(), 8u);  // and their outlines stay
+}
+
+// A file that has gone since it was opened is a read error, not a page of
+// points.
+TEST_F(PageDrawing, AFileGoneSinceItWasOpenedStopsThePage) {
+  const fs::path path = folder_.Path("gone.pcc");
+  test_pcc::WritePcc(path, 3, 1);
+  PccFile file(path, ReadPccHeader(path).header.value());
+  fs::remove(path);
+  RecordingPaintDevice device(kWidth, kHeight, kDpi);
+  QPainter painter(&device);
+  const PageOutcome outcome = DrawPage(painter, file, 1, settings_, Paper(), fonts_);
+  painter.end();
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.unreadComponent, 1);
+  EXPECT_TRUE(device.polylines().empty());
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "printing/pagette_messages.h"
 
+#include "formats/message_captions.h"
+
 namespace tellix {
-namespace {
-
-constexpr const char* kFileErrorCaption = "File Error";
-constexpr const char* kFormatErrorCaption = "Data Format Error";
-
-}  // namespace
 
 PagetteMessage OpenErrorMessage(const PccOpenResult& result, const QString& path) {
   switch (result.error) {
@@ -16,15 +12,17 @@ PagetteMessage OpenErrorMessage(const PccOpenResult& result, const QString& path
       return {QStringLiteral("%1 does not begin with the number of principal components and "
                              "the number of harmonics")
                   .arg(path),
-              kFormatErrorCaption};
+              kDataFormatErrorCaption};
     case PccOpenError::TooShort:
-      return {QStringLiteral("%1 is far too short for the %2 harmonics its first line claims")
+      return {QStringLiteral("%1 is far too short for the %2 principal components of %3 "
+                             "harmonics its first line claims")
                   .arg(path)
-                  .arg(result.claimedHarmonics),
-              kFormatErrorCaption};
+                  .arg(result.claimed.pcCount)
+                  .arg(result.claimed.harmoCount),
+              kDataFormatErrorCaption};
     case PccOpenError::NoComponents:
       return {QStringLiteral("%1 holds no principal component to draw").arg(path),
-              kFormatErrorCaption};
+              kDataFormatErrorCaption};
   }
   return {};
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kComponentLine = "Prin";
 // A harmonic line holds four numbers and a line end: "0 0 0 0\n" at least.
 constexpr std::uintmax_t kShortestHarmonicLine = 8;
+// A component line is "Prin" and a number at least: "Prin1\n".
+constexpr std::uintmax_t kShortestComponentLine = 6;
 
 // A whole token of an optional sign and decimal digits within 32 bits.
 std::optional<int> ReadInteger(TextReader& reader) {
@@ -30,28 +32,39 @@ std::optional<int> ReadInteger(TextReader& reader) {
 // kept: a damaged file of one endless line must not fill the memory.
 constexpr std::size_t kLongestKeptLine = 64;
 
+PccOpenResult Refused(PccOpenError error, PccHeader claimed = {}) {
+  PccOpenResult refused;
+  refused.error = error;
+  refused.claimed = claimed;
+  return refused;
+}
+
 }  // namespace
 
 PccOpenResult ReadPccHeader(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) return {std::nullopt, PccOpenError::CannotOpen};
+  if (!stream) return Refused(PccOpenError::CannotOpen);
   TextReader reader(stream);
   const auto pcCount = ReadInteger(reader);
   const auto harmoCount = pcCount ? ReadInteger(reader) : std::nullopt;
-  if (!pcCount || !harmoCount || *harmoCount < 0) return {std::nullopt, PccOpenError::BadHeader};
-  if (*pcCount <= 0) return {std::nullopt, PccOpenError::NoComponents};
+  if (!pcCount || !harmoCount || *harmoCount < 0) return Refused(PccOpenError::BadHeader);
+  if (*pcCount <= 0) return Refused(PccOpenError::NoComponents);
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
-  if (error || static_cast<std::uintmax_t>(*harmoCount) * kShortestHarmonicLine > size)
-    return {std::nullopt, PccOpenError::TooShort, *harmoCount};
-  return {PccHeader{*pcCount, *harmoCount}};
+  const PccHeader header{*pcCount, *harmoCount};
+  if (error || static_cast<std::uintmax_t>(header.harmoCount) * kShortestHarmonicLine > size ||
+      static_cast<std::uintmax_t>(header.pcCount) * kShortestComponentLine > size)
+    return Refused(PccOpenError::TooShort, header);
+  PccOpenResult opened;
+  opened.header = header;
+  return opened;
 }
 
 PccFile::PccFile(std::filesystem::path path, PccHeader header)
     : path_(std::move(path)), header_(header), coefficients_(header.harmoCount) {}
 
 PccComponentReader::PccComponentReader(const std::filesystem::path& path, int component)
-    : stream_(path, std::ios::binary), reader_(stream_) {
+    : stream_(path, std::ios::binary), opened_(stream_.is_open()), reader_(stream_) {
   const std::string wanted = kComponentLine + std::to_string(component);
   std::string line;
   while (reader_.ReadLine(line, kLongestKeptLine))

@@ -21,19 +21,19 @@ struct PccHeader {
 enum class PccOpenError {
   CannotOpen,    // the file cannot be opened for reading
   BadHeader,     // its first two integers cannot be read
-  TooShort,      // it cannot hold the harmonics its header claims
+  TooShort,      // it cannot hold the components or harmonics its header claims
   NoComponents,  // it claims no principal component
 };
 
 struct PccOpenResult {
   std::optional<PccHeader> header;  // set on success
   PccOpenError error = PccOpenError::CannotOpen;
-  int claimedHarmonics = 0;  // TooShort: the count the header claims
+  PccHeader claimed;  // TooShort: the counts the header claims
 };
 
 // Reads the two integers that start the file. A file too short to hold one
-// block of the harmonic lines its header claims is refused before anything
-// is reserved for them.
+// block of the harmonic lines its header claims, or a "Prin" line for each
+// component it claims, is refused before anything is reserved for them.
 PccOpenResult ReadPccHeader(const std::filesystem::path& path);
 
 // One open .pcc file: its path, its header and the coefficient table that
@@ -62,6 +62,9 @@ class PccComponentReader {
  public:
   PccComponentReader(const std::filesystem::path& path, int component);
 
+  // False when the file could not be opened again.
+  bool opened() const { return opened_; }
+
   // Reads the next block's heading line and its `harmoCount` harmonic lines
   // into rows 1 ... harmoCount of `table`. False, leaving the rows read so
   // far, when a number is there but cannot be read as a finite number, or
@@ -72,6 +75,7 @@ class PccComponentReader {
   std::optional<double> ReadNumber();
 
   std::ifstream stream_;
+  bool opened_;
   TextReader reader_;
 };
 

@@ -106,6 +106,7 @@ TEST_F(PccReader, DamagedHeadersAreRefused) {
       {"3 99999999999\r\n", PccOpenError::BadHeader},
       {"3 2000000000\r\nPrin1\r\n", PccOpenError::TooShort},
       {"1 2\r\n", PccOpenError::TooShort},
+      {"2000000000 1\r\nPrin1\r\n-2StD\r\n1 2 3 4\r\n", PccOpenError::TooShort},
       {"0 20\r\n", PccOpenError::NoComponents},
       {"-2 20\r\n", PccOpenError::NoComponents},
   };

@@ -15,13 +15,6 @@
 namespace tellix {
 namespace {
 
-bool ReadAxes(const std::filesystem::path& resultPath, PrincipalAxes& axes) {
-  std::ifstream result(resultPath, std::ios::binary);
-  if (!result) return false;
-  TextReader reader(result);
-  return ReadPrincipalAxes(reader, false, axes);
-}
-
 bool AllFinite(const std::vector<double>& values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -50,7 +43,8 @@ bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::os
 bool ScoreObjects(int count, const std::filesystem::path& nefPath,
                   const std::filesystem::path& resultPath, const std::filesystem::path& scorePath) {
   PrincipalAxes axes;
-  if (!ReadAxes(resultPath, axes) || count < 1 || count > axes.size) return false;
+  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Skip, axes) || count < 1 || count > axes.size)
+    return false;
   std::ifstream nef(nefPath, std::ios::binary);
   if (!nef) return false;
   // Opening the score file empties it: never do that to an input.
@@ -58,7 +52,7 @@ bool ScoreObjects(int count, const std::filesystem::path& nefPath,
   std::ofstream score(scorePath, std::ios::binary | std::ios::trunc);
   if (!score) return false;
 
-  TextReader reader(nef);
+  TextReader reader(nef, TextReader::StreamUse::Exclusive);
   ReadNefHeader(reader);
   if (reader.Peek() == std::char_traits<char>::eof()) return false;  // no object at all
   WriteScoreHeader(score, count);

@@ -10,6 +10,7 @@
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
 #include "scores/projection.h"
+#include "test_support/failing_allocations.h"
 #include "test_support/result_fixtures.h"
 
 namespace tellix {
@@ -67,21 +68,13 @@ class ScorvelTest : public test_results::ResultFiles {
     ASSERT_EQ(Analyse(nef_, result_, 2, FirstHarmonicFlags(2)), 0);
   }
 
-  PrincipalAxes Axes(const path& result) {
-    std::ifstream in(result, std::ios::binary);
-    TextReader reader(in);
-    PrincipalAxes axes;
-    EXPECT_TRUE(ReadPrincipalAxes(reader, true, axes));
-    return axes;
-  }
-
   int Score(int count, const path& nef, const path& result, const path& score) {
     return Scorvel(count, nef.string().c_str(), result.string().c_str(), score.string().c_str());
   }
 
   // Every score as printed against (x - m) . E computed here from the files.
   void ExpectScores(const path& nef, const path& result, const ScoreTable& table) {
-    const PrincipalAxes axes = Axes(result);
+    const PrincipalAxes axes = test_results::Axes(result);
     const auto objects = test_results::NefObjects(nef);
     ASSERT_EQ(table.scores.size(), objects.size());
     const std::vector<int> analysed = {3, 4, 5, 6, 7};
@@ -97,6 +90,16 @@ class ScorvelTest : public test_results::ResultFiles {
   path nef_, result_;
 };
 
+TEST_F(ScorvelTest, OutOfMemoryTellsTheErrorStreamAndEndsWithStatus1) {
+  const std::string nef = nef_.string(), result = result_.string(), score = Path("out.pcs");
+  EXPECT_EXIT(
+      {
+        FailingAllocations failing;
+        Scorvel(2, nef.c_str(), result.c_str(), score.c_str());
+      },
+      ::testing::ExitedWithCode(1), "^insufficient memory available\n$");
+}
+
 TEST_F(ScorvelTest, ScoresEveryObjectOnEveryComponent) {
   const path score = Path("sample.pcs");
   ASSERT_EQ(Score(5, nef_, result_, score), 0);
@@ -109,7 +112,7 @@ TEST_F(ScorvelTest, ScoresEveryObjectOnEveryComponent) {
   ExpectScores(nef_, result_, table);
 
   // The scores of the analysed objects have mean 0 and variance lambda_j.
-  const PrincipalAxes axes = Axes(result_);
+  const PrincipalAxes axes = test_results::Axes(result_);
   for (int j = 0; j < 5; ++j) {
     double sum = 0, squares = 0;
     for (const auto& row : table.scores) sum += row[j], squares += row[j] * row[j];
@@ -143,7 +146,7 @@ TEST_F(ScorvelTest, CountOneWritesOneColumnOfTheFullProjection) {
     EXPECT_EQ(one.scores[o][0], all.scores[o][0]);
   }
   // The projection computes the leading scores only, the same as before.
-  const PrincipalAxes axes = Axes(result_);
+  const PrincipalAxes axes = test_results::Axes(result_);
   std::vector<double> leading, every;
   ProjectObject(axes, {3, 4, 5, 6, 7}, test_results::NefObjects(nef_)[0], 2, leading);
   ProjectObject(axes, {3, 4, 5, 6, 7}, test_results::NefObjects(nef_)[0], 5, every);

@@ -19,6 +19,7 @@
 
 #include "formats/nef_file.h"
 #include "pca/pca_request.h"
+#include "pca/principal_axes.h"
 #include "pca/tavoro.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
@@ -49,6 +50,14 @@ inline std::vector<std::string> Lines(const fs::path& path) {
   }
   EXPECT_EQ(start, text.size()) << "the last line has no line end";
   return lines;
+}
+
+// What the score and contour libraries read of a result file, all of it;
+// a file they cannot read fails the test.
+inline PrincipalAxes Axes(const fs::path& result) {
+  PrincipalAxes axes;
+  EXPECT_TRUE(ReadPrincipalAxes(result, AxesEigenvalues::Read, axes)) << result;
+  return axes;
 }
 
 // The records of a NEF file as the readers see them (the numbers as printed).
@@ -128,17 +137,23 @@ class ResultFiles : public ::testing::Test {
     return path;
   }
 
-  // Runs the PCA library on `nef` with these flags; returns its status.
-  int Analyse(const fs::path& nef, const fs::path& result, int harmonics, std::vector<int> flags,
-              bool correlation = false, int headerLines = 2) {
+  // The request file of an analysis of `nef` with these flags.
+  fs::path WriteRequest(const fs::path& nef, const fs::path& result, int harmonics,
+                        std::vector<int> flags, bool correlation = false, int headerLines = 2) {
     PcaRequest request{nef.string(), result.string(), headerLines,     harmonics,
                        harmonics,    correlation,     std::move(flags)};
     const fs::path path = Path("~request.tmp");
-    {
-      std::ofstream out(path, std::ios::binary);
-      WritePcaRequest(out, request);
-    }
-    return Tavoro(path.string().c_str());
+    std::ofstream out(path, std::ios::binary);
+    WritePcaRequest(out, request);
+    return path;
+  }
+
+  // Runs the PCA library on `nef` with these flags; returns its status.
+  int Analyse(const fs::path& nef, const fs::path& result, int harmonics, std::vector<int> flags,
+              bool correlation = false, int headerLines = 2) {
+    const fs::path request =
+        WriteRequest(nef, result, harmonics, std::move(flags), correlation, headerLines);
+    return Tavoro(request.string().c_str());
   }
 
   // Flags for N harmonics: a1, b1, c1 constant and everything else analysed.

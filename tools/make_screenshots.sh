@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Takes the walk-through's pictures in docs/screenshots/walkthrough/ from the files of
-# scripts/run-samples (out/samples.*): the viewers grabbed headless by
-# grab_viewer, the other programs as they open on a virtual screen (Xvfb
-# and openbox) with the sample files.
+# Takes the walk-through's pictures in docs/screenshots/walkthrough/ from the
+# sample images and the files of scripts/run-samples (out/samples.*): the
+# chain coder, the converter and the viewers grabbed headless by
+# grab_rimtrace, grab_harmonex and grab_viewer, the print program as it opens
+# on a virtual screen (Xvfb and openbox) with the sample contours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shots=docs/screenshots/walkthrough
 mkdir -p "$shots"
-cmake --build build -j6 --target grab_viewer programs >/dev/null
+cmake --build build -j6 --target grab_viewer grab_rimtrace grab_harmonex programs >/dev/null
 [ -f out/samples.pcc ] || build/bin/tellix run samples -o out >/dev/null
-QT_QPA_PLATFORM=offscreen build/tools/grab_viewer stepplo out/samples.chc "$shots/stepplo.png" 2>/dev/null
+QT_QPA_PLATFORM=offscreen build/tools/grab_rimtrace samples/leaves_02.bmp "$shots/rimtrace.png" \
+  "$shots/rimtrace-chain-codes.png" 2>/dev/null
+QT_QPA_PLATFORM=offscreen build/tools/grab_harmonex out/samples.chc "$shots/harmonex.png" 2>/dev/null
+QT_QPA_PLATFORM=offscreen build/tools/grab_viewer stepplo out/samples.chc "$shots/stepplo.png" 6 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/tools/grab_viewer orbisk out/samples.nef "$shots/orbisk.png" 3 2>/dev/null
 
 display=:$((50 + RANDOM % 40))
@@ -34,5 +38,4 @@ grab() {
   wait $pid 2>/dev/null || true
 }
 grab pagette build/bin/pagette out/samples.pcc
-grab harmonex build/bin/harmonex out/samples.chc
 echo "screenshots in $shots/"

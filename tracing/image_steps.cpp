@@ -72,6 +72,10 @@ StepFailure ImageSteps::GrayScale(int channel) {
   return ToBitmap(channel);
 }
 
+QImage ImageSteps::CurrentImage() const {
+  return QImage(QString::fromStdString(files_.work1Bmp()), "BMP");
+}
+
 int ImageSteps::MakeHistogram(int channel, Histogram& histogram) {
   histogram.fill(0);
   return FindThreshold(files_.base().c_str(), channel, histogram.data());

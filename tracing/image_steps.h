@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <QImage>
+
 #include "imaging/pixolen.h"
 #include "tracing/step_messages.h"
 #include "tracing/work_bitmap.h"
@@ -62,6 +64,9 @@ class ImageSteps {
 
   // Gray Scale: the channel (0 red, 1 green, 2 blue) becomes the grey image.
   StepFailure GrayScale(int channel);
+
+  // The current image ("~work1.bmp"), a null image when it cannot be read.
+  QImage CurrentImage() const;
 
   // Make Histogram: fills `histogram` from the channel files of Gray Scale
   // and returns the discriminant threshold, or a negative status.

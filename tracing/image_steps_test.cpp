@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "test_support/whole_file.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/testing/test_pictures.h"
@@ -26,11 +27,6 @@ class ImageStepsTest : public ::testing::Test {
   void LoadGray(const QImage& picture) {
     ASSERT_TRUE(steps_.Load(Save(picture, InputPath("in.png"))).ok);
     ASSERT_EQ(steps_.GrayScale(1), StepFailure::None);
-  }
-
-  std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   WorkFiles files_;
@@ -94,12 +90,12 @@ TEST_F(ImageStepsTest, TwoSelectionsCutTheSecondRectangleOutOfTheFirst) {
 
 TEST_F(ImageStepsTest, ASelectionBeyondTheImageFailsAndKeepsTheImage) {
   ASSERT_TRUE(steps_.Load(Save(Picture(40, 30, {{20, 15, 6}}), InputPath("in.png"))).ok);
-  const std::string before = Bytes(files_.work1Bmp());
+  const std::string before = ReadWholeFile(files_.work1Bmp());
   for (const auto& corners : {std::pair<ImagePoint, ImagePoint>{{0, 0}, {40, 10}},
                               {{-1, 0}, {10, 10}},
                               {{0, 0}, {10, 30}}}) {
     EXPECT_EQ(steps_.Select(corners.first, corners.second), StepFailure::PartialBmp);
-    EXPECT_EQ(Bytes(files_.work1Bmp()), before);
+    EXPECT_EQ(ReadWholeFile(files_.work1Bmp()), before);
   }
   EXPECT_STREQ(FailureMessage(StepFailure::PartialBmp).text,
                "Cannot convert from ~work2.bmp to ~work1.bmp");
@@ -107,14 +103,14 @@ TEST_F(ImageStepsTest, ASelectionBeyondTheImageFailsAndKeepsTheImage) {
 
 TEST_F(ImageStepsTest, AFailedStepRestoresTheImageFromBeforeIt) {
   LoadGray(Picture(30, 20, {{15, 10, 5}}));
-  const std::string before = Bytes(files_.work1Bmp());
+  const std::string before = ReadWholeFile(files_.work1Bmp());
   fs::remove(files_.base() + ".g");
   fs::create_directory(files_.base() + ".g");  // cannot be written any more
   EXPECT_EQ(steps_.EroDil(1, 1), StepFailure::EroDilFilter);
-  EXPECT_EQ(Bytes(files_.work1Bmp()), before);
+  EXPECT_EQ(ReadWholeFile(files_.work1Bmp()), before);
   EXPECT_EQ(steps_.Label(1, 0, 0, *std::make_unique<std::array<ObjectRecord, 257>>()),
             StepFailure::Labeling);
-  EXPECT_EQ(Bytes(files_.work1Bmp()), before);
+  EXPECT_EQ(ReadWholeFile(files_.work1Bmp()), before);
 }
 
 // Settings for the test pictures: green channel (red holds the inverse),
@@ -200,11 +196,11 @@ TEST_F(ImageStepsTest, PngJpegAndEightBitBitmapsTraceLikeTheTwentyFourBitBitmap)
   };
   const std::string expected = trace("picture.bmp", "BMP");
   ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 3);
-  EXPECT_EQ(Bytes(InputPath("picture.bmp"))[28], 24);
+  EXPECT_EQ(ReadWholeFile(InputPath("picture.bmp"))[28], 24);
   EXPECT_EQ(trace("picture.png", "PNG"), expected);
   EXPECT_EQ(trace("picture.jpg", "JPEG", 100), expected);
   const std::string eightBit = trace("picture.bmp", "bmp8");
-  EXPECT_LT(Bytes(InputPath("picture.bmp"))[28], 24);  // bits per pixel
+  EXPECT_LT(ReadWholeFile(InputPath("picture.bmp"))[28], 24);  // bits per pixel
   EXPECT_EQ(eightBit, expected);
 }
 
@@ -222,7 +218,7 @@ TEST_F(ImageStepsTest, ALoadedBitmapIsWritableAndOverwritesTheOldOne) {
   fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
   ASSERT_TRUE(steps_.Load(path).ok);
   ASSERT_TRUE(steps_.Load(path).ok);
-  EXPECT_EQ(Bytes(files_.work1Bmp()), Bytes(path));
+  EXPECT_EQ(ReadWholeFile(files_.work1Bmp()), ReadWholeFile(path));
   EXPECT_NE(fs::status(files_.work1Bmp()).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 

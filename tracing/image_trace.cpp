@@ -32,13 +32,14 @@ std::string ImageDataName(const std::filesystem::path& image) {
 }
 
 ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
-                      const TraceSettings& settings) {
+                      const TraceSettings& settings, TracePictures* pictures) {
   const LoadedImage loaded = steps.Load(image);
   if (!loaded.ok) {
     ImageTrace trace;
     trace.failure = loaded.message;
     return trace;
   }
+  if (pictures) pictures->loaded = steps.CurrentImage();
   const int channel = settings.channel;
   if (const StepFailure failure = steps.GrayScale(channel); failure != StepFailure::None)
     return Failed(failure);
@@ -57,6 +58,7 @@ ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
     failure = steps.EroDil(channel, settings.openings);
   if (failure == StepFailure::None && settings.closings > 0)
     failure = steps.DilEro(channel, settings.closings);
+  if (failure == StepFailure::None && pictures) pictures->filtered = steps.CurrentImage();
   std::array<ObjectRecord, PIXOLEN_OBJECT_TABLE_SIZE> table;
   if (failure == StepFailure::None)
     failure = steps.Label(channel, settings.minSize, settings.scanDirection, table);
@@ -79,7 +81,10 @@ ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
                        : kNoScaleAreaText;
   const std::vector<ObjectRow> rows = ObjectRows(ImageDataName(image), objects, scaleRow);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (static_cast<int>(i) + 1 == scaleRow) continue;
+    if (static_cast<int>(i) + 1 == scaleRow) {
+      trace.scale = ObjectChainRecord(rows[i], areaText, chains[i]);
+      continue;
+    }
     trace.records.push_back(ObjectChainRecord(rows[i], areaText, chains[i]));
     const std::string& name = trace.records.back().name;
     if (!TracedWhole(chains[i], objects[i].Area)) trace.partlyTraced.push_back(name);

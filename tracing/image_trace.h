@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "formats/chain_record.h"
 #include "tracing/image_steps.h"
 
@@ -48,12 +50,22 @@ struct ImageTrace {
   bool moreObjectsFound = false;          // the table is full: objects beyond it are left out
   std::vector<std::string> partlyTraced;  // records whose outline misses part of its object
   std::vector<std::string> tooLong;       // records longer than the readers hold
+  ChainRecord scale;  // the scale object's record, never written (no codes without a scale)
+};
+
+// What a contact sheet shows besides the records: the image as loaded, and
+// the binary image after the filters, before the labeling drops the
+// objects too small to keep.
+struct TracePictures {
+  QImage loaded;
+  QImage filtered;
 };
 
 // The data name of an image file: its name without the extension.
 std::string ImageDataName(const std::filesystem::path& image);
 
+// Fills `pictures`, when given, as the steps go.
 ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
-                      const TraceSettings& settings);
+                      const TraceSettings& settings, TracePictures* pictures = nullptr);
 
 }  // namespace tellix

@@ -15,9 +15,11 @@
 namespace tellix {
 namespace {
 
+// A disabled button keeps the style's grey caption.
 void PaintCaption(QToolButton* button, const QColor& colour) {
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, colour);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::ButtonText, colour);
   button->setPalette(palette);
 }
 

@@ -2,6 +2,7 @@
 // pop-up menus.
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -105,6 +106,7 @@ void TMainForm::CreateControls() {
   }
   setStatusBar(sbStatus);
   CreateMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TMainForm::CreateProcessingTab() {

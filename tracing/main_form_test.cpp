@@ -18,6 +18,7 @@
 
 #include "cli/trace_command.h"
 #include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 #include "tracing/about_box.h"
 #include "tracing/chain_code_form.h"
 #include "tracing/select_files_dlg.h"
@@ -42,11 +43,6 @@ namespace fs = std::filesystem;
 using namespace test_pictures;
 using Message = ScriptedDialogs::ShownMessage;
 using DialogAction = std::function<int(QDialog&)>;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 QString Text(const fs::path& path) {
   return QString::fromStdString(path.string());
@@ -239,7 +235,7 @@ TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
   EXPECT_FALSE(form.fmChainCode()->isVisible());
   EXPECT_FALSE(form.Image1->isVisible() || form.Image2->isVisible());
   // Three records: the scale is left out; ".chc" is added to the name.
-  const std::string saved = Read(folder_.Path("leaves.chc"));
+  const std::string saved = ReadWholeFile(folder_.Path("leaves.chc"));
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3);
   form.btLoadImage->click();
   EXPECT_EQ(dialogs_.messages(), (std::vector<Message>{{"All image files have been processed!",
@@ -263,7 +259,7 @@ TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
   form.btGrayScale->click();
   form.btMakeHisto->click();
   form.btBinarizeImage->click();
-  const std::string before = Read(form.workFiles().work1Bmp());
+  const std::string before = ReadWholeFile(form.workFiles().work1Bmp());
   // A channel file that cannot be replaced fails the labeling.
   const std::string channel = form.workFiles().base() + ".r";
   fs::remove(channel);
@@ -273,7 +269,7 @@ TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
             (Message{"Object Labeling cannot be completed", "Labeling Error", MessageIcon::Error}));
   EXPECT_EQ(form.flags(), Flags("11000100"));
   EXPECT_EQ(EnabledFlags(form), Flags("11000100"));
-  EXPECT_EQ(Read(form.workFiles().work1Bmp()), before);
+  EXPECT_EQ(ReadWholeFile(form.workFiles().work1Bmp()), before);
   fs::remove(channel);
 }
 
@@ -467,7 +463,7 @@ TEST_F(Rimtrace, TheChainCodeWindowMovesTheScaleAndKeepsTheNames) {
 
   dialogs_.QueueSaveFileName(Text(folder_.Path("out.chc")));
   form.btSaveToFile->click();
-  std::istringstream saved(Read(folder_.Path("out.chc")));
+  std::istringstream saved(ReadWholeFile(folder_.Path("out.chc")));
   std::string token;
   std::vector<std::string> names;
   for (std::string line; std::getline(saved, line);)
@@ -541,6 +537,53 @@ TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   EXPECT_EQ(Status(1), "seeds.png 650x690  256 objects found: only the first 256 are kept");
 }
 
+TEST_F(Rimtrace, TheStatusBarNamesOutlinesLongerThanTheReadersTake) {
+  SavePicture(Picture(5010, 10, {}, {{4, 3, 5000, 3}}), "bar.png");
+  ChooseFiles({"bar.png"});
+  TMainForm& form = Form();
+  form.cbProcessColor->setCurrentIndex(1);
+  form.seLabelingObject->setValue(20);
+  Item(form.rgPresenceOfScale, 1)->click();  // the bar is no scale
+  form.btLoadImage->click();
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  form.seBinarizeImage->setValue(128);
+  form.btBinarizeImage->click();
+  form.btLabelingObject->click();
+  form.btChainCoding->click();
+  EXPECT_EQ(Status(1),
+            "bar.png 10x5010  bar_1: more than 9999 codes, too long for Harmonex and the viewers");
+}
+
+TEST_F(Rimtrace, TheThresholdControlsFollowEachOtherAndTheViewsSwap) {
+  SavePicture(FourDiscs(), "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  form.btLoadImage->click();
+  form.btGrayScale->click();
+  form.btMakeHisto->click();
+  const int found = form.seBinarizeImage->value();
+  EXPECT_GT(found, 60);
+  EXPECT_LT(found, 200);
+  EXPECT_EQ(form.tbHistogram->value(), found);
+  form.tbHistogram->setValue(77);
+  EXPECT_EQ(form.seBinarizeImage->value(), 77);
+  form.seBinarizeImage->setValue(99);
+  EXPECT_EQ(form.tbHistogram->value(), 99);
+
+  form.show();
+  form.btPrevious->click();
+  EXPECT_TRUE(form.Image2->isVisible());
+  EXPECT_FALSE(form.Image1->isVisible());
+  EXPECT_EQ(form.btPrevious->palette().color(QPalette::Active, QPalette::ButtonText),
+            QColor(Qt::red));
+  EXPECT_EQ(form.btCurrent->palette().color(QPalette::Active, QPalette::ButtonText),
+            QColor(Qt::black));
+  form.btCurrent->click();
+  EXPECT_TRUE(form.Image1->isVisible());
+  EXPECT_FALSE(form.Image2->isVisible());
+}
+
 // Two images traced in the window with the settings a user starts with
 // make the file tellix trace makes with its defaults.
 TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
@@ -562,9 +605,9 @@ TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
                out, err),
       0)
       << err.str();
-  const std::string window = Read(folder_.Path("window.chc"));
+  const std::string window = ReadWholeFile(folder_.Path("window.chc"));
   EXPECT_EQ(std::count(window.begin(), window.end(), '\n'), 6);
-  EXPECT_EQ(window, Read(folder_.Path("batch.chc")));
+  EXPECT_EQ(window, ReadWholeFile(folder_.Path("batch.chc")));
 }
 
 TEST_F(Rimtrace, TheAboutBoxNamesTheProgram) {

@@ -1,6 +1,8 @@
 // The chain coder's messages: what a failed step says, and its caption.
 #pragma once
 
+#include "formats/message_captions.h"
+
 namespace tellix {
 
 struct StepMessage {
@@ -30,10 +32,7 @@ inline constexpr StepMessage kLabelingMessage = {"Object Labeling cannot be comp
 inline constexpr StepMessage kChainCodingMessage = {"Cannot get chain code", "Chain Coding Error"};
 // The work bitmap could not be saved before a step: the folder is full or
 // gone.
-inline constexpr StepMessage kCopyMessage = {"Cannot copy ~work1.bmp to ~work2.bmp", "File Error"};
+inline constexpr StepMessage kCopyMessage = {"Cannot copy ~work1.bmp to ~work2.bmp",
+                                             kFileErrorCaption};
 inline constexpr StepMessage kHistogramMessage = {"Cannot make the histogram", "Histogram Error"};
-// Caption of the messages for an image that cannot be loaded and for a chain
-// code file that cannot be written; their texts name the file.
-inline constexpr const char* kFileErrorCaption = "File Error";
-
 }  // namespace tellix

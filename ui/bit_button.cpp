@@ -8,11 +8,36 @@ namespace {
 
 // Between the glyph and the caption.
 constexpr int kGlyphSpacing = 2;
+// The bevel on each side, which the caption does not cover.
+constexpr int kBevelWidth = 2;
+// A caption is never drawn smaller than this.
+constexpr int kSmallestCaptionPixels = 8;
 
 }  // namespace
 
 BitButton::BitButton(const QIcon& glyph, const QString& caption, QWidget* parent)
     : QPushButton(glyph, caption, parent) {}
+
+int BitButton::GlyphTop() const {
+  const int textHeight = fontMetrics().height();
+  return (height() - iconSize().height() - kGlyphSpacing - textHeight) / 2;
+}
+
+QRect BitButton::captionRect() const {
+  return QRect(kBevelWidth, GlyphTop() + iconSize().height() + kGlyphSpacing,
+               width() - 2 * kBevelWidth, fontMetrics().height());
+}
+
+QFont BitButton::captionFont() const {
+  QFont caption = font();
+  const int available = captionRect().width();
+  const QString shown = QString(text()).remove(QLatin1Char('&'));
+  int pixels = QFontInfo(caption).pixelSize();
+  while (QFontMetrics(caption).horizontalAdvance(shown) > available &&
+         pixels > kSmallestCaptionPixels)
+    caption.setPixelSize(--pixels);
+  return caption;
+}
 
 void BitButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -20,18 +45,13 @@ void BitButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
   const QSize glyphSize = iconSize();
-  const int textHeight = fontMetrics().height();
-  const int top =
-      area.top() + (area.height() - glyphSize.height() - kGlyphSpacing - textHeight) / 2;
   const QPixmap glyph =
       icon().pixmap(glyphSize, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-  painter.drawPixmap(area.center().x() - glyphSize.width() / 2, top, glyph);
-  const QRect caption(area.left(), top + glyphSize.height() + kGlyphSpacing, area.width(),
-                      textHeight);
-  painter.drawItemText(caption, Qt::AlignHCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                       text(), QPalette::ButtonText);
+  painter.drawPixmap(width() / 2 - glyphSize.width() / 2, GlyphTop(), glyph);
+  painter.setFont(captionFont());
+  painter.drawItemText(captionRect(), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                       palette(), isEnabled(), text(), QPalette::ButtonText);
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);

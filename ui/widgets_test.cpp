@@ -2,8 +2,10 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include "ui/bit_button.h"
 #include "ui/paint_box.h"
 #include "ui/spin_button.h"
+#include "ui/window_font.h"
 
 namespace tellix {
 namespace {
@@ -27,6 +29,35 @@ TEST(PaintBox, KeepsItsDrawingAcrossResizes) {
   box.Fill(Qt::gray);
   box.resize(40, 30);
   EXPECT_EQ(box.picture().pixelColor(39, 29), QColor(Qt::gray));
+}
+
+// A caption wider than the button in the window's font is drawn smaller,
+// whole, inside the bevel; one that fits keeps the font; none gets smaller
+// than 8 pixels.
+TEST(BitButton, DrawsItsCaptionWhole) {
+  const struct {
+    const char* caption;
+    int width;
+  } kCases[] = {
+      {"Turn -179deg", 73}, {"Turn 179deg", 73}, {"Save/Next Obj.", 89}, {"Start !!", 89}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    BitButton button(QIcon(), QString::fromLatin1(c.caption));
+    button.setFont(WindowFont());
+    button.resize(c.width, 41);
+    const QRect caption = button.captionRect();
+    EXPECT_EQ(caption.left(), 2);
+    EXPECT_EQ(caption.right(), c.width - 3);
+    EXPECT_LE(QFontMetrics(button.captionFont()).horizontalAdvance(button.text()), caption.width());
+    EXPECT_LE(button.captionFont().pixelSize(), kDefaultFontPixels);
+  }
+  BitButton start(QIcon(), QStringLiteral("Start !!"));
+  start.setFont(WindowFont());
+  start.resize(89, 57);
+  EXPECT_EQ(start.captionFont(), start.font());
+  BitButton tooLong(QIcon(), QStringLiteral("A caption far too long for it"));
+  tooLong.resize(40, 41);
+  EXPECT_EQ(tooLong.captionFont().pixelSize(), 8);
 }
 
 TEST(SpinButton, ReportsEachArrowPress) {

@@ -10,11 +10,14 @@ bool IsSerifFamily(const QString& family) {
   return family == QLatin1String("Times New Roman") || family == QLatin1String("Times");
 }
 
-// The desktop's own sans font is the application's general font; fontconfig
-// names its serif font "serif".
+// The desktop's own sans font is the application's general font. For the
+// serif Times New Roman, Liberation Serif has the same metrics, so text
+// takes the room the windows and pages were laid out for; without it,
+// fontconfig's "serif".
 QString DesktopFamily(bool serif) {
-  return serif ? QStringLiteral("serif")
-               : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  if (!serif) return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  const QString metricTwin = QStringLiteral("Liberation Serif");
+  return QFontDatabase::hasFamily(metricTwin) ? metricTwin : QStringLiteral("serif");
 }
 
 }  // namespace

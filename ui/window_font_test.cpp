@@ -30,6 +30,8 @@ TEST(WindowFont, IsTheNamedFamilyOrTheDesktopsSansOrSerifAtThePixelHeight) {
       EXPECT_EQ(font.families(), QStringList{family});
     else if (c.hint == QFont::SansSerif)
       EXPECT_EQ(font.families(), QStringList{sans});
+    else if (QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+      EXPECT_EQ(font.families(), QStringList{QStringLiteral("Liberation Serif")});
     else
       EXPECT_EQ(font.families(), QStringList{QStringLiteral("serif")});
   }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "formats/message_captions.h"
 #include "ui/app_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/suite_identity.h"
@@ -18,7 +19,6 @@ namespace tellix {
 namespace {
 
 constexpr const char* kAboutPrefix = "About ";
-constexpr const char* kFileErrorCaption = "File Error";
 constexpr const char* kNameLabel = "Name:";
 constexpr const char* kSampleNoLabel = "Sample No.";
 
@@ -190,7 +190,7 @@ void TMainForm1::ShowRecord() {
       ShowMessage(record.message);
       return;
     case ViewerRecord::Outcome::Shown:
-      ShowSample(record.name);
+      ShowSample(record.name, record.note);
       PlotOutline(record.points);
       return;
   }
@@ -236,10 +236,14 @@ void TMainForm1::DropRecordStart() {
   --sampleNo_;
 }
 
-void TMainForm1::ShowSample(const std::string& name) {
+void TMainForm1::ShowSample(const std::string& name, const AmbiguousOrientationNote& note) {
   SetLabel(lbSampleName,
            QString::fromLatin1(kNameLabel) + QLatin1Char(' ') + QString::fromStdString(name));
-  SetLabel(lbSampleNo, QString::fromLatin1(kSampleNoLabel) + QString::number(sampleNo_));
+  // The mark of an ambiguous orientation goes on the short line.
+  QString number = QString::fromLatin1(kSampleNoLabel) + QString::number(sampleNo_);
+  if (!note.mark.empty()) number += QStringLiteral("   ") + QString::fromStdString(note.mark);
+  SetLabel(lbSampleNo, number);
+  lbSampleNo->setToolTip(QString::fromStdString(note.detail));
 }
 
 void TMainForm1::ShowMessage(const ViewerMessage& message) {
@@ -254,6 +258,7 @@ void TMainForm1::ResetPanel() {
   pb1->Fill(palette().color(QPalette::Window));
   SetLabel(lbSampleName, QString::fromLatin1(kNameLabel));
   SetLabel(lbSampleNo, QString::fromLatin1(kSampleNoLabel));
+  lbSampleNo->setToolTip({});
 }
 
 }  // namespace tellix

@@ -69,7 +69,7 @@ class TMainForm1 : public QMainWindow {
   void PlotOutline(std::span<const OutlinePoint> points);
   void WaitTick();
   void DropRecordStart();
-  void ShowSample(const std::string& name);
+  void ShowSample(const std::string& name, const AmbiguousOrientationNote& note = {});
   void ShowMessage(const ViewerMessage& message);
   void ShowCannotOpen(const QString& fileName);
   void CloseUnreadable();

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -338,6 +339,25 @@ TEST_F(ViewerWindow, ARecordCutShortGivesItsOneMessageThenEndOfData) {
     Back();
     EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
   }
+}
+
+TEST_F(ViewerWindow, OrbiskMarksARecordOfNearlyCircularFirstHarmonic) {
+  StartOrbisk();
+  HarmonicTable round(2);
+  round[1] = {1, 0, 0, 0.95};
+  std::ostringstream roundText;
+  WriteNefRecord(roundText, "round", round);
+  Open(Write("mixed.nef", NefHeaderText(2) + NefText("long", 2) + roundText.str()));
+  Next();
+  EXPECT_EQ(Sample(), Labels("Name: long", "Sample No.1"));
+  Next();
+  EXPECT_EQ(Sample(), Labels("Name: round", "Sample No.2   Ambig.:0.950"));
+  EXPECT_EQ(form_->lbSampleNo->toolTip(),
+            "Ambiguous orientation: the first harmonic's minor to major axis ratio is 0.950, "
+            "above 0.9, so the object may lie half a turn off its peers.");
+  Back();
+  EXPECT_EQ(Sample(), Labels("Name: long", "Sample No.1"));
+  EXPECT_EQ(form_->lbSampleNo->toolTip(), "");
 }
 
 TEST_F(ViewerWindow, TheSpeedTablesPauses) {

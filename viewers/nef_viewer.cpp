@@ -22,8 +22,14 @@ ViewerRecord NefViewer::ReadRecord(TextReader& reader) {
     return ViewerRecord::NotRead(kMemoryAllocationMessage);
   }
   switch (ReadNefRecord(reader, harmoCount_, NefNumberRule::Strtod, record)) {
-    case NefReadResult::RecordRead:
-      return ViewerRecord::Shown(std::move(record.name), ReconstructNef(record.values));
+    case NefReadResult::RecordRead: {
+      AmbiguousOrientationNote note;
+      if (record.values.size() >= 4)
+        note = AmbiguousOrientation(
+            {record.values[0], record.values[1], record.values[2], record.values[3]});
+      return ViewerRecord::Shown(std::move(record.name), ReconstructNef(record.values),
+                                 std::move(note));
+    }
     case NefReadResult::CutShort:
       return ViewerRecord::Refused(std::move(record.name), kMissingCoefficientsMessage);
     case NefReadResult::EndOfData:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/chain_messages.h"
+#include "formats/message_captions.h"
 
 namespace tellix {
 
@@ -11,8 +12,6 @@ struct ViewerMessage {
   const char* caption;
   bool errorIcon;  // else a box with no icon
 };
-
-inline constexpr const char* kDataFormatErrorCaption = "Data Format Error";
 
 inline constexpr ViewerMessage kEndOfDataMessage{"End of data!", "Message", false};
 

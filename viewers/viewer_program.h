@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/elliptic_fourier.h"
+#include "formats/harmonic_ellipse.h"
 #include "formats/textio/text_reader.h"
 #include "viewers/viewer_messages.h"
 
@@ -27,19 +28,21 @@ struct ViewerRecord {
   };
 
   static ViewerRecord NotRead(const ViewerMessage& message) {
-    return {Outcome::NotRead, {}, {}, message};
+    return {Outcome::NotRead, {}, {}, message, {}};
   }
   static ViewerRecord Refused(std::string name, const ViewerMessage& message) {
-    return {Outcome::Refused, std::move(name), {}, message};
+    return {Outcome::Refused, std::move(name), {}, message, {}};
   }
-  static ViewerRecord Shown(std::string name, std::vector<OutlinePoint> points) {
-    return {Outcome::Shown, std::move(name), std::move(points), {}};
+  static ViewerRecord Shown(std::string name, std::vector<OutlinePoint> points,
+                            AmbiguousOrientationNote note = {}) {
+    return {Outcome::Shown, std::move(name), std::move(points), {}, std::move(note)};
   }
 
   Outcome outcome;
   std::string name;
   std::vector<OutlinePoint> points;  // may be empty: the plot then shows its centre
   ViewerMessage message;
+  AmbiguousOrientationNote note;  // empty but for an outline of ambiguous orientation
 };
 
 class ViewerProgram {

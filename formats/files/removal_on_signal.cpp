@@ -15,19 +15,19 @@ namespace tellix {
 namespace {
 
 constexpr std::size_t kMaxPath = 4096;
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // A slot is claimed by its owner, filled, then published through `ready`,
 // so the handler reads only complete paths.
 struct Slot {
   std::atomic<bool> taken{false};
   std::atomic<bool> ready{false};
-  RemovalOnSignal::Kind kind = RemovalOnSignal::Kind::Folder;
   char path[kMaxPath];
 };
 
-std::array<Slot, RemovalOnSignal::kMaxNames> slots;
+std::array<Slot, RemovalOnSignal::kMaxFolders> slots;
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // What each signal did before. Each shared library that links this unit has
 // its own copy of it, so a handler found there is run after ours, not lost.
@@ -42,16 +42,12 @@ struct DirectoryEntry {
   char name[];
 };
 
-// Another thread may still be writing work files while the handler runs;
-// once the folder is gone it can add none, so the removal is repeated until
-// then.
-constexpr int kRemovalPasses = 1000;
-
 // Only system calls here: the handler may interrupt anything, the
 // allocator included, so neither opendir nor std::filesystem will do.
-void RemoveFiles(const char* path) {
+// Returns whether the folder could be entered.
+bool EmptyFolder(const char* path) {
   const int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
+  if (folder < 0) return false;
   alignas(8) static char entries[8192];
   for (;;) {
     const long bytes = syscall(SYS_getdents64, folder, entries, sizeof entries);
@@ -64,21 +60,27 @@ void RemoveFiles(const char* path) {
     }
   }
   close(folder);
+  return true;
 }
 
-void RemoveFolder(const char* path) {
-  for (int pass = 0; pass < kRemovalPasses; ++pass) {
-    RemoveFiles(path);
-    if (rmdir(path) == 0 || errno != ENOTEMPTY) return;
+// Other threads go on working until the signal ends the process, and may
+// put a file into the folder after it was emptied: empty it again until it
+// can be removed.
+void RemovePath(const char* path) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (!EmptyFolder(path)) {
+      unlink(path);
+      return;
+    }
+    if (rmdir(path) == 0) return;
   }
 }
 
-void RemoveAndEnd(int signal) {
+void RemoveFoldersAndEnd(int signal) {
   const int interrupted = errno;  // a handler that returns must leave errno as it was
   for (Slot& slot : slots)
-    if (slot.ready.load() && slot.kind == RemovalOnSignal::Kind::File) unlink(slot.path);
-  for (Slot& slot : slots)
-    if (slot.ready.load() && slot.kind == RemovalOnSignal::Kind::Folder) RemoveFolder(slot.path);
+    if (slot.ready.load()) RemovePath(slot.path);
   for (std::size_t i = 0; i < kSignalCount; ++i) {
     const struct sigaction& before = previous[i];
     if (kSignals[i] == signal && !(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL &&
@@ -98,7 +100,7 @@ void InstallHandlerOnce() {
   static std::once_flag installed;
   std::call_once(installed, [] {
     struct sigaction action {};
-    action.sa_handler = RemoveAndEnd;
+    action.sa_handler = RemoveFoldersAndEnd;
     sigemptyset(&action.sa_mask);
     for (const int signal : kSignals) sigaddset(&action.sa_mask, signal);
     for (std::size_t i = 0; i < kSignalCount; ++i) {
@@ -112,15 +114,14 @@ void InstallHandlerOnce() {
 
 }  // namespace
 
-RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& path, Kind kind) {
-  const std::string& name = path.native();
-  if (name.empty() || name.size() >= kMaxPath) return;
+RemovalOnSignal::RemovalOnSignal(const std::filesystem::path& target) {
+  const std::string& path = target.native();
+  if (path.empty() || path.size() >= kMaxPath) return;
   InstallHandlerOnce();
-  for (int i = 0; i < kMaxNames; ++i) {
+  for (int i = 0; i < kMaxFolders; ++i) {
     bool expected = false;
     if (!slots[i].taken.compare_exchange_strong(expected, true)) continue;
-    std::memcpy(slots[i].path, name.c_str(), name.size() + 1);
-    slots[i].kind = kind;
+    std::memcpy(slots[i].path, path.c_str(), path.size() + 1);
     slots[i].ready.store(true);
     slot_ = i;
     return;

@@ -1,9 +1,8 @@
 // Removes a private work folder, with whatever files are in it, or a
-// temporary file when the process is ended by SIGTERM, SIGINT or SIGHUP, so
-// that an interrupted program or batch leaves nothing behind. Files go
-// before folders; the signal then ends the process as it would have without
-// the handler (or runs the handler that was there before). SIGKILL cannot be
-// caught: only a file that never had a name (TemporaryFile) survives that.
+// single file (an output not yet complete) when the process is ended by
+// SIGTERM, SIGINT or SIGHUP, so that an interrupted program or batch leaves nothing
+// behind. The signal then ends the process as it would have without the
+// handler.
 #pragma once
 
 #include <filesystem>
@@ -12,17 +11,15 @@ namespace tellix {
 
 class RemovalOnSignal {
  public:
-  enum class Kind { Folder, File };
-
-  // Registers `path` until the object goes; a folder must not hold
-  // sub-folders. At most kMaxNames names are registered at one time; beyond
-  // that a name is only removed by its owner.
-  explicit RemovalOnSignal(const std::filesystem::path& path, Kind kind = Kind::Folder);
+  // Registers `path`, a file or a folder without sub-folders, until the
+  // object goes. At most kMaxFolders paths are registered at one time;
+  // beyond that a path is only removed by its owner.
+  explicit RemovalOnSignal(const std::filesystem::path& path);
   ~RemovalOnSignal();
   RemovalOnSignal(const RemovalOnSignal&) = delete;
   RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;
 
-  static constexpr int kMaxNames = 256;
+  static constexpr int kMaxFolders = 256;
 
  private:
   int slot_ = -1;

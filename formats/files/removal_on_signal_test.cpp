@@ -23,12 +23,16 @@ fs::path FreshBase(const char* name) {
   return base;
 }
 
-// A registered folder holding files, and the process then ended by `signal`.
+// A registered folder holding files and a registered file beside it, and
+// the process then ended by `signal`.
 [[noreturn]] void FillAndSignal(int signal) {
   PrivateFolder folder("tellix_signal_");
   RemovalOnSignal removal(folder.path());
   for (const char* name : {"~work1.bmp", "~work1.r", ".~work1.bmp.Ab12Cd"})
     std::ofstream(folder.path() / name) << "pixels";
+  const fs::path output = folder.path().parent_path() / ".out.chc.Xy12Zw";
+  std::ofstream(output) << "half";
+  RemovalOnSignal outputRemoval(output);
   raise(signal);
   std::abort();
 }

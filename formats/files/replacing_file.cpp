@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <string>
+
 namespace tellix {
 namespace {
 
@@ -10,11 +13,27 @@ namespace fs = std::filesystem;
 // Links may lead to links; past this many the name is taken as it is.
 constexpr int kMaxLinks = 40;
 
+// The process's umask, read without changing it: umask() can only be read by
+// setting it, and a batch that replaces files on several threads at once
+// would then see, and put back, another thread's passing 0, leaving every
+// later file writable by all.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  static const mode_t atStart = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+  }();
+  return atStart;
+}
+
 // The mode open() would give a new file: rw for all, less the umask.
 mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return 0666 & ~CurrentUmask();
 }
 
 // The file a name leads to: each symbolic link replaced by its target, also

@@ -52,7 +52,7 @@ TemporaryFile::TemporaryFile(const fs::path& folder, const std::string& prefix) 
   fd_ = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
   if (fd_ < 0) return;
   path_ = name.data();
-  removal_.emplace(path_, RemovalOnSignal::Kind::File);
+  removal_.emplace(path_);
 }
 
 TemporaryFile::~TemporaryFile() {

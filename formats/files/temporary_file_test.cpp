@@ -96,8 +96,8 @@ TEST_F(TemporaryFiles, ASignalRemovesANamedOneAndEndsTheProcessAsItWould) {
     std::ofstream(Path(".out.nef.Ab12Cd")) << "x";
     std::ofstream(Path("kept")) << "x";
     EXPECT_EQ(SignalOfChild([&] {
-                RemovalOnSignal removal(Path(".out.nef.Ab12Cd"), RemovalOnSignal::Kind::File);
-                { RemovalOnSignal gone(Path("kept"), RemovalOnSignal::Kind::File); }
+                RemovalOnSignal removal(Path(".out.nef.Ab12Cd"));
+                { RemovalOnSignal gone(Path("kept")); }
                 raise(signal);
               }),
               signal);

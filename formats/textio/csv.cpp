@@ -13,6 +13,8 @@ std::string CsvQuoted(std::string_view text) {
   return field + '"';
 }
 
-std::string CsvNumber(double value) { return FormatShortest(value); }
+std::string CsvNumber(double value) {
+  return FormatShortest(value);
+}
 
 }  // namespace tellix

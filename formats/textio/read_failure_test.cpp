@@ -3,7 +3,6 @@
 // read failure, never into the end of the data or an escaping exception.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <ios>
 #include <sstream>
@@ -23,18 +22,14 @@ class FailingBuffer : public std::streambuf {
   explicit FailingBuffer(std::string text) : text_(std::move(text)) {}
 
  protected:
-  std::streamsize xsgetn(char* to, std::streamsize count) override {
-    if (given_) Fail();
+  int_type underflow() override {
+    if (given_ || text_.empty()) throw std::ios_base::failure("error reading the file");
     given_ = true;
-    const auto size = std::min<std::streamsize>(count, static_cast<std::streamsize>(text_.size()));
-    text_.copy(to, static_cast<std::size_t>(size));
-    return size;
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(*gptr());
   }
-  int_type underflow() override { Fail(); }
 
  private:
-  [[noreturn]] static void Fail() { throw std::ios_base::failure("error reading the file"); }
-
   std::string text_;
   bool given_ = false;
 };

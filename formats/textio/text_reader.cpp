@@ -19,8 +19,9 @@ int Lower(int c) {
 
 }  // namespace
 
-TextReader::TextReader(std::istream& stream)
-    : buffer_(stream.rdbuf()), block_(std::make_unique<char[]>(kBlockSize)) {
+TextReader::TextReader(std::istream& stream, StreamUse use)
+    : buffer_(stream.rdbuf()),
+      block_(use == StreamUse::Exclusive ? std::make_unique<char[]>(kBlockSize) : nullptr) {
   const auto start = buffer_->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
   next_ = end_ = block_.get();
@@ -42,6 +43,7 @@ int TextReader::Refill() {
   next_ = end_ = block_.get();
   if (failed_) return kEnd;
   try {
+    if (!block_) return buffer_->sgetc();
     const std::streamsize read = buffer_->sgetn(block_.get(), kBlockSize);
     end_ = next_ + (read > 0 ? read : 0);
   } catch (const std::exception&) {
@@ -50,23 +52,29 @@ int TextReader::Refill() {
   return next_ == end_ ? kEnd : static_cast<unsigned char>(*next_);
 }
 
+int TextReader::SharedNext() {
+  if (failed_) return kEnd;
+  try {
+    return buffer_->snextc();
+  } catch (const std::exception&) {
+    failed_ = true;
+    return kEnd;
+  }
+}
+
 int TextReader::Take() {
   const int c = Peek();
-  if (c != kEnd) {
-    ++next_;
-    ++offset_;
-  }
+  if (c != kEnd) Next();
   return c;
 }
 
 void TextReader::SkipWhiteSpace() {
-  for (;;) {
-    const char* p = next_;
-    while (p != end_ && IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
-    offset_ += p - next_;
-    next_ = p;
-    if (p != end_ || Refill() == kEnd || !IsWhiteSpace(Peek())) return;
-  }
+  const char* p = next_;
+  while (p != end_ && IsWhiteSpace(static_cast<unsigned char>(*p))) ++p;
+  offset_ += p - next_;
+  next_ = p;
+  if (p != end_) return;
+  for (int c = Peek(); IsWhiteSpace(c);) c = Next();
 }
 
 bool TextReader::Seek(std::int64_t offset) {
@@ -80,7 +88,7 @@ bool TextReader::Seek(std::int64_t offset) {
   }
   if (at == std::streampos(-1)) return false;
   offset_ = offset;
-  next_ = end_ = block_.get();
+  next_ = end_ = block_.get();  // the block read ahead is no longer the stream's
   return true;
 }
 

@@ -2,9 +2,7 @@
 // separated tokens, as lines ending in CR LF or LF, or as numbers the way
 // scanf "%lf" takes them, all from one position that can be saved and
 // restored. Works on any std::istream; open files in binary mode so that the
-// offsets are byte offsets. The reader takes the stream's characters a block
-// at a time: while it lives nothing else reads the stream, and when it ends
-// the stream is set back to where the reader stood.
+// offsets are byte offsets.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +23,14 @@ inline constexpr std::size_t kMaxLineLength = 65535;
 class TextReader {
  public:
   // The stream must outlive the reader; reading starts where the stream is.
-  explicit TextReader(std::istream& stream);
+  // How the reader shares its stream. Shared: it takes exactly the
+  // characters it reads, so that others may read the stream between its
+  // calls. Exclusive: nothing else reads the stream while the reader lives;
+  // it takes the characters a block at a time, which is faster, and sets the
+  // stream back to where it stood when it ends.
+  enum class StreamUse { Shared, Exclusive };
+
+  explicit TextReader(std::istream& stream, StreamUse use = StreamUse::Shared);
   ~TextReader();
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
@@ -73,10 +78,14 @@ class TextReader {
   // Takes the character Peek gave (not the end) and peeks at the one after.
   int Next() {
     ++offset_;
+    if (next_ == end_) return SharedNext();
     ++next_;
     return Peek();
   }
-  int Refill();  // the next block; its first character or -1 at the end
+  // The next block and its first character, or -1 at the end; for a shared
+  // stream the stream's next character.
+  int Refill();
+  int SharedNext();  // the shared stream's next character after the current one
   void SkipWhiteSpace();
   // A decimal number that lies wholly in the block, with the character after
   // it, converted in place; false, taking nothing, for anything else.
@@ -87,8 +96,8 @@ class TextReader {
   static constexpr std::size_t kBlockSize = 16384;
 
   std::streambuf* buffer_;
-  std::unique_ptr<char[]> block_;
-  const char* next_;  // the next character of the block
+  std::unique_ptr<char[]> block_;  // none for a shared stream
+  const char* next_;               // the next character of the block
   const char* end_;
   std::int64_t offset_ = 0;
   bool failed_ = false;

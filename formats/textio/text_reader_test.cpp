@@ -73,8 +73,29 @@ TEST(TextReader, ScanDoubleReadsLikeScanf) {
   EXPECT_EQ(reader.ScanDouble(), std::nullopt);  // "x"
 }
 
+// A shared reader takes only what it reads; an exclusive one reads ahead in
+// blocks and sets the stream back to where it stood when it ends.
+TEST(TextReader, LeavesTheStreamWhereItStands) {
+  std::istringstream shared("12 ab\ncd");
+  TextReader sharing(shared);
+  EXPECT_EQ(sharing.ReadAtolToken(), 12);
+  EXPECT_EQ(shared.get(), ' ');
+  std::string token;
+  EXPECT_TRUE(sharing.ReadToken(token));
+  EXPECT_EQ(token, "ab");
+
+  std::istringstream exclusive("12 ab\ncd");
+  {
+    TextReader owning(exclusive, TextReader::StreamUse::Exclusive);
+    EXPECT_EQ(owning.ReadAtolToken(), 12);
+  }
+  std::string rest;
+  std::getline(exclusive, rest);
+  EXPECT_EQ(rest, " ab");
+}
+
 // The numbers the readers meet and the ones at the edges of the double
-// range read exactly as strtod reads their text.
+// range read exactly as strtod reads their text, from either kind of reader.
 TEST(TextReader, ScanDoubleGivesStrtodsValue) {
   std::vector<std::string> texts = {"0",
                                     "-0",
@@ -101,14 +122,16 @@ TEST(TextReader, ScanDoubleGivesStrtodsValue) {
   }
   std::string all;
   for (const auto& text : texts) all += text + " ";
-  std::istringstream stream(all);
-  TextReader reader(stream);
-  for (const auto& text : texts) {
-    SCOPED_TRACE(text);
-    const std::optional<double> value = reader.ScanDouble();
-    ASSERT_TRUE(value);
-    const double expected = std::strtod(text.c_str(), nullptr);
-    EXPECT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0) << *value;
+  for (const auto use : {TextReader::StreamUse::Shared, TextReader::StreamUse::Exclusive}) {
+    std::istringstream stream(all);
+    TextReader reader(stream, use);
+    for (const auto& text : texts) {
+      SCOPED_TRACE(text);
+      const std::optional<double> value = reader.ScanDouble();
+      ASSERT_TRUE(value);
+      const double expected = std::strtod(text.c_str(), nullptr);
+      EXPECT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0) << *value;
+    }
   }
 }
 
@@ -117,7 +140,7 @@ TEST(TextReader, ReadAtolTokenGivesTheTokensAtolValue) {
   const std::string text =
       "7 -1 +12abc abc - 1.9 99999999999 -99999999999 007 " + std::string(300, '5') + " +x\n";
   std::istringstream tokens(text), codes(text);
-  TextReader tokenReader(tokens), codeReader(codes);
+  TextReader tokenReader(tokens), codeReader(codes, TextReader::StreamUse::Exclusive);
   std::string token;
   while (tokenReader.ReadToken(token)) {
     SCOPED_TRACE(token);

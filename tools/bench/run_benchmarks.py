@@ -14,7 +14,7 @@ them (median of --repeat runs each):
   (elliptic_fourier_bench).
 
     cmake --build build -j --target tellix elliptic_fourier_bench labeling_bench write_bench_channels
-    tools/bench/run_benchmarks.py [--build build] [--repeat 5]
+    tools/bench/run_benchmarks.py [--build build] [--repeat 5] [--parts efa,pca,labeling,analysis]
 
 The peers need Debian's python3-numpy and python3-opencv. Nothing here
 runs in CI. Work files go to a private temporary folder, removed at the end.
@@ -70,7 +70,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
     parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--parts", default="efa,pca,labeling,analysis")
     args = parser.parse_args()
+    args.parts = args.parts.split(",")
     tellix = os.path.join(args.build, "bin", "tellix")
     work = tempfile.mkdtemp(prefix="tellix_bench_")
     try:
@@ -80,12 +82,24 @@ def main():
 
 
 def run(args, tellix, work):
-    repeat = args.repeat
     print("load average before: %.1f %.1f %.1f, %d cores" % (os.getloadavg() + (os.cpu_count(),)))
     chc = os.path.join(work, "outlines.chc")
     subprocess.run([PYTHON, os.path.join(HERE, "make_outlines.py"), chc], check=True)
     objects = 10000
 
+    if "efa" in args.parts or "pca" in args.parts:
+        efa(args, tellix, work, chc, objects)
+    if "pca" in args.parts:
+        pca(args, tellix, work)
+    if "labeling" in args.parts:
+        labeling(args, work)
+    if "analysis" in args.parts:
+        analysis(args)
+    print("\nload average after: %.1f %.1f %.1f" % os.getloadavg())
+
+
+def efa(args, tellix, work, chc, objects):
+    repeat = args.repeat
     print("\n## tellix efa, %d outlines, N = 20\n" % objects)
     print("| run | time | per outline | processor time | |\n|---|---|---|---|---|")
     peer, _, peerCpu = timed([PYTHON, os.path.join(HERE, "numpy_efa.py"), chc,
@@ -102,6 +116,10 @@ def run(args, tellix, work):
               % (jobs, seconds, seconds / objects * 1e6, cpu, peer / seconds, one / seconds,
                  "" if same else ", FILE DIFFERS"))
 
+
+
+def pca(args, tellix, work):
+    repeat = args.repeat
     # 100,000 objects: the efa output ten times over.
     nef = os.path.join(work, "objects.nef")
     with open(os.path.join(work, "jobs1.nef"), "rb") as source:
@@ -126,6 +144,10 @@ def run(args, tellix, work):
         per = "%.0f ns" % (seconds / count * 1e9) if count else "-"
         print("| %s | %.2f s | %s | %.1f MiB |" % (name, seconds, per, peak))
 
+
+
+def labeling(args, work):
+    repeat = args.repeat
     print("\n## Labeling, 4000 x 3000 channel, file reading and writing included\n")
     print("| channel | Labeling (one thread) | OpenCV, one thread | OpenCV, all threads |")
     print("|---|---|---|---|")
@@ -139,6 +161,10 @@ def run(args, tellix, work):
         print("| %s | %.0f ms | %s ms | %s ms |" %
               (name, ours["BM_Labeling/noise:%d" % arg], peers[0], peers[1]))
 
+
+
+def analysis(args):
+    repeat = args.repeat
     print("\n## The analysis of one outline (Harmonex, the viewers, tellix efa)\n")
     print("| outline | harmonics | time |\n|---|---|---|")
     analysis = google_benchmark(os.path.join(args.build, "bench", "elliptic_fourier_bench"),
@@ -146,7 +172,6 @@ def run(args, tellix, work):
     for name, ms in analysis.items():
         codes, harmonics = name.split("/")[1:3]
         print("| circle of %s codes | %s | %.3f ms |" % (codes, harmonics, ms))
-    print("\nload average after: %.1f %.1f %.1f" % os.getloadavg())
 
 
 if __name__ == "__main__":

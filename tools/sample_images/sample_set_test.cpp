@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "formats/files/private_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix::samples {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, int width) {
   std::uint32_t v = 0;
@@ -47,12 +42,12 @@ TEST(SampleSet, IsTheSameOnEveryRunAndNamesEveryLeaf) {
   ASSERT_TRUE(WriteSample(first.path(), {}, error)) << error;
   ASSERT_TRUE(WriteSample(second.path(), {12, 1200, 900, false}, error)) << error;
   for (int i = 1; i <= 3; ++i)
-    EXPECT_TRUE(Contents(first.path() / (ImageName(i) + ".bmp")) ==
-                Contents(second.path() / (ImageName(i) + ".bmp")))
+    EXPECT_TRUE(ReadWholeFile(first.path() / (ImageName(i) + ".bmp")) ==
+                ReadWholeFile(second.path() / (ImageName(i) + ".bmp")))
         << ImageName(i);
   EXPECT_FALSE(fs::exists(second.path() / "png"));
 
-  const std::string bmp = Contents(first.path() / "leaves_12.bmp");
+  const std::string bmp = ReadWholeFile(first.path() / "leaves_12.bmp");
   ASSERT_GE(bmp.size(), 54u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(Little(bmp, 18, 4), 1200u);

@@ -1,6 +1,7 @@
 // Grabs a viewer window to PNG for the walk-through: opens FILE through the
-// window's own Open command, presses Next NEXT times (none by default), lets
-// the trace be drawn in full and saves the window.
+// window's own Open command, presses Next NEXT times (none by default; the
+// window shows object k after k presses), lets the trace be drawn in full
+// and saves the window.
 //
 //   grab_viewer stepplo|orbisk FILE OUT.png [NEXT]
 #include <QApplication>

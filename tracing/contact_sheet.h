@@ -1,0 +1,48 @@
+// The contact sheet of one traced image, for checking a batch at a glance:
+// the image with every traced outline drawn over it in colour and its
+// record name beside it, the scale object marked, the objects the labeling
+// dropped for their size outlined in grey and counted in a corner, and the
+// outlines that miss part of their object in red.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+
+#include "tracing/image_trace.h"
+
+namespace tellix {
+
+// A sheet stays under about this many pixels: larger images are scaled down.
+inline constexpr double kMaxSheetPixels = 2'000'000;
+
+inline const QColor kScaleMarkColour{128, 0, 192};
+inline const QColor kPartlyTracedColour{220, 0, 0};
+inline const QColor kDroppedColour{128, 128, 128};
+
+// The colour of the outline of the `index`th record (red and grey, which
+// mark, are not among them).
+QColor OutlineColour(int index);
+
+// The factor by which an image of this size is drawn on its sheet.
+double SheetScale(int width, int height);
+
+// The objects of the binary image (non-zero pixels, 8-connected, the
+// outermost rows and columns cleared as the labeling does) of at most
+// `minSize` pixels: the pixels of each on its edge.
+std::vector<std::vector<QPoint>> DroppedObjectEdges(const QImage& filtered, int minSize);
+
+QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, int minSize);
+
+// The sheet of `image` in `folder`: its file name with ".png" for the
+// extension.
+std::filesystem::path ContactSheetPath(const std::filesystem::path& folder,
+                                       const std::filesystem::path& image);
+
+// Writes the sheet as PNG, replacing the file only when complete; false with
+// `error` set when it cannot.
+bool WriteContactSheet(const QImage& sheet, const std::filesystem::path& path, std::string& error);
+
+}  // namespace tellix
