@@ -1,4 +1,5 @@
 #include "analysis/nef_objects.h"
+#include "formats/textio/read_failure.h"
 
 #include <cmath>
 #include <fstream>
@@ -24,6 +25,10 @@ std::optional<int> ForEachNefObject(const std::filesystem::path& path,
   for (;; ++count) {
     const NefReadResult read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
     if (read == NefReadResult::EndOfData) break;
+    if (read == NefReadResult::ReadError) {
+      error = kUnreadableFileText;
+      return std::nullopt;
+    }
     if (read == NefReadResult::CutShort) {
       error = "record " + std::to_string(count + 1) + " (" + record.name + ") is cut short";
       return std::nullopt;

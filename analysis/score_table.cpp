@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "formats/textio/number_parse.h"
+#include "formats/textio/read_failure.h"
 #include "formats/textio/text_reader.h"
 
 namespace tellix {
@@ -73,6 +74,10 @@ std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& erro
       table.scores.push_back(*value);
     }
     table.names.push_back(fields[0]);
+  }
+  if (reader.failed()) {
+    error = kUnreadableFileText;
+    return std::nullopt;
   }
   return table;
 }

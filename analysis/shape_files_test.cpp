@@ -19,7 +19,7 @@ using test_results::Object;
 class ShapeFiles : public test_results::ResultFiles {
  protected:
   // Objects named "<group>_<i>", group h of `sizes[h]` objects, its third
-  // harmonic's a moved by h / 10.
+  // harmonic's a (when there is one) moved by h / 10.
   fs::path GroupedNef(const std::vector<int>& sizes, int harmonics) {
     std::vector<Object> objects;
     std::vector<std::string> names;
@@ -27,7 +27,7 @@ class ShapeFiles : public test_results::ResultFiles {
     for (std::size_t h = 0; h < sizes.size(); ++h)
       for (const Object& o : test_results::RandomObjects(sizes[h], harmonics, seed++)) {
         objects.push_back(o);
-        objects.back()[8] += 0.1 * h;
+        if (objects.back().size() > 8) objects.back()[8] += 0.1 * h;  // N = 2 has no a3
         names.push_back(std::string(1, char('p' + h)) + "_" + std::to_string(names.size()));
       }
     const fs::path path = WriteNef("grouped.nef", harmonics, objects);

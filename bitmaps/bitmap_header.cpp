@@ -43,7 +43,7 @@ Status ReadBitmapHeader(std::istream& stream, BitmapHeader& header) {
   header.compression = reader.U32LE();
   for (int field = 0; field < 5; ++field) reader.U32LE();  // size, resolutions, colours
   if (!reader.ok()) return Status::ReadFailure;
-  if (!IsImageSide(width) || !IsImageSide(height)) return Status::BadDimension;
+  if (!IsImageSize(width, height)) return Status::BadDimension;
   header.width = width;
   header.height = height;
 
@@ -61,7 +61,7 @@ Status CheckTrueColour(const BitmapHeader& header) {
 }
 
 Status WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
-  if (!IsImageSide(width) || !IsImageSide(height)) return Status::BadDimension;
+  if (!IsImageSize(width, height)) return Status::BadDimension;
   const std::uint64_t fileSize = kBitmapHeaderSize + RowStride(width) * height;
   if (fileSize > std::numeric_limits<std::uint32_t>::max()) return Status::BadDimension;
   ByteWriter bytes;

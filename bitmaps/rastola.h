@@ -10,7 +10,8 @@
  * 7 compressed bitmap, 9 bad dimension or rectangle, 100 invalid channel
  * index. Bitmaps whose rows are stored top down (negative height) are
  * refused with 9, as are sides above 65535, which a channel file cannot
- * hold. */
+ * hold, and images of more than 2^30 pixels (a channel file too), before
+ * anything is written. */
 #ifndef TELLIX_BITMAPS_RASTOLA_H_
 #define TELLIX_BITMAPS_RASTOLA_H_
 

@@ -125,6 +125,11 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
     Put(bytes, offset, value, size);
     return bytes;
   };
+  auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+    std::string bytes = with(18, width, 4);
+    Put(bytes, 22, height, 4);
+    return bytes;
+  };
   const DamageCase cases[] = {
       {"empty", "", 5},
       {"only B", "B", 6},
@@ -139,6 +144,8 @@ TEST_F(RastolaTest, ReportsEachKindOfDamageAndKeepsTheOutputs) {
       {"zero width", with(18, 0, 4), 9},
       {"wider than a channel file", with(18, 65536, 4), 9},
       {"taller than a channel file", with(22, 65536, 4), 9},
+      {"more pixels than an image may have", withSize(65535, 65535), 9},
+      {"one row more than an image may have", withSize(32768, 32769), 9},
   };
   WriteWholeFile(Path("~work1.r"), "kept");
   WriteWholeFile(Path("part.bmp"), "kept");

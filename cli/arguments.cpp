@@ -10,10 +10,15 @@ namespace tellix {
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
                                           std::span<const OptionSpec> options, std::string& error) {
   Arguments parsed;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') {
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       parsed.positional_.push_back(arg);
+      continue;
+    }
+    if (arg == kEndOfOptions) {
+      optionsEnded = true;
       continue;
     }
     const auto equals = arg.find('=');
@@ -22,7 +27,8 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     for (const auto& s : options)
       if (s.name == name) option = &s;
     if (!option) {
-      error = "unknown option " + name;
+      error = "unknown option " + name + " (a file whose name begins with \"-\" goes after \"" +
+              kEndOfOptions + "\")";
       return std::nullopt;
     }
     std::string value;

@@ -1,5 +1,7 @@
 // The command line of one subcommand: positional arguments and options,
 // given as "--name value", "--name=value" or, for short names, "-o value".
+// Every argument after "--" is positional, so a file name may begin with
+// "-".
 #pragma once
 
 #include <map>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace tellix {
+
+inline constexpr const char* kEndOfOptions = "--";
 
 // What runs one subcommand: its arguments (without the command's name), the
 // stream for its summary and the one for its messages; returns the exit

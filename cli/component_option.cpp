@@ -8,8 +8,10 @@ namespace tellix {
 std::optional<int> ComponentCount(const Arguments& args, const std::filesystem::path& result,
                                   std::string& error) {
   PrincipalAxes axes;
-  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes)) {
-    error = result.string() + ": cannot read the PCA result file, or it is damaged";
+  std::string problem;
+  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem)) {
+    error = result.string() + ": " +
+            (problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem);
     return std::nullopt;
   }
   return args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size,

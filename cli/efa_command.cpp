@@ -20,6 +20,7 @@
 #include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
+#include "formats/textio/read_failure.h"
 
 namespace tellix {
 namespace {
@@ -145,6 +146,7 @@ struct ConversionCounts {
   long long records = 0;
   long long written = 0;
   long long skipped = 0;
+  bool readFailed = false;  // the chain code file failed to read: nothing is replaced
 };
 
 // Writes the converted records of a batch in order and reports each that
@@ -153,6 +155,12 @@ bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, 
                 std::ostream& err, Progress& progress, ConversionCounts& counts) {
   for (const RecordJob& job : batch) {
     const long long recordNo = ++counts.records;
+    if (job.result == ChainReadResult::ReadError) {
+      err << "tellix efa: " << options.input.string() << ": record " << recordNo << ": "
+          << kUnreadableFileText << "; " << options.output.string() << " is left as it is\n";
+      counts.readFailed = true;
+      return false;
+    }
     if (job.problem.empty()) {
       nef << job.nefText;
       if (job.renamed)
@@ -244,6 +252,7 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
   const ConversionCounts counts = ConvertObjects(input, *options, nef.stream(), err);
+  if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;

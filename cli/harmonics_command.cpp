@@ -17,6 +17,7 @@
 #include "formats/harmonic_limits.h"
 #include "formats/textio/csv.h"
 #include "formats/textio/line_end.h"
+#include "formats/textio/read_failure.h"
 
 namespace tellix {
 namespace {
@@ -80,6 +81,12 @@ Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostr
   for (long long recordNo = 1;; ++recordNo) {
     const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
     if (result == ChainReadResult::EndOfData) break;
+    if (result == ChainReadResult::ReadError) {
+      err << "tellix harmonics: " << options.input.string() << ": record " << recordNo << ": "
+          << kUnreadableFileText << "\n";
+      ++sample.skipped;
+      break;
+    }
     std::optional<HarmonicFit> fit;
     if (result == ChainReadResult::RecordRead)
       fit = FitHarmonics(record.codes, options.maxHarmonics);

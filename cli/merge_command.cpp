@@ -12,6 +12,7 @@
 #include "formats/files/same_file.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
+#include "formats/textio/read_failure.h"
 
 namespace tellix {
 namespace {
@@ -42,6 +43,10 @@ bool CopyChains(std::istream& in, std::ostream& out, long long& records, std::st
     // The writer puts no bound on a chain, so neither does the merge.
     const ChainReadResult result = ReadChainRecord(reader, record, INT_MAX - 1);
     if (result == ChainReadResult::EndOfData) return true;
+    if (result == ChainReadResult::ReadError) {
+      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
+      return false;
+    }
     if (result != ChainReadResult::RecordRead && result != ChainReadResult::EmptyChain) {
       error = "record " + std::to_string(number) + " (" + record.name +
               ") is cut short by the end of the file";
@@ -88,6 +93,10 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
   for (long long number = 1;; ++number) {
     const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
     if (result == NefReadResult::EndOfData) return true;
+    if (result == NefReadResult::ReadError) {
+      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
+      return false;
+    }
     if (result == NefReadResult::CutShort) {
       error = "record " + std::to_string(number) + " (" + record.name + ") does not hold all its " +
               std::to_string(4 * harmonics) + " coefficients";

@@ -7,6 +7,7 @@
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
+#include "cli/nef_problem.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
@@ -79,8 +80,13 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
 std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader& header,
                                       std::string& error) {
   PcaRequest request;
-  request.nefPath = fs::absolute(options.input).string();
-  request.resultPath = fs::absolute(options.output).string();
+  std::error_code noFolder;  // the working folder may be gone
+  request.nefPath = fs::absolute(options.input, noFolder).string();
+  if (!noFolder) request.resultPath = fs::absolute(options.output, noFolder).string();
+  if (noFolder) {
+    error = "cannot find the working folder (" + noFolder.message() + "); give absolute paths";
+    return std::nullopt;
+  }
   if (!WritablePath(request.nefPath) || !WritablePath(request.resultPath)) {
     error = "a path with a line break cannot be handed to the analysis";
     return std::nullopt;
@@ -132,7 +138,12 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return 1;
   }
   TextReader reader(nef);
-  const auto request = MakeRequest(*options, ReadNefHeader(reader), error);
+  const NefHeader header = ReadNefHeader(reader);
+  if (reader.failed()) {
+    err << "tellix pca: " << inputName << ": cannot read the NEF file\n";
+    return 1;
+  }
+  const auto request = MakeRequest(*options, header, error);
   nef.close();
   if (!request) {
     err << "tellix pca: " << inputName << ": " << error << "\n";
@@ -141,6 +152,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const RequestRun run = RunPcaRequest(*request);
   if (!run.requestWritten) error = "cannot write the request file into a private temporary folder";
   const PcaStatus status = run.status;
+  if (status == PcaStatus::NotFinite && error.empty()) error = NonFiniteRecordText(options->input);
   if (status != PcaStatus::Done) {
     err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "
         << (error.empty() ? PcaStatusText(status) : error) << "\n";

@@ -5,6 +5,7 @@
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
+#include "cli/nef_problem.h"
 #include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
@@ -73,7 +74,10 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     failure = "";
   if (failure) {
     err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-        << result << (failure->empty() ? "" : ": " + *failure) << ")\n";
+        << result << (failure->empty() ? "" : ": " + *failure) << ")";
+    if (const std::string problem = NonFiniteRecordText(nef); !problem.empty())
+      err << ": " << problem;
+    err << "\n";
     return 1;
   }
   if (!file.Commit(&error)) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "cli/arguments.h"
@@ -189,8 +190,13 @@ class ChainFileOutput {
 
   bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
 
+  // An image's records go out in one write, so that a run killed between
+  // images leaves only whole records.
   bool Write(const std::vector<ChainRecord>& records) {
-    for (const auto& record : records) AppendChainRecord(*stream_, record);
+    std::ostringstream text;
+    for (const auto& record : records) AppendChainRecord(text, record);
+    const std::string bytes = text.str();
+    stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream_->flush();
     return stream_->good();
   }

@@ -38,7 +38,9 @@ TMainForm::StepResult TMainForm::ConvertNextObject(bool starting) {
 }
 
 TMainForm::StepResult TMainForm::ReadFailed(ChainReadResult result) {
-  if (result == ChainReadResult::EmptyChain)
+  if (result == ChainReadResult::ReadError)
+    ShowError(kCantOpenChcText, kFileErrorCaption);
+  else if (result == ChainReadResult::EmptyChain)
     ShowError(QString::fromStdString(EmptyChainText(job_->record().name)), kDataFormatErrorCaption);
   else
     ShowError(kChainTooLongText, kMemoryErrorCaption);

@@ -31,9 +31,7 @@ std::string WritableName(const std::string& name) {
   return text;
 }
 
-}  // namespace
-
-ChainReadResult ReadChainRecord(TextReader& reader, ChainRecord& record, int maxCodes) {
+ChainReadResult ReadChainTokens(TextReader& reader, ChainRecord& record, int maxCodes) {
   record.codes.clear();
   for (auto& info : record.info) info.clear();
   if (!reader.ReadToken(record.name)) return ChainReadResult::EndOfData;
@@ -52,6 +50,15 @@ ChainReadResult ReadChainRecord(TextReader& reader, ChainRecord& record, int max
     }
   }
   return ChainReadResult::MissingTerminator;
+}
+
+}  // namespace
+
+ChainReadResult ReadChainRecord(TextReader& reader, ChainRecord& record, int maxCodes) {
+  const ChainReadResult result = ReadChainTokens(reader, record, maxCodes);
+  // A record whose terminator was read is whole, even if the file fails after it.
+  if (result != ChainReadResult::RecordRead && reader.failed()) return ChainReadResult::ReadError;
+  return result;
 }
 
 void AppendChainRecord(std::ostream& stream, const ChainRecord& record) {

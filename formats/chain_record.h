@@ -32,6 +32,7 @@ enum class ChainReadResult {
   MissingTerminator,  // the data ends inside the chain
   TooLong,            // more than maxCodes codes before the terminator
   EmptyChain,         // the terminator follows the information tokens at once
+  ReadError,          // the file could not be read (see TextReader::failed)
 };
 
 // Reads the next record. Each code token is converted like atol and kept in

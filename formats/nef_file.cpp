@@ -109,10 +109,11 @@ NefHeader ReadNefHeaderByTokens(TextReader& reader) {
 NefReadResult ReadNefRecord(TextReader& reader, int harmonics, NefNumberRule rule,
                             NefRecord& record) {
   record.values.clear();
-  if (!reader.ReadToken(record.name)) return NefReadResult::EndOfData;
+  if (!reader.ReadToken(record.name))
+    return reader.failed() ? NefReadResult::ReadError : NefReadResult::EndOfData;
   for (long long i = 0; i < 4LL * harmonics; ++i) {
     const auto value = ReadValue(reader, rule);
-    if (!value) return NefReadResult::CutShort;
+    if (!value) return reader.failed() ? NefReadResult::ReadError : NefReadResult::CutShort;
     record.values.push_back(*value);
   }
   return NefReadResult::RecordRead;

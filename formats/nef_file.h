@@ -67,6 +67,7 @@ enum class NefReadResult {
   RecordRead,
   EndOfData,  // no name token left
   CutShort,   // the data ends (or, as scanf "%lf", a number fails) inside the record
+  ReadError,  // the file could not be read (see TextReader::failed)
 };
 
 // Reads the next record as tokens; line ends carry no meaning.

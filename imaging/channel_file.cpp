@@ -26,7 +26,7 @@ Status ReadChannelHeader(std::istream& stream, ChannelSize& size) {
   const int width = reader.U16BE();
   const int height = reader.U16BE();
   if (!reader.ok() || stream.bad()) return Status::ReadFailure;
-  if (width == 0 || height == 0) return Status::BadDimension;
+  if (!IsImageSize(width, height)) return Status::BadDimension;
   size = {width, height};
   return Status::Ok;
 }
@@ -39,7 +39,7 @@ Status ReadChannel(std::istream& stream, GrayImage& image) {
 }
 
 Status WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
-  if (!IsImageSide(width) || !IsImageSide(height)) return Status::BadDimension;
+  if (!IsImageSize(width, height)) return Status::BadDimension;
   ByteWriter header;
   header.U16BE(static_cast<std::uint16_t>(width));
   header.U16BE(static_cast<std::uint16_t>(height));

@@ -27,7 +27,7 @@ struct ChannelSize {
 
 // Reads the header at the stream's start: EmptyFile when the stream holds no
 // byte, ReadFailure when it fails or ends inside the header, BadDimension
-// for a side of 0.
+// for a side of 0 or more than kMaxImagePixels pixels.
 Status ReadChannelHeader(std::istream& stream, ChannelSize& size);
 
 // Reads the header and the pixels. A file shorter than its header promises
@@ -35,7 +35,7 @@ Status ReadChannelHeader(std::istream& stream, ChannelSize& size);
 // while the pixels are read gives ReadFailure.
 Status ReadChannel(std::istream& stream, GrayImage& image);
 
-// Writes a header; BadDimension for a side a channel file cannot hold.
+// Writes a header; BadDimension for a size that fails IsImageSize.
 Status WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
 
 // Writes header and pixels; WriteFailure when the stream reports an error.

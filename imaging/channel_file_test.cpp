@@ -78,6 +78,19 @@ TEST(ChannelFile, RefusesSidesItCannotHold) {
   EXPECT_EQ(out.str(), std::string("\xff\xff\x00\x01", 4));
 }
 
+TEST(ChannelFile, HoldsAtMost2To30Pixels) {
+  std::ostringstream out;
+  EXPECT_EQ(WriteChannelHeader(out, 32768, 32769), Status::BadDimension);
+  EXPECT_EQ(out.str(), "");
+  for (const auto& [header, status] :
+       {std::pair{std::string("\x80\x00\x80\x00", 4), Status::Ok},
+        std::pair{std::string("\x80\x01\x80\x00", 4), Status::BadDimension}}) {
+    std::istringstream in(header);
+    ChannelSize size;
+    EXPECT_EQ(ReadChannelHeader(in, size), status);
+  }
+}
+
 TEST(ChannelFile, NamesTheChannelsOfABase) {
   EXPECT_EQ(ChannelPath("/t/~work1", 0), "/t/~work1.r");
   EXPECT_EQ(ChannelPath("/t/~work1", 1), "/t/~work1.g");

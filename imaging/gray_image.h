@@ -19,11 +19,21 @@ inline bool IsImageSide(std::int64_t side) {
   return side >= 1 && side <= kMaxImageSide;
 }
 
+// The most pixels an image may have: 2^30, over fifteen times a 600-dpi scan
+// of a herbarium sheet. A header claiming more is refused before anything is
+// allocated or written, so a few bytes cannot cost gigabytes.
+inline constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 30;
+
+// True when both sides pass IsImageSide and the image holds at most
+// kMaxImagePixels.
+inline bool IsImageSize(std::int64_t width, std::int64_t height) {
+  return IsImageSide(width) && IsImageSide(height) && width * height <= kMaxImagePixels;
+}
+
 class GrayImage {
  public:
   GrayImage() = default;
-  // Both sides must pass IsImageSide; the pixel count is then at most
-  // 65535 x 65535 and is computed in 64 bits. Every pixel starts as `fill`.
+  // The size must pass IsImageSize. Every pixel starts as `fill`.
   GrayImage(int width, int height, std::uint8_t fill = 0);
 
   int width() const { return width_; }

@@ -9,8 +9,9 @@
  * rewrites the same file with its result or returns a value; a channel file
  * is rewritten only when everything before the writing succeeded. No state
  * survives a call. Statuses: 0 success, 1 read failure, 2 write failure,
- * 3 a file cannot be opened, 5 empty channel file, 9 bad dimension,
- * 100 the operation itself failed (also for an invalid argument, which
+ * 3 a file cannot be opened, 5 empty channel file, 9 bad dimension (a
+ * side of 0, or more than 2^30 pixels: such a file is refused before any
+ * memory is allocated for it), 100 the operation itself failed (also for an invalid argument, which
  * leaves the file untouched). When memory cannot be had the library writes
  * "insufficient memory available" to the standard error stream and ends the
  * process with status 1. */

@@ -63,6 +63,9 @@ TEST_F(PixolenTest, ReportsFileFailuresAndLeavesADamagedFileAsItWas) {
       {"empty", "", 5},
       {"cut in the header", valid.substr(0, 3), 1},
       {"zero height", valid.substr(0, 2) + std::string("\0\0", 2) + valid.substr(4), 9},
+      // Four bytes claiming 65535 x 65535 pixels cost nothing.
+      {"more pixels than an image may have", std::string("\xff\xff\xff\xff", 4), 9},
+      {"one row more than an image may have", std::string("\x80\x00\x80\x01", 4), 9},
   };
   double histogram[256];
   for (const auto& c : cases) {
@@ -71,6 +74,7 @@ TEST_F(PixolenTest, ReportsFileFailuresAndLeavesADamagedFileAsItWas) {
     EXPECT_EQ(EroDilFilter(base(), 0, 1, 1), c.status);
     EXPECT_EQ(ExtractContour(base(), 0), c.status);
     EXPECT_EQ(FindThreshold(base(), 0, histogram), -c.status);
+    EXPECT_EQ(LookupFilter(base(), 0, 9, 0, 0), c.status);
     EXPECT_EQ(Channel(".r"), c.bytes);
   }
   const std::string missing = folder_.Path("none");

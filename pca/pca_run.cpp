@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "formats/nef_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
+#include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/coefficient_statistics.h"
 #include "pca/principal_components.h"
@@ -45,6 +45,8 @@ PcaStatus ReadObjects(std::istream& nef, const PcaRequest& request,
         return PcaStatus::Done;
       case NefReadResult::CutShort:
         return PcaStatus::RecordCutShort;
+      case NefReadResult::ReadError:
+        return PcaStatus::NefUnreadable;
       case NefReadResult::RecordRead:
         if (!AllFinite(record.values)) return PcaStatus::NotFinite;
         statistics.Add(record.values);
@@ -66,7 +68,10 @@ PcaResult MakeResult(const PcaRequest& request, const CoefficientStatistics& sta
                      const Eigen::MatrixXd& matrix, const PrincipalComponents& components) {
   PcaResult result;
   // Absolute, so that the line can never read like a key the readers search.
-  result.nefPath = std::filesystem::absolute(request.nefPath).string();
+  // (Without a working folder a relative name stays as it is.)
+  std::error_code noFolder;
+  const std::filesystem::path absolute = std::filesystem::absolute(request.nefPath, noFolder);
+  result.nefPath = (noFolder ? std::filesystem::path(request.nefPath) : absolute).string();
   result.dateTime = LocalDateTime();
   result.covariance = !request.correlation;
   result.objectCount = statistics.count();

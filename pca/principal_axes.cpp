@@ -1,6 +1,7 @@
 #include "pca/principal_axes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -40,15 +41,31 @@ bool ReadIntegers(TextReader& reader, std::int64_t count, std::vector<int>& valu
       count, MemoryUse::Flags, [&] { return ReadInteger(reader); }, values);
 }
 
-bool ReadNumbers(TextReader& reader, std::int64_t count, MemoryUse use,
-                 std::vector<double>& values) {
+// Reads the `count` numbers of the block under `header`. A number that is
+// not finite (a value beyond the double range such as 1e309, an "inf" or a
+// "nan") is refused, with `problem` naming it: it would only spread through
+// every score and outline.
+bool ReadNumbers(TextReader& reader, std::string_view header, std::int64_t count, MemoryUse use,
+                 std::vector<double>& values, std::string* problem) {
+  std::int64_t number = 0;
   return ReadValues(
-      count, use, [&] { return reader.ScanDouble(); }, values);
+      count, use,
+      [&]() -> std::optional<double> {
+        const auto value = reader.ScanDouble();
+        ++number;
+        if (!value || std::isfinite(*value)) return value;
+        if (problem)
+          *problem = "number " + std::to_string(number) + " under " + std::string(header) +
+                     " is not a finite number";
+        return std::nullopt;
+      },
+      values);
 }
 
 }  // namespace
 
-bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes) {
+bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes,
+                       std::string* problem) {
   if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, kHarmonicsKey))
     return false;
   const auto harmonics = ReadInteger(reader);
@@ -66,29 +83,30 @@ bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, Principa
   if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size) return false;
 
   if (!FindResultLine(reader, kMeansHeader) ||
-      !ReadNumbers(reader, coefficients, MemoryUse::Vector, axes.means))
+      !ReadNumbers(reader, kMeansHeader, coefficients, MemoryUse::Vector, axes.means, problem))
     return false;
 
   axes.eigenvalues.clear();
   if (eigenvalues == AxesEigenvalues::Read &&
       (!FindResultLine(reader, kEigenvaluesHeader) ||
-       !ReadNumbers(reader, axes.size, MemoryUse::Vector, axes.eigenvalues)))
+       !ReadNumbers(reader, kEigenvaluesHeader, axes.size, MemoryUse::Vector, axes.eigenvalues,
+                    problem)))
     return false;
 
   if (!FindResultLine(reader, kEigenvectorsHeader)) return false;
   const auto rows = ReadInteger(reader);
   const auto columns = ReadInteger(reader);
   if (rows != axes.size || columns != axes.size) return false;
-  return ReadNumbers(reader, static_cast<std::int64_t>(axes.size) * axes.size, MemoryUse::Matrix,
-                     axes.eigenvectors);
+  return ReadNumbers(reader, kEigenvectorsHeader, static_cast<std::int64_t>(axes.size) * axes.size,
+                     MemoryUse::Matrix, axes.eigenvectors, problem);
 }
 
 bool ReadPrincipalAxes(const std::filesystem::path& path, AxesEigenvalues eigenvalues,
-                       PrincipalAxes& axes) {
+                       PrincipalAxes& axes, std::string* problem) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   TextReader reader(file);
-  return ReadPrincipalAxes(reader, eigenvalues, axes);
+  return ReadPrincipalAxes(reader, eigenvalues, axes, problem);
 }
 
 }  // namespace tellix

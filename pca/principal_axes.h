@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "formats/textio/text_reader.h"
@@ -32,14 +33,16 @@ enum class AxesEigenvalues { Skip, Read };
 // Reads N, P, the flags, the means, the eigenvalues when asked for, and the
 // eigenvectors. False when a searched line or a number is
 // missing, when N < 1, when P is not in 1 ... 4N or is not the number of
-// flags equal to 1, or when the eigenvector block is not P x P; nothing is
+// flags equal to 1, when the eigenvector block is not P x P, or when a
+// number is not finite (`problem`, when given, then says which); nothing is
 // allocated beyond what the file really holds. Ends the process with the
 // memory message when memory runs out (ExitOutOfMemory).
-bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes);
+bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes,
+                       std::string* problem = nullptr);
 
 // The same from the result file at `path`; false also when it cannot be
 // opened.
 bool ReadPrincipalAxes(const std::filesystem::path& path, AxesEigenvalues eigenvalues,
-                       PrincipalAxes& axes);
+                       PrincipalAxes& axes, std::string* problem = nullptr);
 
 }  // namespace tellix

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "formats/files/private_folder.h"
+#include "formats/files/temporary_file.h"
 #include "pca/tavoro.h"
 
 namespace tellix {
@@ -13,20 +13,17 @@ namespace fs = std::filesystem;
 
 RequestRun RunPcaRequest(const PcaRequest& request) {
   RequestRun run;
-  PrivateFolder folder("tellix_pca_");
-  if (!folder.ok()) return run;
-  const fs::path requestPath =
-      folder.path() /
-      std::string("~").append(fs::path(request.resultPath).stem().string()).append(".tmp");
+  const std::string stem = fs::path(request.resultPath).stem().string();
+  TemporaryFile file(TemporaryFolder(), "~" + stem + ".");
+  if (!file.ok()) return run;
   {
-    std::ofstream file(requestPath, std::ios::binary);
-    WritePcaRequest(file, request);
-    file.close();
-    run.requestWritten = static_cast<bool>(file);
+    std::ofstream text(file.path(), std::ios::binary);
+    WritePcaRequest(text, request);
+    text.close();
+    run.requestWritten = static_cast<bool>(text);
   }
-  if (run.requestWritten) run.status = static_cast<PcaStatus>(Tavoro(requestPath.c_str()));
-  std::error_code error;
-  run.requestRemoved = fs::remove(requestPath, error) || !fs::exists(requestPath, error);
+  if (run.requestWritten) run.status = static_cast<PcaStatus>(Tavoro(file.path().c_str()));
+  run.requestRemoved = file.Remove();
   return run;
 }
 

@@ -1,7 +1,8 @@
-// One analysis through the PCA library: the request file goes into a fresh
-// private folder as "~<result name>.tmp", so it never replaces or leaves
-// behind a file of the user's, and is removed with the folder after the
-// call.
+// One analysis through the PCA library: the request file is a temporary
+// file in the temporary folder, without a name where the file system allows
+// it (else "~<result name>.XXXXXX", removed after the call and when the
+// process is interrupted), so it never replaces or leaves behind a file of
+// the user's, even when the process is killed.
 #pragma once
 
 #include "pca/pca_request.h"

@@ -74,7 +74,8 @@ PccComponentReader::PccComponentReader(const std::filesystem::path& path, int co
 std::optional<double> PccComponentReader::ReadNumber() {
   const auto value = reader_.ScanDouble();
   if (!value) {
-    if (reader_.Peek() == std::char_traits<char>::eof()) return 0.0;  // past the end: 0
+    // Past the end a number reads as 0, but a file that fails to read fails.
+    if (reader_.Peek() == std::char_traits<char>::eof() && !reader_.failed()) return 0.0;
     return std::nullopt;
   }
   if (!std::isfinite(*value)) return std::nullopt;

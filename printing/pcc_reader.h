@@ -67,7 +67,8 @@ class PccComponentReader {
 
   // Reads the next block's heading line and its `harmoCount` harmonic lines
   // into rows 1 ... harmoCount of `table`. False, leaving the rows read so
-  // far, when a number is there but cannot be read as a finite number.
+  // far, when a number is there but cannot be read as a finite number, or
+  // when the file fails to read.
   bool ReadBlock(HarmonicTable& table, int harmoCount);
 
  private:

@@ -1,5 +1,7 @@
 #include "scores/scoring.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "formats/files/same_file.h"
@@ -13,7 +15,12 @@
 namespace tellix {
 namespace {
 
-// Scores every record after the header; false at a record cut short.
+bool AllFinite(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Scores every record after the header; false at a record cut short, one
+// holding a number that is not finite, or a file that fails to read.
 bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
   return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     const std::vector<int> analysed = AnalysedIndices(axes.flags);
@@ -22,8 +29,9 @@ bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::os
     for (;;) {
       const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
       if (read == NefReadResult::EndOfData) return true;
+      if (read == NefReadResult::ReadError) return false;
       WriteScoreName(score, record.name);
-      if (read == NefReadResult::CutShort) return false;
+      if (read == NefReadResult::CutShort || !AllFinite(record.values)) return false;
       ProjectObject(axes, analysed, record.values, count, scores);
       WriteScoreValues(score, scores, count);
     }

@@ -8,9 +8,10 @@ namespace tellix {
 
 // False when the result file cannot be read or is damaged, the count is not
 // in 1 ... P, the NEF file cannot be opened or holds only header lines, the
-// score file cannot be written or names one of the input files, or a record
-// is cut short; the score file then holds what was written before (for a
-// cut-short record its name without scores).
+// score file cannot be written or names one of the input files, a record
+// is cut short or holds a number that is not finite, or a file fails to
+// read; the score file then holds what was written before (for a cut-short
+// record its name without scores).
 bool ScoreObjects(int count, const std::filesystem::path& nefPath,
                   const std::filesystem::path& resultPath, const std::filesystem::path& scorePath);
 

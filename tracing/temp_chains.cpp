@@ -1,5 +1,6 @@
 #include "tracing/temp_chains.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -25,6 +26,9 @@ class IntegerScanner {
     return true;
   }
 
+  // At most this many values are left: each takes a digit and a blank.
+  std::size_t MostLeft() const { return (text_.size() - at_) / 2 + 1; }
+
  private:
   std::string text_;
   std::size_t at_ = 0;
@@ -37,13 +41,19 @@ bool ReadTempChains(const std::string& path, int count,
   chains.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  IntegerScanner scanner(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::string text;
+  try {  // the file buffer throws when the file fails to read
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::exception&) {
+    return false;
+  }
   if (in.bad()) return false;
+  IntegerScanner scanner(std::move(text));
   for (int object = 0; object < count; ++object) {
     long values = 0;
     if (!scanner.Next(values) || values < 1 || values > kMaxTracedCodes + 1) return false;
     std::vector<std::int16_t> codes;
-    codes.reserve(values - 1);
+    codes.reserve(std::min<std::size_t>(values - 1, scanner.MostLeft()));
     for (long i = 0; i < values; ++i) {
       long code = 0;
       if (!scanner.Next(code)) return false;

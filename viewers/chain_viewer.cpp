@@ -16,6 +16,7 @@ ViewerRecord ChainViewer::ReadRecord(TextReader& reader) {
     case ChainReadResult::EmptyChain:
       return ViewerRecord::Shown(std::move(record.name), ChainToPoints(record.codes));
     case ChainReadResult::EndOfData:
+    case ChainReadResult::ReadError:  // the frame tells a failed file from its end
       break;
     case ChainReadResult::MissingInfo:
       return ViewerRecord::Refused(std::move(record.name), kMissingInfoMessage);

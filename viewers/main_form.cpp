@@ -113,15 +113,27 @@ void TMainForm1::CreateBar() {
 void TMainForm1::Open1Click() {
   const std::optional<QString> fileName = AppDialogs().OpenFileName(this, OpenDialog1);
   if (!fileName) return;
-  auto file = std::make_unique<DataFile>(LocalPath(*fileName).string());
+  auto file = std::make_unique<DataFile>(*fileName, LocalPath(*fileName).string());
   if (!file->stream.is_open()) {
-    AppDialogs().ShowMessage(this, CannotOpenText(*fileName),
-                             QString::fromLatin1(kFileErrorCaption), MessageIcon::Error);
+    ShowCannotOpen(*fileName);
     return;
   }
   Close1Click();
   dataFile_ = std::move(file);
   program_->ReadHeader(dataFile_->reader);
+  if (dataFile_->reader.failed()) CloseUnreadable();  // a folder, say
+}
+
+void TMainForm1::ShowCannotOpen(const QString& fileName) {
+  AppDialogs().ShowMessage(this, CannotOpenText(fileName), QString::fromLatin1(kFileErrorCaption),
+                           MessageIcon::Error);
+}
+
+// The open file fails to read: the message, and the frame holds no file, as
+// before Open.
+void TMainForm1::CloseUnreadable() {
+  ShowCannotOpen(dataFile_->name);
+  Close1Click();
 }
 
 void TMainForm1::Close1Click() {
@@ -167,6 +179,7 @@ void TMainForm1::About2Click() {
 void TMainForm1::ShowRecord() {
   if (!dataFile_) return;
   const ViewerRecord record = program_->ReadRecord(dataFile_->reader);
+  if (dataFile_->reader.failed()) return CloseUnreadable();
   switch (record.outcome) {
     case ViewerRecord::Outcome::NotRead:
       ShowMessage(record.message);

@@ -56,7 +56,9 @@ class TMainForm1 : public QMainWindow {
 
  private:
   struct DataFile {
-    explicit DataFile(const std::string& path) : stream(path, std::ios::binary), reader(stream) {}
+    DataFile(const QString& fileName, const std::string& path)
+        : name(fileName), stream(path, std::ios::binary), reader(stream) {}
+    QString name;  // as the open dialog gave it, for the messages
     std::ifstream stream;
     TextReader reader;
   };
@@ -69,6 +71,8 @@ class TMainForm1 : public QMainWindow {
   void DropRecordStart();
   void ShowSample(const std::string& name, const AmbiguousOrientationNote& note = {});
   void ShowMessage(const ViewerMessage& message);
+  void ShowCannotOpen(const QString& fileName);
+  void CloseUnreadable();
   void ResetPanel();
 
   std::unique_ptr<ViewerProgram> program_;

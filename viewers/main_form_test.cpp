@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
@@ -247,6 +248,24 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
   Next();
   EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
+}
+
+// A folder opens, as a folder does, but every read of it fails: Orbisk's
+// at Open (the header), Stepplo's at the first record.
+TEST_F(ViewerWindow, AFileThatFailsToReadIsNamedAndClosed) {
+  for (const bool orbisk : {false, true}) {
+    SCOPED_TRACE(orbisk ? "Orbisk" : "Stepplo");
+    orbisk ? StartOrbisk() : StartStepplo();
+    const QString folder = QString::fromStdString(folder_.Path("folder.in").string());
+    QDir().mkpath(folder);
+    Open(folder);
+    Next();
+    Next();
+    EXPECT_EQ(
+        dialogs_->messages(),
+        (std::vector<Message>{{"Can't open " + folder + "!", "File Error", MessageIcon::Error}}));
+    EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
+  }
 }
 
 TEST_F(ViewerWindow, AnEnlargedPanelShowsWhatItShowedAroundItsPicture) {

@@ -33,6 +33,7 @@ ViewerRecord NefViewer::ReadRecord(TextReader& reader) {
     case NefReadResult::CutShort:
       return ViewerRecord::Refused(std::move(record.name), kMissingCoefficientsMessage);
     case NefReadResult::EndOfData:
+    case NefReadResult::ReadError:  // the frame tells a failed file from its end
       break;
   }
   return ViewerRecord::NotRead(kEndOfDataMessage);

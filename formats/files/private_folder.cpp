@@ -6,9 +6,8 @@
 #include <vector>
 
 namespace tellix {
-namespace {
 
-std::filesystem::path TemporaryBase() {
+std::filesystem::path TemporaryFolder() {
   for (const char* name : {"TEMP", "TMP", "TMPDIR"})
     if (const char* value = std::getenv(name); value && *value) return value;
   std::error_code ignored;
@@ -16,10 +15,8 @@ std::filesystem::path TemporaryBase() {
   return base.empty() ? std::filesystem::path("/tmp") : base;
 }
 
-}  // namespace
-
 PrivateFolder::PrivateFolder(const std::string& prefix) {
-  const std::string pattern = (TemporaryBase() / (prefix + "XXXXXX")).string();
+  const std::string pattern = (TemporaryFolder() / (prefix + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (mkdtemp(name.data())) path_ = name.data();  // mkdtemp makes it mode 0700

@@ -9,10 +9,12 @@
 
 namespace tellix {
 
+// TEMP, else TMP, else TMPDIR, else the system's temporary folder.
+std::filesystem::path TemporaryFolder();
+
 class PrivateFolder {
  public:
-  // Creates "<prefix>XXXXXX" in TEMP, else TMP, else TMPDIR, else the
-  // system's temporary folder. Check ok() before use.
+  // Creates "<prefix>XXXXXX" in the TemporaryFolder(). Check ok() before use.
   explicit PrivateFolder(const std::string& prefix);
   ~PrivateFolder();
   PrivateFolder(const PrivateFolder&) = delete;

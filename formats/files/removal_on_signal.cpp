@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -24,6 +25,13 @@ struct Slot {
 };
 
 std::array<Slot, RemovalOnSignal::kMaxFolders> slots;
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
+
+// What each signal did before. Each shared library that links this unit has
+// its own copy of it, so a handler found there is run after ours, not lost.
+std::array<struct sigaction, kSignalCount> previous;
 
 // The directory entry layout getdents64 fills.
 struct DirectoryEntry {
@@ -70,8 +78,18 @@ void RemovePath(const char* path) {
 }
 
 void RemoveFoldersAndEnd(int signal) {
+  const int interrupted = errno;  // a handler that returns must leave errno as it was
   for (Slot& slot : slots)
     if (slot.ready.load()) RemovePath(slot.path);
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    const struct sigaction& before = previous[i];
+    if (kSignals[i] == signal && !(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL &&
+        before.sa_handler != SIG_IGN) {
+      errno = interrupted;
+      before.sa_handler(signal);
+      return;
+    }
+  }
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigaction(signal, &standard, nullptr);
@@ -84,13 +102,12 @@ void InstallHandlerOnce() {
     struct sigaction action {};
     action.sa_handler = RemoveFoldersAndEnd;
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaddset(&action.sa_mask, SIGINT);
-    for (const int signal : {SIGTERM, SIGINT}) {
-      struct sigaction previous {};
-      sigaction(signal, nullptr, &previous);
-      // A signal the caller chose to ignore stays ignored.
-      if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    for (const int signal : kSignals) sigaddset(&action.sa_mask, signal);
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+      sigaction(kSignals[i], nullptr, &previous[i]);
+      // A signal the caller chose to ignore (a hang-up under nohup) stays ignored.
+      if ((previous[i].sa_flags & SA_SIGINFO) || previous[i].sa_handler != SIG_IGN)
+        sigaction(kSignals[i], &action, nullptr);
     }
   });
 }

@@ -1,6 +1,6 @@
 // Removes a private work folder, with whatever files are in it, or a
 // single file (an output not yet complete) when the process is ended by
-// SIGTERM or SIGINT, so that an interrupted program or batch leaves nothing
+// SIGTERM, SIGINT or SIGHUP, so that an interrupted program or batch leaves nothing
 // behind. The signal then ends the process as it would have without the
 // handler.
 #pragma once

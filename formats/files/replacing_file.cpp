@@ -1,17 +1,17 @@
 #include "formats/files/replacing_file.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace tellix {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Links may lead to links; past this many the name is taken as it is.
+constexpr int kMaxLinks = 40;
 
 // The process's umask, read without changing it: umask() can only be read by
 // setting it, and a batch that replaces files on several threads at once
@@ -31,52 +31,49 @@ mode_t CurrentUmask() {
   return atStart;
 }
 
-// The mode the file gets: that of the file it replaces, as rewriting that
-// file in place would keep it, else what open() would give a new file (rw
-// for all, less the umask).
-mode_t FinalMode(const std::filesystem::path& path) {
-  struct stat existing {};
-  if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-    return existing.st_mode & 07777;
+// The mode open() would give a new file: rw for all, less the umask.
+mode_t NewFileMode() {
   return 0666 & ~CurrentUmask();
+}
+
+// The file a name leads to: each symbolic link replaced by its target, also
+// when the last target does not exist yet.
+fs::path LinkTarget(const fs::path& path) {
+  fs::path target = path;
+  std::error_code error;
+  for (int links = 0; links < kMaxLinks && fs::is_symlink(target, error); ++links) {
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return path;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return fs::is_symlink(target, error) ? path : target;
 }
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::filesystem::path& path) : path_(path) {
-  std::string pattern =
-      (path.has_parent_path() ? path.parent_path() / "" : std::filesystem::path()).string() + "." +
-      path.filename().string() + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return;
-  close(fd);
-  temporary_ = name.data();
-  stream_.open(temporary_, std::ios::binary | std::ios::out | std::ios::trunc);
+ReplacingFile::ReplacingFile(const fs::path& path) : target_(LinkTarget(path)) {
+  struct stat replaced {};
+  if (stat(target_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+    replacedMode_ = replaced.st_mode & 07777;
+  temporary_.emplace(target_.parent_path(), "." + target_.filename().string() + ".");
+  if (temporary_->ok())
+    stream_.open(temporary_->path(), std::ios::binary | std::ios::out | std::ios::trunc);
 }
 
-ReplacingFile::~ReplacingFile() {
-  if (committed_ || temporary_.empty()) return;
-  stream_.close();
-  std::error_code ignored;
-  std::filesystem::remove(temporary_, ignored);
-}
+ReplacingFile::~ReplacingFile() = default;
 
 bool ReplacingFile::Commit(std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  if (!stream_.is_open()) return fail("cannot create a file in " + path_.parent_path().string());
+  if (!stream_.is_open()) return fail("cannot create a file in " + target_.parent_path().string());
   stream_.flush();
   const bool written = stream_.good();
   stream_.close();
-  if (!written || stream_.fail()) return fail("cannot write " + temporary_.string());
-  if (chmod(temporary_.c_str(), FinalMode(path_)) != 0) return fail(std::strerror(errno));
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) return fail(std::strerror(errno));
-  committed_ = true;
-  return true;
+  if (!written || stream_.fail()) return fail("cannot write " + target_.string());
+  temporary_->SetMode(replacedMode_.value_or(NewFileMode()));
+  return temporary_->MoveTo(target_, error);
 }
 
 }  // namespace tellix

@@ -1,12 +1,20 @@
 // An output file that appears under its name only when it is complete: the
-// text goes to a private temporary file in the same folder, which Commit
-// renames into place. Until then an existing file of that name is untouched,
-// and a writer that fails or is killed leaves no half-written file there.
+// text goes to a temporary file in the same folder (TemporaryFile: unnamed
+// where the file system allows it), which Commit puts into place at once.
+// Until then an existing file of that name is untouched, and a writer that
+// fails or is killed leaves neither a half-written file there nor its
+// temporary file. A name that is a symbolic link is written through to the
+// link's target, and a file that is replaced keeps its permissions.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "formats/files/temporary_file.h"
 
 namespace tellix {
 
@@ -23,21 +31,21 @@ class ReplacingFile {
   // Binary mode: what is written is what the file holds.
   std::ostream& stream() { return stream_; }
 
-  // The temporary file's name, for a writer that takes a path rather than a
-  // stream (a library): it writes there by name, and Commit then renames it.
-  const std::filesystem::path& temporaryPath() const { return temporary_; }
+  // A name of the temporary file, for a writer that takes a path rather
+  // than a stream (a library): it writes there by name, and Commit then puts
+  // the file into place.
+  const std::filesystem::path& temporaryPath() const { return temporary_->path(); }
 
-  // Flushes and renames the temporary file into place, with the permissions
-  // of the file it replaces, or those a newly created file would get. False
-  // (and an error text) on failure; the old file is then as it was, and the
-  // temporary file goes with the object.
+  // Flushes the file and puts it into place, with the permissions of the
+  // file it replaces, else those a newly created file would get. False (and
+  // an error text) on failure.
   bool Commit(std::string* error = nullptr);
 
  private:
-  std::filesystem::path path_;
-  std::filesystem::path temporary_;
+  std::filesystem::path target_;  // the path with its symbolic links followed
+  std::optional<mode_t> replacedMode_;
+  std::optional<TemporaryFile> temporary_;
   std::ofstream stream_;
-  bool committed_ = false;
 };
 
 }  // namespace tellix

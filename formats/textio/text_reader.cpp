@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <limits>
 
 #include "formats/textio/char_class.h"
@@ -28,15 +29,37 @@ TextReader::TextReader(std::istream& stream, StreamUse use)
 
 TextReader::~TextReader() {
   // The stream stands where the reader stands, not where its block ends.
-  if (next_ != end_) buffer_->pubseekpos(std::streampos(offset_), std::ios_base::in);
+  if (next_ == end_ || failed_) return;
+  try {
+    buffer_->pubseekpos(std::streampos(offset_), std::ios_base::in);
+  } catch (const std::exception&) {  // nothing more can be read then anyway
+  }
 }
 
+// A file buffer throws when the file cannot be read; the stream's own
+// operators would turn that into badbit, but the reader calls the buffer
+// directly, so it turns the failure into the end of the data itself.
 int TextReader::Refill() {
-  if (!block_) return buffer_->sgetc();
-  const std::streamsize read = buffer_->sgetn(block_.get(), kBlockSize);
-  next_ = block_.get();
-  end_ = next_ + (read > 0 ? read : 0);
+  next_ = end_ = block_.get();
+  if (failed_) return kEnd;
+  try {
+    if (!block_) return buffer_->sgetc();
+    const std::streamsize read = buffer_->sgetn(block_.get(), kBlockSize);
+    end_ = next_ + (read > 0 ? read : 0);
+  } catch (const std::exception&) {
+    failed_ = true;
+  }
   return next_ == end_ ? kEnd : static_cast<unsigned char>(*next_);
+}
+
+int TextReader::SharedNext() {
+  if (failed_) return kEnd;
+  try {
+    return buffer_->snextc();
+  } catch (const std::exception&) {
+    failed_ = true;
+    return kEnd;
+  }
 }
 
 int TextReader::Take() {
@@ -55,7 +78,14 @@ void TextReader::SkipWhiteSpace() {
 }
 
 bool TextReader::Seek(std::int64_t offset) {
-  const auto at = buffer_->pubseekpos(std::streampos(offset), std::ios_base::in);
+  if (failed_) return false;
+  std::streampos at;
+  try {
+    at = buffer_->pubseekpos(std::streampos(offset), std::ios_base::in);
+  } catch (const std::exception&) {
+    failed_ = true;
+    return false;
+  }
   if (at == std::streampos(-1)) return false;
   offset_ = offset;
   next_ = end_ = block_.get();  // the block read ahead is no longer the stream's
@@ -112,10 +142,6 @@ std::optional<std::int32_t> TextReader::ReadAtolToken() {
   for (; IsDigit(c); c = Next()) value = std::min(value * 10 + (c - '0'), kMax + 1);
   while (c != kEnd && !IsWhiteSpace(c)) c = Next();  // atol ignores the rest
   return AtolValue(negative, value);
-}
-
-bool TextReader::ReadLine(std::string& line) {
-  return ReadLine(line, std::string::npos);
 }
 
 bool TextReader::ReadLine(std::string& line, std::size_t keep) {

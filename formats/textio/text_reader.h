@@ -16,6 +16,10 @@ namespace tellix {
 // The longest token a reader keeps; the rest of a longer token is skipped.
 inline constexpr std::size_t kMaxTokenLength = 255;
 
+// The longest line a reader keeps (longer than any path); the rest of a
+// longer line is skipped, so one enormous line costs no more than this.
+inline constexpr std::size_t kMaxLineLength = 65535;
+
 class TextReader {
  public:
   // The stream must outlive the reader; reading starts where the stream is.
@@ -42,12 +46,11 @@ class TextReader {
   // only white space is left.
   std::optional<std::int32_t> ReadAtolToken();
 
-  // Reads the rest of the current line without its CR LF or LF. False when
-  // nothing at all is left.
-  bool ReadLine(std::string& line);
-  // The same, keeping at most `keep` characters of the line and skipping the
-  // rest, so that a damaged file of one endless line costs no memory.
-  bool ReadLine(std::string& line, std::size_t keep);
+  // Reads the rest of the current line without its CR LF or LF, keeping at
+  // most `keep` characters of it and skipping the rest, so that a damaged
+  // file of one endless line costs no memory. False when nothing at all is
+  // left.
+  bool ReadLine(std::string& line, std::size_t keep = kMaxLineLength);
 
   // Reads a number as scanf "%lf" does: skips white space, takes the longest
   // run of characters that can begin a number and converts it. Empty when no
@@ -65,18 +68,24 @@ class TextReader {
   std::int64_t Offset() const { return offset_; }
   bool Seek(std::int64_t offset);
 
+  // True once the stream could not be read (a folder, a failing disk), as
+  // opposed to its end: from then on every read finds the end of the data,
+  // so a caller that meets the end checks this to tell a failure from it.
+  bool failed() const { return failed_; }
+
  private:
   int Take();
   // Takes the character Peek gave (not the end) and peeks at the one after.
   int Next() {
     ++offset_;
-    if (next_ == end_) return buffer_->snextc();  // a shared stream
+    if (next_ == end_) return SharedNext();
     ++next_;
     return Peek();
   }
   // The next block and its first character, or -1 at the end; for a shared
   // stream the stream's next character.
   int Refill();
+  int SharedNext();  // the shared stream's next character after the current one
   void SkipWhiteSpace();
   // A decimal number that lies wholly in the block, with the character after
   // it, converted in place; false, taking nothing, for anything else.
@@ -91,6 +100,7 @@ class TextReader {
   const char* next_;               // the next character of the block
   const char* end_;
   std::int64_t offset_ = 0;
+  bool failed_ = false;
   std::string number_;  // the text of a long number ScanDouble reads
 };
 

@@ -1,0 +1,138 @@
+// Inputs the commands cannot use: a folder (a file that fails to read) and
+// numbers that are not finite. Each command says so, exits 1 and leaves an
+// earlier output as it was.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "cli/contours_command.h"
+#include "cli/efa_command.h"
+#include "cli/merge_command.h"
+#include "cli/pca_command.h"
+#include "cli/scores_command.h"
+#include "test_support/result_fixtures.h"
+#include "test_support/sample_paths.h"
+#include "test_support/whole_file.h"
+
+namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
+using test_results::Replaced;
+
+constexpr const char* kOldOutput = "the earlier output\r\n";
+// A coefficient no sample holds, so that its printed form marks one place.
+constexpr double kMarker = 0.123456789;
+constexpr const char* kMarkerText = "1.2345679e-01";
+
+class UnreadableInputs : public test_results::ResultFiles {
+ protected:
+  struct Case {
+    const char* what;
+    Command command;
+    std::vector<std::string> args;  // "OUT" stands for the output
+    std::string message;            // the start of the message
+  };
+
+  void Check(const Case& c) {
+    SCOPED_TRACE(c.what);
+    const fs::path output = WriteFile("old.out", kOldOutput);
+    std::vector<std::string> args = c.args;
+    for (auto& arg : args)
+      if (arg == "OUT") arg = output.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(c.command(args, out, err), 1);
+    EXPECT_EQ(err.str().substr(0, c.message.size()), c.message) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(ReadWholeFile(output), kOldOutput);
+    for (const auto& entry : fs::directory_iterator(Path("")))
+      EXPECT_EQ(entry.path().filename().string().rfind(".old.out.", 0), std::string::npos)
+          << "left behind: " << entry.path();
+  }
+
+  // A NEF file of five objects, and its result file.
+  void MakeInputs() {
+    nef_ = WriteNef("good.nef", 3, test_results::RandomObjects(5, 3, 7));
+    result_ = Path("good.pcr");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunPca(std::vector<std::string>{nef_.string(), "-o", result_.string()}, out, err), 0)
+        << err.str();
+  }
+
+  fs::path nef_, result_;
+};
+
+TEST_F(UnreadableInputs, AFolderForAnInputIsAFileThatCannotBeRead) {
+  MakeInputs();
+  const fs::path folder = Path("folder.in");
+  fs::create_directory(folder);
+  const std::string f = folder.string(), n = nef_.string(), r = result_.string();
+  const Case cases[] = {
+      {"efa", RunEfa, {f, "-o", "OUT"}, "tellix efa: " + f + ": record 1: the file cannot be read"},
+      {"pca", RunPca, {f, "-o", "OUT"}, "tellix pca: " + f + ": cannot read the NEF file"},
+      {"scores, NEF", RunScores, {f, r, "-o", "OUT"}, "tellix scores: "},
+      {"scores, result", RunScores, {n, f, "-o", "OUT"}, "tellix scores: " + f + ": cannot read"},
+      {"contours", RunContours, {f, "-o", "OUT"}, "tellix contours: " + f + ": cannot read"},
+  };
+  for (const Case& c : cases) Check(c);
+
+  const fs::path chains = Path("folder.chc");  // merge goes by the names' extensions
+  fs::create_directory(chains);
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunMerge(std::vector<std::string>{chains.string(), "-o", Path("all.chc").string()}, out, err),
+      1);
+  EXPECT_EQ(err.str(),
+            "tellix merge: " + chains.string() + ": the file cannot be read (record 1)\n");
+  EXPECT_FALSE(fs::exists(Path("all.chc")));
+}
+
+TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
+  auto objects = test_results::RandomObjects(5, 3, 7);
+  objects[2][5] = kMarker;
+  const fs::path marked = WriteNef("marked.nef", 3, objects);
+  const fs::path huge =
+      WriteFile("huge.nef", Replaced(ReadWholeFile(marked), kMarkerText, "1e309"));
+  MakeInputs();
+  // The means block of a result file: the first mean is a1's, 1.
+  const fs::path hugeResult = WriteFile(
+      "huge.pcr",
+      Replaced(ReadWholeFile(result_), "[COEFFICIENTS MEAN]\r\n", "[COEFFICIENTS MEAN]\r\n-inf "));
+  const std::string h = huge.string(), r = result_.string(), hr = hugeResult.string();
+  const std::string record = h + ": record 3 (obj_3) holds a number that is not finite";
+  const std::string mean = hr + ": number 1 under [COEFFICIENTS MEAN] is not a finite number";
+  const Case cases[] = {
+      {"pca", RunPca, {h, "-o", "OUT"}, "tellix pca: "},
+      {"scores, NEF", RunScores, {h, r, "-o", "OUT"}, "tellix scores: "},
+      {"scores, result", RunScores, {nef_.string(), hr, "-o", "OUT"}, "tellix scores: " + mean},
+      {"contours", RunContours, {hr, "-o", "OUT"}, "tellix contours: " + mean},
+  };
+  for (const Case& c : cases) Check(c);
+  std::ostringstream out, err;
+  RunPca(std::vector<std::string>{h, "-o", Path("x.pcr").string()}, out, err);
+  EXPECT_NE(err.str().find(record), std::string::npos) << err.str();
+  err.str("");
+  RunScores(std::vector<std::string>{h, r, "-o", Path("x.pcs").string()}, out, err);
+  EXPECT_NE(err.str().find(record), std::string::npos) << err.str();
+}
+
+TEST_F(UnreadableInputs, PcaRunsWithoutAWorkingFolder) {
+  MakeInputs();
+  const fs::path home = fs::current_path(), gone = Path("gone");
+  fs::create_directory(gone);
+  ASSERT_EQ(chdir(gone.c_str()), 0);
+  fs::remove(gone);
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunPca(std::vector<std::string>{nef_.string(), "-o", Path("again.pcr").string()}, out, err),
+      0)
+      << err.str();
+  EXPECT_EQ(RunPca(std::vector<std::string>{"good.nef", "-o", "x.pcr"}, out, err), 1);
+  fs::current_path(home);
+}
+
+}  // namespace
+}  // namespace tellix

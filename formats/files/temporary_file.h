@@ -1,0 +1,51 @@
+// A work file that disappears with the process. Where the file system
+// allows it the file never has a name (O_TMPFILE): nothing is left behind
+// even when the process is killed, and MoveTo links it into place. Else it
+// is a fresh "<prefix>XXXXXX" in the folder, removed by the destructor and
+// when SIGTERM, SIGINT or SIGHUP ends the process (RemovalOnSignal).
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "formats/files/removal_on_signal.h"
+
+namespace tellix {
+
+class TemporaryFile {
+ public:
+  // Creates the file in `folder` with mode 0600; check ok().
+  TemporaryFile(const std::filesystem::path& folder, const std::string& prefix);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  // Whether the file has no name (and so cannot be left behind).
+  bool unnamed() const { return unnamed_; }
+  // A name that opens the file while this object lives: "/proc/self/fd/N"
+  // for an unnamed file. Writers may open it by name (and truncate it).
+  const std::filesystem::path& path() const { return path_; }
+
+  // Removes the file's name now; true when it is gone (an unnamed file has
+  // none). The file stays open until the object goes.
+  bool Remove();
+  // Sets the file's permission bits (not subject to the umask).
+  bool SetMode(mode_t mode);
+  // Gives the file the name `destination` in the same file system,
+  // replacing what is there at once. False (and an error text) on failure;
+  // the file then stays temporary.
+  bool MoveTo(const std::filesystem::path& destination, std::string* error = nullptr);
+
+ private:
+  int fd_ = -1;
+  bool unnamed_ = false;
+  bool nameGone_ = false;  // moved into place, or removed
+  std::filesystem::path path_;
+  std::optional<RemovalOnSignal> removal_;  // of a named file
+};
+
+}  // namespace tellix

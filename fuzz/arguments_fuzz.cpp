@@ -1,0 +1,40 @@
+// `tellix`'s argument parsing: the input is split at NUL bytes into the
+// arguments of one subcommand and parsed with the options the commands
+// take, every option's value read as an integer as the commands read them.
+#include <vector>
+
+#include "cli/arguments.h"
+#include "fuzz/fuzz_input.h"
+
+namespace {
+
+const tellix::OptionSpec kOptions[] = {
+    {"-o", true},           {"--harmonics", true},    {"--method", true},
+    {"--half-turn", false}, {"--max-codes", true},    {"--keep-going", false},
+    {"--components", true}, {"--correlation", false}, {"--coefficients", true},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tellix;
+  const std::string text = fuzz::Text(data, size);
+  std::vector<std::string> args;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\0', start), text.size());
+    args.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  std::string error;
+  const auto parsed = Arguments::Parse(args, kOptions, error);
+  if (!parsed) {
+    fuzz::Check(!error.empty(), "a refused command line says why");
+    return 0;
+  }
+  for (const auto& option : kOptions) {
+    parsed->Has(option.name);
+    parsed->Value(option.name);
+    parsed->IntValue(option.name, 1, 1, 99, error);
+  }
+  return 0;
+}

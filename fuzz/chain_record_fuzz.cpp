@@ -1,0 +1,41 @@
+// The chain code reader, as Harmonex, Stepplo and `tellix efa` read: every
+// record of the input, each one read converted as the converter converts
+// it. A record read and written again reads back the same.
+#include <sstream>
+
+#include "converter/object_normalization.h"
+#include "formats/chain_record.h"
+#include "fuzz/fuzz_input.h"
+
+namespace {
+
+constexpr int kHarmonics = 8;
+constexpr int kMaxCodes = 2000;  // a run stays fast; the reader's bound is its own
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tellix;
+  std::istringstream stream(fuzz::Text(data, size));
+  TextReader reader(stream);
+  ChainRecord record;
+  HarmonicTable table(kHarmonics);
+  for (;;) {
+    const ChainReadResult result = ReadChainRecord(reader, record, kMaxCodes);
+    if (result != ChainReadResult::RecordRead && result != ChainReadResult::TooLong &&
+        result != ChainReadResult::EmptyChain)
+      break;
+    if (result != ChainReadResult::RecordRead) continue;
+    std::ostringstream written;
+    AppendChainRecord(written, record);
+    std::istringstream again(written.str());
+    TextReader rereader(again);
+    ChainRecord reread;
+    fuzz::Check(ReadChainRecord(rereader, reread, kMaxCodes) == ChainReadResult::RecordRead &&
+                    reread.codes == record.codes && reread.info == record.info,
+                "a written record reads back the same");
+    ConvertObject(record.codes, NormMethod::FirstHarmonic, true, table);
+    ConvertObject(record.codes, NormMethod::LongestRadius, false, table);
+  }
+  return 0;
+}
