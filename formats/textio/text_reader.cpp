@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "formats/textio/char_class.h"
+#include "formats/textio/decimal_folder.h"
 #include "formats/textio/number_parse.h"
 
 namespace tellix {
@@ -186,16 +187,19 @@ std::optional<double> TextReader::ScanDouble() {
   SkipWhiteSpace();
   if (double value; ScanDecimalInBlock(value)) return value;
   // The text taken, in place while it is short (as every number in the
-  // suite's files is), else in number_.
+  // suite's files is), else folded into bounded room, so that a damaged
+  // file of one endless number costs no memory.
   char shortText[64];
   std::size_t size = 0;
+  DecimalFolder folder;
   auto add = [&](int c) {
     if (size < sizeof shortText) {
       shortText[size++] = static_cast<char>(c);
       return;
     }
-    if (size++ == sizeof shortText) number_.assign(shortText, sizeof shortText);
-    number_.push_back(static_cast<char>(c));
+    if (size++ == sizeof shortText)
+      for (const char taken : shortText) folder.Add(taken);
+    folder.Add(static_cast<char>(c));
   };
   auto takeIf = [&](auto accept) {
     const int c = Peek();
@@ -214,8 +218,11 @@ std::optional<double> TextReader::ScanDouble() {
       if (!takeIf([w](int c) { return Lower(c) == *w; })) return false;
     return true;
   };
+  std::string folded;
   auto text = [&] {
-    return size <= sizeof shortText ? std::string_view(shortText, size) : std::string_view(number_);
+    if (size <= sizeof shortText) return std::string_view(shortText, size);
+    folded = folder.Text();
+    return std::string_view(folded);
   };
 
   takeIf([](int c) { return c == '+' || c == '-'; });

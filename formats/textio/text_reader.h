@@ -101,7 +101,6 @@ class TextReader {
   const char* end_;
   std::int64_t offset_ = 0;
   bool failed_ = false;
-  std::string number_;  // the text of a long number ScanDouble reads
 };
 
 }  // namespace tellix

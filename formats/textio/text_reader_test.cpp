@@ -113,6 +113,19 @@ TEST(TextReader, ScanDoubleGivesStrtodsValue) {
                                     std::string(400, '9'),
                                     "0." + std::string(350, '0') + "1",
                                     "123456789012345678901234"};
+  // Numbers far longer than the digits a double's rounding needs: a digit
+  // not 0 past them still decides a case that lies halfway between doubles.
+  const std::string halfway = "9007199254740993";  // 2^53 + 1
+  for (const std::string& tail : {std::string(900, '0'), std::string(900, '0') + "1"}) {
+    texts.push_back(halfway + "." + tail);
+    texts.push_back(halfway + tail + "e-" + std::to_string(tail.size()));
+    texts.push_back("-0." + std::string(900, '0') + halfway + tail + "e+916");
+  }
+  texts.push_back("1" + std::string(100000, '0') + "e-100000");
+  texts.push_back("0." + std::string(1000, '0') + "123");
+  texts.push_back("1e" + std::string(50, '9'));
+  texts.push_back("1e-" + std::string(50, '9'));
+  texts.push_back(std::string(400, '0') + "12.5e-1");
   std::mt19937_64 random(3);
   for (int i = 0; i < 20000; ++i) {
     const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
