@@ -4,6 +4,7 @@
 // (none is ever handed to a shell).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <regex>
 
@@ -52,7 +53,14 @@ class Environments : public test_results::ResultFiles {
     run({"scores", "-o", score, "--", nef, result});
     run({"contours", "-o", pcc, "--", result});
     run({"report", "-o", report, "--", result});
-    return {folder / nef, folder / result, folder / score, folder / pcc, folder / report};
+    // The pages as pictures: a PDF carries its date, a PNG only its pixels.
+    fs::create_directory(folder / "pages");
+    run({"pages", "-o", stem + ".pdf", "--png", "pages", "--dpi", "60", "--", pcc});
+    std::vector<fs::path> files = {folder / nef, folder / result, folder / score, folder / pcc,
+                                   folder / report};
+    for (const auto& page : fs::directory_iterator(folder / "pages")) files.push_back(page.path());
+    std::sort(files.begin() + 5, files.end());
+    return files;
   }
 
   fs::path sample_;
@@ -77,6 +85,8 @@ TEST_F(Environments, ACommaDecimalLocaleChangesNoByteOfAnyFile) {
   fs::create_directory(Path("de"));
   const auto c = Pipeline(Path("c"), "leaves");
   const auto de = Pipeline(Path("de"), "leaves", "de_DE.UTF-8");
+  ASSERT_GT(c.size(), 5u);  // at least one page
+  ASSERT_EQ(c.size(), de.size());
   for (std::size_t i = 0; i < c.size(); ++i) {
     SCOPED_TRACE(c[i].filename().string());
     EXPECT_EQ(WithoutRunDetails(ReadWholeFile(de[i]), Path("de")),
