@@ -31,9 +31,16 @@ constexpr const char* kUsage =
     "                  [--report-ambiguous [--ratio R]]\n";
 
 const OptionSpec kOptions[] = {
-    {"-o", true},          {"--harmonics", true},   {"--method", true}, {"--half-turn", false},
-    {"--max-codes", true}, {"--keep-going", false}, {"--jobs", true},   kCsvOption,
-    {"--report-ambiguous", false}, {"--ratio", true},
+    {"-o", true},
+    {"--harmonics", true},
+    {"--method", true},
+    {"--half-turn", false},
+    {"--max-codes", true},
+    {"--keep-going", false},
+    {"--jobs", true},
+    kCsvOption,
+    {"--report-ambiguous", false},
+    {"--ratio", true},
 };
 
 // The records a batch holds per job: enough to keep every thread busy while
@@ -90,16 +97,6 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   return options;
 }
 
-std::string ReadFailureText(ChainReadResult result, const ChainRecord& record) {
-  return result == ChainReadResult::EmptyChain ? EmptyChainText(record.name) : kChainTooLongText;
-}
-
-// Whether the reader stands at the next record after this result.
-bool ReaderCanGoOn(ChainReadResult result) {
-  return result == ChainReadResult::RecordRead || result == ChainReadResult::TooLong ||
-         result == ChainReadResult::EmptyChain;
-}
-
 // One record on its way through: as read, then as converted.
 struct RecordJob {
   ChainReadResult result = ChainReadResult::EndOfData;
@@ -117,7 +114,7 @@ bool ReadBatch(TextReader& reader, const EfaOptions& options, std::size_t room,
   for (std::size_t i = 0; i < room; ++i) {
     RecordJob& job = batch[i];
     job.result = ReadChainRecord(reader, job.record, options.maxCodes);
-    if (job.result == ChainReadResult::EndOfData || !ReaderCanGoOn(job.result)) {
+    if (job.result == ChainReadResult::EndOfData || !ReaderStandsAtNextRecord(job.result)) {
       batch.resize(job.result == ChainReadResult::EndOfData ? i : i + 1);
       return false;
     }
@@ -130,7 +127,7 @@ void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& tab
   job.renamed = false;
   job.problem.clear();
   if (job.result != ChainReadResult::RecordRead) {
-    job.problem = ReadFailureText(job.result, job.record);
+    job.problem = ChainReadFailureText(job.result == ChainReadResult::EmptyChain, job.record.name);
     return;
   }
   const NormalizeStatus status =
@@ -172,7 +169,7 @@ bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, 
     err << "tellix efa: " << options.input.string() << ": record " << recordNo << " ("
         << job.record.name << "): " << job.problem << "\n";
     ++counts.skipped;
-    if (!options.keepGoing || !ReaderCanGoOn(job.result)) return false;
+    if (!options.keepGoing || !ReaderStandsAtNextRecord(job.result)) return false;
   }
   return true;
 }
@@ -216,9 +213,8 @@ bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream&
   }
   for (const auto& object : *found)
     out << "tellix efa: record " << object.record << " (" << object.name
-        << "): first harmonic nearly circular, axis ratio " << std::fixed
-        << std::setprecision(3) << object.ratio << std::defaultfloat
-        << "; its orientation may be half a turn off\n";
+        << "): first harmonic nearly circular, axis ratio " << std::fixed << std::setprecision(3)
+        << object.ratio << std::defaultfloat << "; its orientation may be half a turn off\n";
   out << "tellix efa: " << found->size() << (found->size() == 1 ? " object" : " objects")
       << " with a first-harmonic axis ratio above " << FormatShortest(*options.ambiguousRatio)
       << "\n";

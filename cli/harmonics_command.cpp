@@ -98,14 +98,11 @@ Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostr
     ++sample.skipped;
     err << "tellix harmonics: " << options.input.string() << ": record " << recordNo << " ("
         << record.name << "): "
-        << (result == ChainReadResult::EmptyChain   ? EmptyChainText(record.name)
-            : result == ChainReadResult::RecordRead ? std::string(kInsufficientMemoryText)
-                                                    : std::string(kChainTooLongText))
+        << (result == ChainReadResult::RecordRead
+                ? std::string(kInsufficientMemoryText)
+                : ChainReadFailureText(result == ChainReadResult::EmptyChain, record.name))
         << "\n";
-    const bool canGoOn = result == ChainReadResult::RecordRead ||
-                         result == ChainReadResult::TooLong ||
-                         result == ChainReadResult::EmptyChain;
-    if (!canGoOn) break;
+    if (!ReaderStandsAtNextRecord(result)) break;
   }
   return sample;
 }

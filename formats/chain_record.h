@@ -35,6 +35,13 @@ enum class ChainReadResult {
   ReadError,          // the file could not be read (see TextReader::failed)
 };
 
+// Whether the reader stands at the next record after `result`, so that a
+// caller that skips the record may go on.
+inline bool ReaderStandsAtNextRecord(ChainReadResult result) {
+  return result == ChainReadResult::RecordRead || result == ChainReadResult::TooLong ||
+         result == ChainReadResult::EmptyChain;
+}
+
 // Reads the next record. Each code token is converted like atol and kept in
 // 16 bits; a value of -1 ends the record. After TooLong the record holds the
 // maxCodes + 1 codes read (the last one is the code refused) and the reader
