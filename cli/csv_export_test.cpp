@@ -99,6 +99,21 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
   }
 }
 
+// A table that cannot be written fails the command; the classic file stays
+// as written.
+TEST_F(CsvTables, ATableThatCannotBeWrittenFailsTheCommand) {
+  fs::create_directory(CsvBeside(nef_));  // a folder where the table should go
+  std::ostringstream out, err;
+  EXPECT_EQ(RunEfa(std::vector<std::string>{SampleChains().string(), "-o", nef_.string(), "--csv"},
+                   out, err),
+            1);
+  EXPECT_NE(err.str().find("tellix efa: " + CsvBeside(nef_).string() + ": "), std::string::npos)
+      << err.str();
+  std::ifstream in(nef_, std::ios::binary);
+  TextReader reader(in);
+  EXPECT_EQ(ReadNefHeader(reader).harmonics, 20);
+}
+
 TEST_F(CsvTables, AmbiguousObjectsAreListed) {
   const fs::path chains = folder_.Path("in.chc");
   WriteChainFile(
