@@ -1,26 +1,28 @@
 #include "converter/object_normalization.h"
 
-#include "formats/chain_step.h"
-
 namespace tellix {
+namespace {
 
-NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, NormMethod method,
-                                HarmonicTable& table) {
+// Normalises the raw coefficients of the chain `codes` of length
+// `perimeter` in place: by the first harmonic, or by the longest radius
+// from the raw centre A0, C0.
+NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, double perimeter,
+                                NormMethod method, HarmonicTable& table) {
   if (method == NormMethod::FirstHarmonic) {
-    double perimeter = 0;
-    for (const std::int16_t code : codes) perimeter += ChainStep(code).length;
     if (FirstHarmonicIsNegligible(table[1], perimeter)) return NormalizeStatus::ZeroSize;
     return NormalizeByFirstHarmonic(table);
   }
   return NormalizeByLongestRadius(table, FindLongestRadius(codes, table.A0(), table.C0()));
 }
 
+}  // namespace
+
 NormalizeStatus ConvertObject(std::span<const std::int16_t> codes, NormMethod method, bool halfTurn,
                               HarmonicTable& table, const RawCoefficientsView& showRaw) {
   ChainGeometry geometry;
   if (!ComputeEllipticFourier(codes, table, geometry)) return NormalizeStatus::OutOfMemory;
   if (showRaw) showRaw(geometry, table);
-  const NormalizeStatus status = NormalizeObject(codes, method, table);
+  const NormalizeStatus status = NormalizeObject(codes, geometry.perimeter, method, table);
   if (status == NormalizeStatus::Done && halfTurn) TurnHalfRound(table);
   return status;
 }

@@ -17,11 +17,6 @@ namespace tellix {
 
 enum class NormMethod { FirstHarmonic, LongestRadius };
 
-// Normalises the raw coefficients of the chain `codes` in place: by the
-// first harmonic, or by the longest radius from the raw centre A0, C0.
-NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, NormMethod method,
-                                HarmonicTable& table);
-
 // Sees the chain's walk and its raw coefficients before they are normalised
 // (the converter draws its left display from them).
 using RawCoefficientsView = std::function<void(const ChainGeometry&, const HarmonicTable&)>;

@@ -10,17 +10,14 @@ namespace {
 
 constexpr std::int16_t kTerminator = -1;
 
-// The next code token as the readers keep it: atol's value in a 16-bit
-// cell. Empty at the end of the data.
-std::optional<std::int16_t> ReadCode(TextReader& reader) {
-  const std::optional<std::int32_t> value = reader.ReadAtolToken();
-  if (!value) return std::nullopt;
-  return static_cast<std::int16_t>(*value);
+// A code token as the readers keep it: atol's value in a 16-bit cell.
+std::int16_t CodeOf(std::int32_t value) {
+  return static_cast<std::int16_t>(value);
 }
 
 void SkipToTerminator(TextReader& reader) {
-  for (auto code = ReadCode(reader); code && *code != kTerminator; code = ReadCode(reader)) {
-  }
+  while (const std::optional<std::int32_t> next = reader.ReadAtolToken())
+    if (CodeOf(*next) == kTerminator) return;
 }
 
 std::string WritableName(const std::string& name) {
@@ -39,17 +36,21 @@ ChainReadResult ReadChainTokens(TextReader& reader, ChainRecord& record, int max
     if (!reader.ReadToken(info)) return ChainReadResult::MissingInfo;
 
   const std::size_t room = maxCodes < 0 ? 0 : static_cast<std::size_t>(maxCodes);
-  while (const std::optional<std::int16_t> next = ReadCode(reader)) {
-    const std::int16_t code = *next;
-    if (code == kTerminator)
-      return record.codes.empty() ? ChainReadResult::EmptyChain : ChainReadResult::RecordRead;
-    record.codes.push_back(code);
+  for (;;) {
+    reader.ReadDigitTokens(record.codes, room + 1);
+    if (record.codes.size() <= room) {
+      const std::optional<std::int32_t> next = reader.ReadAtolToken();
+      if (!next) return ChainReadResult::MissingTerminator;
+      const std::int16_t code = CodeOf(*next);
+      if (code == kTerminator)
+        return record.codes.empty() ? ChainReadResult::EmptyChain : ChainReadResult::RecordRead;
+      record.codes.push_back(code);
+    }
     if (record.codes.size() > room) {
       SkipToTerminator(reader);
       return ChainReadResult::TooLong;
     }
   }
-  return ChainReadResult::MissingTerminator;
 }
 
 }  // namespace

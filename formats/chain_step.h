@@ -2,6 +2,8 @@
 // counter-clockwise, with y pointing toward the top of the image.
 #pragma once
 
+#include <cmath>
+
 namespace tellix {
 
 struct ChainStepVector {
@@ -13,6 +15,10 @@ struct ChainStepVector {
 // The step of one code, computed arithmetically rather than from a table:
 // dx = sign((6 - c)(2 - c)), dy = sign((4 - c) c). Codes outside 0 ... 7 are
 // not rejected; they give whatever the formulas give.
-ChainStepVector ChainStep(int code);
+inline ChainStepVector ChainStep(int code) {
+  const long long c = code;
+  const auto sign = [](long long v) { return static_cast<int>((v > 0) - (v < 0)); };
+  return {sign((6 - c) * (2 - c)), sign((4 - c) * c), (c % 2 != 0) ? std::sqrt(2.0) : 1.0};
+}
 
 }  // namespace tellix

@@ -1,7 +1,6 @@
 #include "formats/elliptic_fourier.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -13,42 +12,42 @@
 namespace tellix {
 namespace {
 
-// The steps of the eight codes, looked up rather than computed per step.
-ChainStepVector LookUpStep(std::int16_t code) {
-  static const auto kSteps = [] {
-    std::array<ChainStepVector, 8> steps;
-    for (int c = 0; c < 8; ++c) steps[c] = ChainStep(c);
-    return steps;
-  }();
-  return code >= 0 && code < 8 ? kSteps[code] : ChainStep(code);
-}
-
-// The sums of the centre terms: Sx and Sy.
-struct CentreSums {
-  double sx = 0;
-  double sy = 0;
+// A code's step and what the harmonic sums need of it: dx / dt and dy / dt
+// as dx * (1 / dt), the quotient itself, since dx and dy are -1, 0 or 1 and
+// dt is 1 or sqrt(2).
+struct CodeStep {
+  ChainStepVector step;
+  double xRate;
+  double yRate;
 };
 
-// Walks the chain once, building steps, cumulative points and bounding box,
-// and adding up the centre sums on the way. The box is kept in integers and
-// held as doubles at the end, which is the same: every chain has a point.
-CentreSums WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
-  g.steps.reserve(codes.size());
-  g.points.reserve(codes.size());
-  CentreSums centre;
+CodeStep StepOf(std::int16_t code) {
+  const ChainStepVector step = ChainStep(code);
+  const double inverse = step.length == 1 ? 1 : 1 / std::sqrt(2.0);
+  return {step, step.dx * inverse, step.dy * inverse};
+}
+
+// Walks the chain once, filling in steps, cumulative points and the steps'
+// rates (each as long as the chain), and the bounding box. The box is kept
+// in integers and held as doubles at the end, which is the same: every
+// chain has a point.
+void WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g,
+               std::span<StepRates> rates) noexcept {
+  ChainGeometry::Step* const steps = g.steps.data();
+  ChainGeometry::Point* const points = g.points.data();
   double t = 0;
   int x = 0, y = 0;
   int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min();
   int minY = minX, maxY = maxX;
-  for (const std::int16_t code : codes) {
-    const ChainStepVector step = LookUpStep(code);
-    centre.sx += step.length * (2 * x + step.dx);
-    centre.sy += step.length * (2 * y + step.dy);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const CodeStep coded = StepOf(codes[i]);
+    const ChainStepVector& step = coded.step;
     t += step.length;
     x += step.dx;
     y += step.dy;
-    g.steps.push_back({step.length, step.dx, step.dy});
-    g.points.push_back({t, x, y});
+    steps[i] = {step.length, step.dx, step.dy};
+    points[i] = {t, x, y};
+    rates[i] = {t, coded.xRate, coded.yRate};
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);
     minY = std::min(minY, y);
@@ -59,7 +58,21 @@ CentreSums WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g) {
   g.minY = minY;
   g.maxY = maxY;
   g.perimeter = t;
-  return centre;
+}
+
+// A0 and C0: the mean of x and y over the arc length of the polygon, each
+// step's length times twice its mid-point, added in step order.
+HarmonicRow CentreOf(const ChainGeometry& g) {
+  double sx = 0, sy = 0;
+  int x = 0, y = 0;
+  for (std::size_t i = 0; i < g.steps.size(); ++i) {
+    const ChainGeometry::Step& step = g.steps[i];
+    sx += step.dt * (2 * x + step.dx);
+    sy += step.dt * (2 * y + step.dy);
+    x = g.points[i].x;
+    y = g.points[i].y;
+  }
+  return {sx / (2 * g.perimeter), 0, sy / (2 * g.perimeter), 0};
 }
 
 }  // namespace
@@ -68,15 +81,17 @@ bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& 
                             ChainGeometry& geometry) {
   if (codes.empty() || table.harmonics() > kMaxAnalysedHarmonic) return false;
   ChainGeometry g;
-  CentreSums centre;
+  std::vector<StepRates> rates;
   try {
-    centre = WalkChain(codes, g);
+    g.steps.resize(codes.size());
+    g.points.resize(codes.size());
+    rates.resize(codes.size());
   } catch (const std::bad_alloc&) {
     return false;
   }
-  ComputeHarmonics(g, table);
-  // A0 and C0: the mean of x and y over the arc length of the polygon.
-  table[0] = {centre.sx / (2 * g.perimeter), 0, centre.sy / (2 * g.perimeter), 0};
+  WalkChain(codes, g, rates);
+  ComputeHarmonics(rates, g.perimeter, table);
+  table[0] = CentreOf(g);
   geometry = std::move(g);
   return true;
 }

@@ -3,33 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "formats/fourier_constants.h"
 #include "formats/sine_cosine_lanes.h"
 
 namespace tellix {
 namespace {
-
-// What the sums need of a step: the arc length after it, dx/dt and dy/dt.
-struct StepRates {
-  double t;
-  double xRate;
-  double yRate;
-};
-
-std::vector<StepRates> RatesOf(const ChainGeometry& g) {
-  // dx and dy are -1, 0 or 1 and dt is 1 or sqrt(2), so dx * (1 / dt) is
-  // the quotient dx / dt, without a division per step.
-  const double inverseSqrt2 = 1 / std::sqrt(2.0);
-  std::vector<StepRates> rates(g.steps.size());
-  for (std::size_t i = 0; i < rates.size(); ++i) {
-    const ChainGeometry::Step& step = g.steps[i];
-    const double inverse = step.dt == 1 ? 1 : inverseSqrt2;
-    rates[i] = {g.points[i].t, step.dx * inverse, step.dy * inverse};
-  }
-  return rates;
-}
 
 // The harmonics go in groups of kLanes: group q holds q L + 1 ... q L + L.
 // One walk over the steps sums up to kPassGroups groups.
@@ -66,7 +45,7 @@ double Angular(int harmonic, double T) {
 // them. Lanes past N repeat harmonic N and are not kept.
 template <int G, bool First>
 [[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] void SumPass(
-    const std::vector<StepRates>& steps, double T, int q0, int N, HarmonicRow* rows) {
+    std::span<const StepRates> steps, double T, int q0, int N, HarmonicRow* rows) {
   // Lane j of the turning angles is harmonic (q0 + kTurnFirst + j) L: the
   // first group of all needs no turn.
   constexpr int kTurnFirst = First ? 1 : 0;
@@ -120,7 +99,7 @@ template <int G, bool First>
 }
 
 template <bool First, std::size_t... G>
-void RunPass(int groups, const std::vector<StepRates>& steps, double T, int q0, int N,
+void RunPass(int groups, std::span<const StepRates> steps, double T, int q0, int N,
              HarmonicRow* rows, std::index_sequence<G...>) {
   ((groups == static_cast<int>(G) + 1 ? SumPass<G + 1, First>(steps, T, q0, N, rows) : void()),
    ...);
@@ -128,17 +107,16 @@ void RunPass(int groups, const std::vector<StepRates>& steps, double T, int q0, 
 
 }  // namespace
 
-void ComputeHarmonics(const ChainGeometry& geometry, HarmonicTable& table) {
-  const std::vector<StepRates> steps = RatesOf(geometry);
+void ComputeHarmonics(std::span<const StepRates> steps, double T, HarmonicTable& table) {
   const int N = table.harmonics(), groups = (N + kLanes - 1) / kLanes;
   constexpr auto kGroupCounts = std::make_index_sequence<kPassGroups>();
   for (int q0 = 0; q0 < groups; q0 += kPassGroups) {
     const int G = std::min(kPassGroups, groups - q0);
     HarmonicRow* rows = &table[q0 * kLanes + 1];
     if (q0 == 0)
-      RunPass<true>(G, steps, geometry.perimeter, q0, N, rows, kGroupCounts);
+      RunPass<true>(G, steps, T, q0, N, rows, kGroupCounts);
     else
-      RunPass<false>(G, steps, geometry.perimeter, q0, N, rows, kGroupCounts);
+      RunPass<false>(G, steps, T, q0, N, rows, kGroupCounts);
   }
 }
 

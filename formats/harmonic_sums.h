@@ -3,11 +3,21 @@
 // cos(m t) and sin(m t), m = 2 n pi / T, scaled by T / (2 n^2 pi^2).
 #pragma once
 
-#include "formats/elliptic_fourier.h"
+#include <span>
+
+#include "formats/harmonic_table.h"
 
 namespace tellix {
 
-// Fills rows 1 ... N of `table` from the walk `geometry` (at least one step).
-void ComputeHarmonics(const ChainGeometry& geometry, HarmonicTable& table);
+// What the sums need of a step: the arc length after it, dx/dt and dy/dt.
+struct StepRates {
+  double t;
+  double xRate;
+  double yRate;
+};
+
+// Fills rows 1 ... N of `table` from the steps of a walk of length T (at
+// least one step).
+void ComputeHarmonics(std::span<const StepRates> steps, double T, HarmonicTable& table);
 
 }  // namespace tellix

@@ -145,6 +145,18 @@ std::optional<std::int32_t> TextReader::ReadAtolToken() {
   return AtolValue(negative, value);
 }
 
+void TextReader::ReadDigitTokens(std::vector<std::int16_t>& values, std::size_t limit) {
+  const char* p = next_;
+  // A token is taken with the white space after it in the block.
+  while (values.size() < limit && end_ - p >= 3 && IsWhiteSpace(static_cast<unsigned char>(p[0])) &&
+         IsDigit(static_cast<unsigned char>(p[1])) && IsWhiteSpace(static_cast<unsigned char>(p[2]))) {
+    values.push_back(static_cast<std::int16_t>(p[1] - '0'));
+    p += 2;
+  }
+  offset_ += p - next_;
+  next_ = p;
+}
+
 bool TextReader::ReadLine(std::string& line, std::size_t keep) {
   line.clear();
   int c = Take();

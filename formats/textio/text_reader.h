@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tellix {
 
@@ -45,6 +46,12 @@ class TextReader {
   // the token ReadToken reads, without keeping the token's text. Empty when
   // only white space is left.
   std::optional<std::int32_t> ReadAtolToken();
+
+  // Reads tokens of one digit after one white-space character, as most
+  // tokens of a chain code file are, while they lie in the block, adding
+  // their values to `values` until it holds `limit`. Stops before any other
+  // token, which ReadAtolToken reads then.
+  void ReadDigitTokens(std::vector<std::int16_t>& values, std::size_t limit);
 
   // Reads the rest of the current line without its CR LF or LF, keeping at
   // most `keep` characters of it and skipping the rest, so that a damaged

@@ -168,6 +168,38 @@ TEST(TextReader, ReadAtolTokenGivesTheTokensAtolValue) {
   EXPECT_EQ(lastReader.ReadAtolToken(), std::nullopt);
 }
 
+// Digit tokens taken in runs read as the same values, to the same offsets,
+// as ReadAtolToken reads them one by one, across the reader's blocks, with
+// other tokens and white space among them, and up to the limit.
+TEST(TextReader, DigitTokensReadAsAtolTokens) {
+  std::mt19937 random(7);
+  const char* const pieces[] = {" 3", " 0", " 7", "\t5", "  2", " 12", " -1", " 4x", "\r\n6"};
+  std::string text;
+  while (text.size() < 100000) text += pieces[random() % std::size(pieces)];
+  text += " 9";
+  for (const auto use : {TextReader::StreamUse::Shared, TextReader::StreamUse::Exclusive}) {
+    std::istringstream one(text), runs(text);
+    TextReader oneReader(one, use), runReader(runs, use);
+    std::vector<std::int16_t> expected, read;
+    std::vector<std::int64_t> offsets;  // after each token
+    while (const std::optional<std::int32_t> value = oneReader.ReadAtolToken()) {
+      expected.push_back(static_cast<std::int16_t>(*value));
+      offsets.push_back(oneReader.Offset());
+    }
+    for (;;) {
+      runReader.ReadDigitTokens(read, read.size() + 1 + random() % 50);
+      if (!read.empty()) {
+        ASSERT_EQ(runReader.Offset(), offsets[read.size() - 1]);
+      }
+      if (random() % 2 == 0) continue;  // at the limit, or before another token
+      const std::optional<std::int32_t> value = runReader.ReadAtolToken();
+      if (!value) break;
+      read.push_back(static_cast<std::int16_t>(*value));
+    }
+    EXPECT_EQ(read, expected);
+  }
+}
+
 TEST(ParseAtol, TakesLeadingSignAndDigits) {
   const std::pair<const char*, std::int32_t> cases[] = {
       {"7", 7},
