@@ -174,32 +174,44 @@ bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, 
   return true;
 }
 
-// Converts the records into `nef` in input order, one batch on the workers
-// while the next is read.
+// Converts the records into `nef` in input order. The workers convert one
+// batch while this thread writes the batch before it and reads the one
+// after it.
 ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
                                 std::ostream& err) {
   TextReader reader(input, TextReader::StreamUse::Exclusive);
   BatchWorkers workers(options.jobs);
   std::vector<HarmonicTable> tables(workers.jobs(), HarmonicTable(options.harmonics));
   const std::size_t room = kRecordsPerJob * workers.jobs();
-  std::vector<RecordJob> current, next;
   Progress progress("tellix efa");
   ConversionCounts counts;
 
-  bool more = ReadBatch(reader, options, room, current);
-  const BatchWorkers::Work convert = [&](std::size_t item, int worker) {
-    ConvertRecord(current[item], options, tables[worker]);
+  bool more = true;
+  const auto readNext = [&](std::vector<RecordJob>& batch) {
+    if (more)
+      more = ReadBatch(reader, options, room, batch);
+    else
+      batch.clear();
   };
-  while (!current.empty()) {
-    workers.Start(current.size(), convert);
-    const bool nextMore = more && ReadBatch(reader, options, room, next);
-    if (!more) next.clear();
+  std::vector<RecordJob> converting, other;
+  const BatchWorkers::Work convert = [&](std::size_t item, int worker) {
+    ConvertRecord(converting[item], options, tables[worker]);
+  };
+  readNext(converting);
+  if (converting.empty()) return counts;
+  workers.Start(converting.size(), convert);
+  readNext(other);
+  for (;;) {
     workers.Wait();
-    if (!WriteBatch(current, options, nef, err, progress, counts)) break;
-    current.swap(next);
-    more = nextMore;
+    converting.swap(other);  // `other` now holds the batch converted
+    const bool next = !converting.empty();
+    if (next) workers.Start(converting.size(), convert);
+    if (!WriteBatch(other, options, nef, err, progress, counts) || !next) {
+      if (next) workers.Wait();
+      return counts;
+    }
+    readNext(other);
   }
-  return counts;
 }
 
 // Lists the objects whose first harmonic is nearly a circle, read back from
