@@ -19,10 +19,16 @@ NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, double peri
 
 NormalizeStatus ConvertObject(std::span<const std::int16_t> codes, NormMethod method, bool halfTurn,
                               HarmonicTable& table, const RawCoefficientsView& showRaw) {
-  ChainGeometry geometry;
-  if (!ComputeEllipticFourier(codes, table, geometry)) return NormalizeStatus::OutOfMemory;
-  if (showRaw) showRaw(geometry, table);
-  const NormalizeStatus status = NormalizeObject(codes, geometry.perimeter, method, table);
+  double perimeter;
+  if (showRaw) {
+    ChainGeometry geometry;
+    if (!ComputeEllipticFourier(codes, table, geometry)) return NormalizeStatus::OutOfMemory;
+    showRaw(geometry, table);
+    perimeter = geometry.perimeter;
+  } else if (!ComputeEllipticFourier(codes, table, perimeter)) {
+    return NormalizeStatus::OutOfMemory;
+  }
+  const NormalizeStatus status = NormalizeObject(codes, perimeter, method, table);
   if (status == NormalizeStatus::Done && halfTurn) TurnHalfRound(table);
   return status;
 }

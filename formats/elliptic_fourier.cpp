@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include "formats/chain_step.h"
@@ -27,27 +28,42 @@ CodeStep StepOf(std::int16_t code) {
   return {step, step.dx * inverse, step.dy * inverse};
 }
 
-// Walks the chain once, filling in steps, cumulative points and the steps'
-// rates (each as long as the chain), and the bounding box. The box is kept
-// in integers and held as doubles at the end, which is the same: every
-// chain has a point.
-void WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g,
-               std::span<StepRates> rates) noexcept {
-  ChainGeometry::Step* const steps = g.steps.data();
-  ChainGeometry::Point* const points = g.points.data();
-  double t = 0;
+// Walks the chain once for what the sums need: each step's rates and the
+// arc length after it, the perimeter, and A0 and C0, the mean of x and y
+// over the arc length of the polygon (each step's length times twice its
+// mid-point, added in step order).
+HarmonicRow WalkRates(std::span<const std::int16_t> codes, StepRates* rates,
+                      double& perimeter) noexcept {
+  double t = 0, sx = 0, sy = 0;
+  int x = 0, y = 0;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const CodeStep coded = StepOf(codes[i]);
+    const ChainStepVector& step = coded.step;
+    sx += step.length * (2 * x + step.dx);
+    sy += step.length * (2 * y + step.dy);
+    t += step.length;
+    x += step.dx;
+    y += step.dy;
+    rates[i] = {t, coded.xRate, coded.yRate};
+  }
+  perimeter = t;
+  return {sx / (2 * t), 0, sy / (2 * t), 0};
+}
+
+// The walk as the displays draw it: steps, cumulative points (t as the
+// rates have it) and the bounding box, kept in integers and held as
+// doubles at the end, which is the same: every chain has a point.
+void WalkGeometry(std::span<const std::int16_t> codes, const StepRates* rates, double perimeter,
+                  ChainGeometry& g) noexcept {
   int x = 0, y = 0;
   int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min();
   int minY = minX, maxY = maxX;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    const CodeStep coded = StepOf(codes[i]);
-    const ChainStepVector& step = coded.step;
-    t += step.length;
+    const ChainStepVector step = ChainStep(codes[i]);
     x += step.dx;
     y += step.dy;
-    steps[i] = {step.length, step.dx, step.dy};
-    points[i] = {t, x, y};
-    rates[i] = {t, coded.xRate, coded.yRate};
+    g.steps[i] = {step.length, step.dx, step.dy};
+    g.points[i] = {rates[i].t, x, y};
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);
     minY = std::min(minY, y);
@@ -57,43 +73,44 @@ void WalkChain(std::span<const std::int16_t> codes, ChainGeometry& g,
   g.maxX = maxX;
   g.minY = minY;
   g.maxY = maxY;
-  g.perimeter = t;
+  g.perimeter = perimeter;
 }
 
-// A0 and C0: the mean of x and y over the arc length of the polygon, each
-// step's length times twice its mid-point, added in step order.
-HarmonicRow CentreOf(const ChainGeometry& g) {
-  double sx = 0, sy = 0;
-  int x = 0, y = 0;
-  for (std::size_t i = 0; i < g.steps.size(); ++i) {
-    const ChainGeometry::Step& step = g.steps[i];
-    sx += step.dt * (2 * x + step.dx);
-    sy += step.dt * (2 * y + step.dy);
-    x = g.points[i].x;
-    y = g.points[i].y;
+bool Analyse(std::span<const std::int16_t> codes, HarmonicTable& table, double& perimeter,
+             ChainGeometry* geometry) {
+  if (codes.empty() || table.harmonics() > kMaxAnalysedHarmonic) return false;
+  std::unique_ptr<StepRates[]> rates;
+  ChainGeometry g;
+  try {
+    rates = std::make_unique_for_overwrite<StepRates[]>(codes.size());
+    if (geometry) {
+      g.steps.resize(codes.size());
+      g.points.resize(codes.size());
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
   }
-  return {sx / (2 * g.perimeter), 0, sy / (2 * g.perimeter), 0};
+  const HarmonicRow centre = WalkRates(codes, rates.get(), perimeter);
+  ComputeHarmonics({rates.get(), codes.size()}, perimeter, table);
+  table[0] = centre;
+  if (geometry) {
+    WalkGeometry(codes, rates.get(), perimeter, g);
+    *geometry = std::move(g);
+  }
+  return true;
 }
 
 }  // namespace
 
 bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
                             ChainGeometry& geometry) {
-  if (codes.empty() || table.harmonics() > kMaxAnalysedHarmonic) return false;
-  ChainGeometry g;
-  std::vector<StepRates> rates;
-  try {
-    g.steps.resize(codes.size());
-    g.points.resize(codes.size());
-    rates.resize(codes.size());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  WalkChain(codes, g, rates);
-  ComputeHarmonics(rates, g.perimeter, table);
-  table[0] = CentreOf(g);
-  geometry = std::move(g);
-  return true;
+  double perimeter;
+  return Analyse(codes, table, perimeter, &geometry);
+}
+
+bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
+                            double& perimeter) {
+  return Analyse(codes, table, perimeter, nullptr);
 }
 
 OutlinePoint EvaluateEllipticFourier(const HarmonicTable& table, double phi, bool withCentre) {

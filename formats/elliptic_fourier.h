@@ -41,6 +41,10 @@ inline constexpr int kMaxAnalysedHarmonic = 150'000;
 // the C library's cos and sin to within 1e-12 of each harmonic's amplitude.
 bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
                             ChainGeometry& geometry);
+// The same coefficients and the chain's length, without the walk, for
+// callers that draw nothing.
+bool ComputeEllipticFourier(std::span<const std::int16_t> codes, HarmonicTable& table,
+                            double& perimeter);
 
 struct OutlinePoint {
   double x;

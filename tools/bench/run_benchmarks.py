@@ -52,6 +52,34 @@ def timed(command, repeat, env=None):
     return statistics.median(times), peak, statistics.median(cpu)
 
 
+def timed_together(commands, repeat):
+    """Median wall time in seconds of the commands started together, until
+    the last has finished."""
+    times = []
+    for _ in range(repeat):
+        start = time.perf_counter()
+        running = [subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                   for command in commands]
+        if any(process.wait() != 0 for process in running):
+            sys.exit("failed: %s" % " ".join(commands[0]))
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def split_records(chc, parts, work):
+    """Writes the records of the chain code file (one a line) into `parts`
+    files of nearly equal counts; returns their paths."""
+    with open(chc, "rb") as source:
+        lines = source.readlines()
+    paths = []
+    for part in range(parts):
+        path = os.path.join(work, "part%d.chc" % part)
+        with open(path, "wb") as out:
+            out.writelines(lines[part::parts])
+        paths.append(path)
+    return paths
+
+
 def google_benchmark(program, pattern, repeat):
     """Median real time in milliseconds of each benchmark matching the pattern."""
     output = subprocess.run([program, "--benchmark_filter=" + pattern,
@@ -115,6 +143,14 @@ def efa(args, tellix, work, chc, objects):
         print("| tellix efa --jobs %d | %.3f s | %.1f us | %.2f s | %.1f x numpy, speed-up %.2f%s |"
               % (jobs, seconds, seconds / objects * 1e6, cpu, peer / seconds, one / seconds,
                  "" if same else ", FILE DIFFERS"))
+    # What the machine itself gives eight processes: eight one-job runs
+    # started together, each on an eighth of the outlines.
+    parts = split_records(chc, 8, work)
+    together = timed_together([[tellix, "efa", part, "-o", part + ".nef", "--jobs", "1"]
+                               for part in parts], repeat)
+    print("| 8 x tellix efa --jobs 1 on an eighth each, together | %.3f s | %.1f us | - | "
+          "speed-up %.2f, the machine's own for 8 processes |"
+          % (together, together / objects * 1e6, one / together))
 
 
 
