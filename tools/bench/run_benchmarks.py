@@ -4,7 +4,9 @@ machine, in one run, and prints the figures as docs/performance.md keeps
 them (median of --repeat runs each):
 
 - `tellix efa` on 10,000 outlines of about 1,000 codes, N = 20, on one core
-  and on 2, 4 and 8, against numpy_efa.py on the same file;
+  and on 2, 4 and 8, against numpy_efa.py on the same file, and beside
+  each the speed-up the machine itself gives as many one-job runs started
+  together on a share of the outlines each;
 - `tellix pca` on 100,000 objects (P = 77) against numpy_pca.py, with the
   peak memory of each;
 - `tellix scores` and `tellix contours` on the same result;
@@ -73,7 +75,7 @@ def split_records(chc, parts, work):
         lines = source.readlines()
     paths = []
     for part in range(parts):
-        path = os.path.join(work, "part%d.chc" % part)
+        path = os.path.join(work, "part%d_of_%d.chc" % (part, parts))
         with open(path, "wb") as out:
             out.writelines(lines[part::parts])
         paths.append(path)
@@ -129,10 +131,11 @@ def run(args, tellix, work):
 def efa(args, tellix, work, chc, objects):
     repeat = args.repeat
     print("\n## tellix efa, %d outlines, N = 20\n" % objects)
-    print("| run | time | per outline | processor time | |\n|---|---|---|---|---|")
+    print("| run | time | per outline | processor time | | the machine's own speed-up |")
+    print("|---|---|---|---|---|---|")
     peer, _, peerCpu = timed([PYTHON, os.path.join(HERE, "numpy_efa.py"), chc,
                      os.path.join(work, "numpy.nef")], repeat, ONE_THREAD)
-    print("| numpy_efa.py (one thread) | %.2f s | %.0f us | %.2f s | the peer |" %
+    print("| numpy_efa.py (one thread) | %.2f s | %.0f us | %.2f s | the peer | |" %
           (peer, peer / objects * 1e6, peerCpu))
     one = None
     for jobs in (1, 2, 4, 8):
@@ -140,18 +143,17 @@ def efa(args, tellix, work, chc, objects):
         seconds, _, cpu = timed([tellix, "efa", chc, "-o", nef, "--jobs", str(jobs)], repeat)
         one = one or seconds
         same = filecmp.cmp(nef, os.path.join(work, "jobs1.nef"), shallow=False)
-        print("| tellix efa --jobs %d | %.3f s | %.1f us | %.2f s | %.1f x numpy, speed-up %.2f%s |"
+        # What the machine itself gives as many processes: one-job runs
+        # started together, each on its share of the outlines.
+        machine = ""
+        if jobs > 1:
+            parts = split_records(chc, jobs, work)
+            together = timed_together([[tellix, "efa", part, "-o", part + ".nef", "--jobs", "1"]
+                                       for part in parts], repeat)
+            machine = "%.2f" % (one / together)
+        print("| tellix efa --jobs %d | %.3f s | %.1f us | %.2f s | %.1f x numpy, speed-up %.2f%s | %s |"
               % (jobs, seconds, seconds / objects * 1e6, cpu, peer / seconds, one / seconds,
-                 "" if same else ", FILE DIFFERS"))
-    # What the machine itself gives eight processes: eight one-job runs
-    # started together, each on an eighth of the outlines.
-    parts = split_records(chc, 8, work)
-    together = timed_together([[tellix, "efa", part, "-o", part + ".nef", "--jobs", "1"]
-                               for part in parts], repeat)
-    print("| 8 x tellix efa --jobs 1 on an eighth each, together | %.3f s | %.1f us | - | "
-          "speed-up %.2f, the machine's own for 8 processes |"
-          % (together, together / objects * 1e6, one / together))
-
+                 "" if same else ", FILE DIFFERS", machine))
 
 
 def pca(args, tellix, work):
