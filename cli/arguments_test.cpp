@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "cli/command_table.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
@@ -29,8 +30,9 @@ class CommandArguments : public test_results::ResultFiles {
 
   // The program itself, with `args`: its exit status, and what it wrote to
   // the error stream in `err`.
-  int RunProgram(std::vector<std::string> args, std::string& err) {
-    args.insert(args.begin(), TELLIX_PROGRAM);
+  int RunProgram(std::vector<std::string> args, std::string& err,
+                 const fs::path& program = TELLIX_PROGRAM) {
+    args.insert(args.begin(), program.string());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -159,6 +161,29 @@ TEST_F(CommandArguments, AnUnknownOrMissingCommandIsAUsageError) {
     EXPECT_EQ(RunProgram(c.args, err), 2);
     EXPECT_EQ(err.substr(0, c.message.size()), c.message) << err;
   }
+}
+
+// A program whose module of drawing commands is missing says so for those
+// commands and runs the others.
+TEST_F(CommandArguments, WithoutItsModuleTheProgramRunsTheCommandsThatDoNotDraw) {
+  const fs::path built = fs::path(TELLIX_PROGRAM).parent_path().parent_path();
+  const fs::path bin = Path("bin"), lib = Path("lib");
+  fs::create_directories(bin);
+  fs::create_directories(lib);
+  fs::copy_file(TELLIX_PROGRAM, bin / "tellix");
+  for (const auto& entry : fs::directory_iterator(built / "lib"))
+    if (entry.path().extension() == ".so" && entry.path().filename() != kDrawingModule)
+      fs::create_symlink(entry.path(), lib / entry.path().filename());
+
+  std::string err;
+  EXPECT_EQ(RunProgram({"pages", "in.pcc", "-o", "out.pdf"}, err, bin / "tellix"), 1);
+  EXPECT_EQ(err.rfind("tellix: the commands that draw cannot be loaded (libtellix_drawing.so: ", 0),
+            0u)
+      << err;
+  EXPECT_EQ(RunProgram({"contours", result_.string(), "-o", Path("out.pcc").string()}, err,
+                       bin / "tellix"),
+            0)
+      << err;
 }
 
 }  // namespace

@@ -1,32 +1,28 @@
 // tellix: the suite's batch front end, one subcommand per pipeline step.
+#include <dlfcn.h>
+
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "cli/contours_command.h"
 #include "cli/discriminate_command.h"
 #include "cli/efa_command.h"
 #include "cli/harmonics_command.h"
 #include "cli/merge_command.h"
-#include "cli/morphospace_command.h"
-#include "cli/pages_command.h"
 #include "cli/pca_command.h"
 #include "cli/report_command.h"
-#include "cli/run_command.h"
 #include "cli/scores_command.h"
-#include "cli/trace_command.h"
-#include "cli/shapes_command.h"
 
 namespace {
 
-struct Command {
-  const char* name;
-  int (*run)(std::span<const std::string>, std::ostream&, std::ostream&);
-};
+using tellix::Command;
 
+// In pipeline order; a command without a function is one of the module's.
 const Command kCommands[] = {
-    {"trace", tellix::RunTrace},
+    {"trace", nullptr},
     {"efa", tellix::RunEfa},
     {"pca", tellix::RunPca},
     {"scores", tellix::RunScores},
@@ -34,11 +30,11 @@ const Command kCommands[] = {
     {"harmonics", tellix::RunHarmonics},
     {"merge", tellix::RunMerge},
     {"report", tellix::RunReport},
-    {"pages", tellix::RunPages},
-    {"morphospace", tellix::RunMorphospace},
-    {"shapes", tellix::RunShapes},
+    {"pages", nullptr},
+    {"morphospace", nullptr},
+    {"shapes", nullptr},
     {"discriminate", tellix::RunDiscriminate},
-    {"run", tellix::RunPipeline},
+    {"run", nullptr},
 };
 
 int Usage() {
@@ -48,13 +44,33 @@ int Usage() {
   return 2;
 }
 
+// The drawing command of that name from the module, which the program's
+// library path finds beside the suite's libraries; null, said on `err`,
+// when the module cannot be loaded.
+tellix::CommandFunction LoadDrawingCommand(const char* name) {
+  void* module = dlopen(tellix::kDrawingModule, RTLD_NOW | RTLD_LOCAL);
+  const auto entry = module ? reinterpret_cast<tellix::DrawingEntry>(
+                                  dlsym(module, tellix::kDrawingEntry))
+                            : nullptr;
+  const tellix::CommandFunction run = entry ? entry(name) : nullptr;
+  if (!run) {
+    const char* why = dlerror();
+    std::cerr << "tellix: the commands that draw cannot be loaded (" << tellix::kDrawingModule
+              << (why ? std::string(": ") + why : std::string()) << ")\n";
+  }
+  return run;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::vector<std::string> args(argv + 2, argv + argc);
-  for (const auto& command : kCommands)
-    if (std::strcmp(argv[1], command.name) == 0) return command.run(args, std::cout, std::cerr);
+  for (const auto& command : kCommands) {
+    if (std::strcmp(argv[1], command.name) != 0) continue;
+    const tellix::CommandFunction run = command.run ? command.run : LoadDrawingCommand(argv[1]);
+    return run ? run(args, std::cout, std::cerr) : 1;
+  }
   std::cerr << "tellix: unknown command " << argv[1] << "\n";
   return Usage();
 }

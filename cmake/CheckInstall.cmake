@@ -14,7 +14,8 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${prefix})
-# Every program and shared library of the build, and the public headers.
+# Every program, shared library and module of the build, and the public
+# headers.
 file(GLOB built RELATIVE ${BINARY_DIR} ${BINARY_DIR}/bin/* ${BINARY_DIR}/lib/*.so)
 foreach(file ${built} include/tellix/pixolen.h include/tellix/rastola.h include/tellix/tavoro.h
              include/tellix/scorvel.h include/tellix/drawlen.h)
@@ -39,11 +40,17 @@ if(NOT output MATCHES "libtavoro\\.so => ")
 endif()
 
 set(failure "")
-foreach(step efa pca)
+# From the chain codes to the pages, the last through the module of the
+# commands that draw.
+foreach(step efa pca contours pages)
   if(step STREQUAL "efa")
     set(command efa ${SOURCE_DIR}/samples/leaves.chc -o ${prefix}/leaves.nef)
-  else()
+  elseif(step STREQUAL "pca")
     set(command pca ${prefix}/leaves.nef -o ${prefix}/leaves.pcr)
+  elseif(step STREQUAL "contours")
+    set(command contours ${prefix}/leaves.pcr -o ${prefix}/leaves.pcc)
+  else()
+    set(command pages ${prefix}/leaves.pcc -o ${prefix}/leaves.pdf)
   endif()
   execute_process(COMMAND ${prefix}/bin/tellix ${command} RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -71,7 +78,7 @@ endif()
 if(failure)
   message(FATAL_ERROR "${failure}")
 endif()
-if(NOT EXISTS ${prefix}/leaves.pcr)
-  message(FATAL_ERROR "the installed tellix wrote no result file")
+if(NOT EXISTS ${prefix}/leaves.pdf)
+  message(FATAL_ERROR "the installed tellix wrote no pages")
 endif()
 file(REMOVE_RECURSE ${prefix})

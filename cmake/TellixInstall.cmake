@@ -1,9 +1,9 @@
-# cmake --install puts every program in bin/, every shared library in lib/
-# (where the programs' RPATH $ORIGIN/../lib finds it) and every library's
-# public C header in include/tellix/. Programs and libraries are found among
-# the targets once all exist: a new program in build/bin is installed with no
-# rule of its own. Tests, benchmarks and tools (built into folders of their
-# own) are not.
+# cmake --install puts every program in bin/, every shared library and
+# module in lib/ (where the programs' RPATH $ORIGIN/../lib finds it) and
+# every library's public C header in include/tellix/. Programs and
+# libraries are found among the targets once all exist: a new program in
+# build/bin is installed with no rule of its own. Tests, benchmarks and
+# tools (built into folders of their own) are not.
 
 function(tellix_install_all)
   _tellix_targets_below(${PROJECT_SOURCE_DIR} targets)
@@ -14,6 +14,8 @@ function(tellix_install_all)
       if(folder STREQUAL CMAKE_RUNTIME_OUTPUT_DIRECTORY)
         install(TARGETS ${target} RUNTIME DESTINATION bin)
       endif()
+    elseif(type STREQUAL "MODULE_LIBRARY")
+      install(TARGETS ${target} LIBRARY DESTINATION lib)
     elseif(type STREQUAL "SHARED_LIBRARY")
       install(TARGETS ${target} LIBRARY DESTINATION lib)
       get_target_property(header ${target} TELLIX_PUBLIC_HEADER)

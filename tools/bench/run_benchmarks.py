@@ -175,6 +175,9 @@ def pca(args, tellix, work):
                                        os.path.join(work, "eigen.txt")], ONE_THREAD, numbers),
         ("tellix scores (default components)", [tellix, "scores", nef, pcr, "-o", pcs], None,
          numbers),
+        # One component written: the reading, as pca's is.
+        ("tellix scores --components 1", [tellix, "scores", nef, pcr, "-o", pcs,
+                                          "--components", "1"], None, numbers),
         ("tellix contours", [tellix, "contours", pcr, "-o", pcc], None, 0),
     ]
     for name, command, env, count in runs:
