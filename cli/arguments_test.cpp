@@ -177,9 +177,9 @@ TEST_F(CommandArguments, WithoutItsModuleTheProgramRunsTheCommandsThatDoNotDraw)
 
   std::string err;
   EXPECT_EQ(RunProgram({"pages", "in.pcc", "-o", "out.pdf"}, err, bin / "tellix"), 1);
-  EXPECT_EQ(err.rfind("tellix: the commands that draw cannot be loaded (libtellix_drawing.so: ", 0),
-            0u)
-      << err;
+  const std::string expected = "tellix: the commands that draw cannot be loaded (" +
+                               (fs::canonical(lib) / kDrawingModule).string() + ": ";
+  EXPECT_EQ(err.rfind(expected, 0), 0u) << err;
   EXPECT_EQ(RunProgram({"contours", result_.string(), "-o", Path("out.pcc").string()}, err,
                        bin / "tellix"),
             0)

@@ -19,8 +19,8 @@ struct Command {
   CommandFunction run;
 };
 
-// The module, found beside the suite's libraries, and its entry point: the
-// function of the drawing command of that name, or null.
+// The module, in the folder of the suite's libraries, and its entry point:
+// the function of the drawing command of that name, or null.
 inline constexpr const char* kDrawingModule = "libtellix_drawing.so";
 inline constexpr const char* kDrawingEntry = "TellixDrawingCommand";
 using DrawingEntry = CommandFunction (*)(const char* name);

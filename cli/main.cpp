@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,18 +45,22 @@ int Usage() {
   return 2;
 }
 
-// The drawing command of that name from the module, which the program's
-// library path finds beside the suite's libraries; null, said on `err`,
-// when the module cannot be loaded.
+// The drawing command of that name from the module beside the suite's
+// libraries, as the program's own library path has them: ../lib from the
+// program's folder. Null, said on `err`, when the module cannot be loaded.
 tellix::CommandFunction LoadDrawingCommand(const char* name) {
-  void* module = dlopen(tellix::kDrawingModule, RTLD_NOW | RTLD_LOCAL);
-  const auto entry = module ? reinterpret_cast<tellix::DrawingEntry>(
-                                  dlsym(module, tellix::kDrawingEntry))
-                            : nullptr;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path module =
+      program.parent_path().parent_path() / "lib" / tellix::kDrawingModule;
+  void* loaded = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto entry =
+      loaded ? reinterpret_cast<tellix::DrawingEntry>(dlsym(loaded, tellix::kDrawingEntry))
+             : nullptr;
   const tellix::CommandFunction run = entry ? entry(name) : nullptr;
   if (!run) {
     const char* why = dlerror();
-    std::cerr << "tellix: the commands that draw cannot be loaded (" << tellix::kDrawingModule
+    std::cerr << "tellix: the commands that draw cannot be loaded (" << module.string()
               << (why ? std::string(": ") + why : std::string()) << ")\n";
   }
   return run;
