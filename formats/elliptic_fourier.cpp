@@ -23,8 +23,9 @@ struct CodeStep {
 };
 
 CodeStep StepOf(std::int16_t code) {
+  static constexpr double kInverseLengths[2] = {1 / kStepLengths[0], 1 / kStepLengths[1]};
   const ChainStepVector step = ChainStep(code);
-  const double inverse = step.length == 1 ? 1 : 1 / std::sqrt(2.0);
+  const double inverse = kInverseLengths[code & 1];
   return {step, step.dx * inverse, step.dy * inverse};
 }
 
