@@ -37,14 +37,14 @@ TEST(RunAndWindows, TheConverterWindowWritesTheRunsDescriptors) {
   ScriptedDialogs dialogs;
   ScopedAppDialogs scopedDialogs(dialogs);
   ScopedModalRunner runner([&](QDialog& dialog) {
-    auto& ini = dynamic_cast<TIniDlg&>(dialog);
+    auto& ini = dynamic_cast<harmonex::TIniDlg&>(dialog);
     ini.edChcFile->setText(QString::fromStdString(chains.string()));
     ini.edNefFile->setText(QString::fromStdString(nef.string()));
     ini.findChild<QPushButton*>("OKBtn")->click();
     return ini.result();
   });
   {
-    TMainForm form{QString()};
+    harmonex::TMainForm form{QString()};
     form.findChild<QPushButton*>("btStart")->click();
     std::ifstream in(chains, std::ios::binary);
     TextReader reader(in);

@@ -41,7 +41,7 @@ TEST(RunAndWindows, TheChainCoderWindowWritesTheRunsChainCodes) {
   ScopedAppDialogs scopedDialogs(dialogs);
   const QString image = QString::fromStdString(samples::ImageName(1) + ".bmp");
   ScopedModalRunner runner([&](QDialog& dialog) {
-    auto* select = dynamic_cast<TdlgSelectFiles*>(&dialog);
+    auto* select = dynamic_cast<rimtrace::TdlgSelectFiles*>(&dialog);
     if (!select) {
       ADD_FAILURE() << "another dialog than the file selection";
       return static_cast<int>(QDialog::Rejected);
@@ -55,7 +55,7 @@ TEST(RunAndWindows, TheChainCoderWindowWritesTheRunsChainCodes) {
     return dialog.result();
   });
   {
-    TMainForm form;
+    rimtrace::TMainForm form;
     form.SelectImageFiles1->trigger();
     dialogs.QueueSaveFileName(Text(folder.Path("window.chc")));
     form.btLoadImage->click();

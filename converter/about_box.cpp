@@ -3,7 +3,7 @@
 #include "converter/program_icon.h"
 #include "converter/program_identity.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 
 TAboutBox::TAboutBox(QWidget* parent)
     : AboutBox({.caption = kAboutCaption,
@@ -13,4 +13,4 @@ TAboutBox::TAboutBox(QWidget* parent)
                 .comments = kLastUpdateText},
                parent) {}
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

@@ -3,11 +3,11 @@
 
 #include "ui/about_box.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 
 class TAboutBox : public AboutBox {
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
 };
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

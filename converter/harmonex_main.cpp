@@ -12,14 +12,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::kApplicationTitle);
-  QApplication::setWindowIcon(tellix::HarmonexIcon());
+  QApplication::setApplicationName(tellix::harmonex::kApplicationTitle);
+  QApplication::setWindowIcon(tellix::harmonex::HarmonexIcon());
 
   const QStringList arguments = QApplication::arguments();
-  tellix::TMainForm form(arguments.size() > 1 ? arguments[1] : QString());
+  tellix::harmonex::TMainForm form(arguments.size() > 1 ? arguments[1] : QString());
   // Cancel in the start-up dialog ends the program before it shows a window.
   if (form.exitCode()) return *form.exitCode();
-  QObject::connect(&form, &tellix::TMainForm::programEnded, &app, &QCoreApplication::exit);
+  QObject::connect(&form, &tellix::harmonex::TMainForm::programEnded, &app,
+                   &QCoreApplication::exit);
   form.show();
   return QApplication::exec();
 }

@@ -14,7 +14,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 namespace {
 
 constexpr const char* kCaption = "Harmonex Initialize Dialog";
@@ -151,4 +151,4 @@ void TIniDlg::CancelBtnClick() {
   reject();
 }
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

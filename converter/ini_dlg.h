@@ -18,7 +18,7 @@
 
 #include "converter/object_normalization.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 
 class TIniDlg : public QDialog {
  public:
@@ -58,4 +58,4 @@ class TIniDlg : public QDialog {
   QString nefPreset_;  // the name the NEF save dialog proposes
 };
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

@@ -25,7 +25,7 @@
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,4 +109,4 @@ TEST(KilledJob, KeepsEveryRecordSavedBeforeWhole) {
 }
 
 }  // namespace
-}  // namespace tellix
+}  // namespace tellix::harmonex

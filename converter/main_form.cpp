@@ -13,7 +13,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 TMainForm::TMainForm(const QString& chainFileArgument, QWidget* parent)
     : QMainWindow(parent), chainFileArgument_(chainFileArgument) {
   CreateControls();
@@ -184,4 +184,4 @@ void TMainForm::ShowError(const QString& text, const QString& caption) {
   AppDialogs().ShowMessage(this, text, caption, MessageIcon::Error);
 }
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

@@ -28,7 +28,7 @@
 
 class QKeyEvent;
 
-namespace tellix {
+namespace tellix::harmonex {
 
 class TIniDlg;
 
@@ -141,4 +141,4 @@ class TMainForm : public QMainWindow {
   TurnSteps turnSteps_;
 };
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

@@ -14,7 +14,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 namespace {
 
 constexpr int kClientWidth = 628;
@@ -177,4 +177,4 @@ void TMainForm::CreateControls() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

@@ -11,7 +11,7 @@
 #include "formats/harmonic_ellipse.h"
 #include "ui/app_dialogs.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 
 TMainForm::StepResult TMainForm::ConvertNextObject(bool starting) {
   const bool written = starting ? job_->WriteHeader() : !saveRequested_ || job_->WriteRecord();
@@ -151,4 +151,4 @@ void TMainForm::ShowNormalised() {
   pbNef->update();
 }
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

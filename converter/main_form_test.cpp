@@ -30,7 +30,7 @@
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 namespace {
 
 namespace fs = std::filesystem;
@@ -723,4 +723,4 @@ TEST_F(Harmonex, AboutBox) {
 }
 
 }  // namespace
-}  // namespace tellix
+}  // namespace tellix::harmonex

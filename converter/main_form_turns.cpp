@@ -9,7 +9,7 @@
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 
-namespace tellix {
+namespace tellix::harmonex {
 
 void TMainForm::btTurnClick() {
   TurnHalfRound(job_->table());
@@ -82,4 +82,4 @@ void TMainForm::UpdateTurnCaptions() {
   btMTurn->setText(QString::fromStdString(TurnCaption(turnSteps_.minus)));
 }
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace tellix {
+namespace tellix::harmonex {
 
 QIcon HarmonexIcon() {
   constexpr int kSize = 32;
@@ -22,4 +22,4 @@ QIcon HarmonexIcon() {
   return QIcon(pixmap);
 }
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

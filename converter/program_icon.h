@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-namespace tellix {
+namespace tellix::harmonex {
 
 QIcon HarmonexIcon();
 
-}  // namespace tellix
+}  // namespace tellix::harmonex

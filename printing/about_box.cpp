@@ -3,7 +3,7 @@
 #include "printing/program_icon.h"
 #include "printing/program_identity.h"
 
-namespace tellix {
+namespace tellix::pagette {
 
 TAboutBox::TAboutBox(QWidget* parent)
     : AboutBox({.caption = QString::fromLatin1(kAboutCaption),
@@ -14,4 +14,4 @@ TAboutBox::TAboutBox(QWidget* parent)
                 .centredOnScreen = true},
                parent) {}
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -8,7 +8,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::pagette {
 namespace {
 
 // The design's 192 pixels hold its texts in MS Sans Serif; the fonts that
@@ -254,4 +254,4 @@ void TDrawOptionBox::btFontContourExplanationClick() {
   if (const auto font = AppDialogs().ChooseFont(this, FontDialog2)) FontDialog2 = *font;
 }
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -20,7 +20,7 @@
 #include "printing/page_drawing.h"
 #include "printing/page_geometry.h"
 
-namespace tellix {
+namespace tellix::pagette {
 
 class TDrawOptionBox : public QWidget {
  public:
@@ -100,4 +100,4 @@ class TDrawOptionBox : public QWidget {
 // The caption colour of a "C" button: the colour of its contour.
 QColor CaptionColour(const QPushButton& button);
 
-}  // namespace tellix
+}  // namespace tellix::pagette

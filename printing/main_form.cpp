@@ -14,7 +14,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::pagette {
 namespace {
 
 constexpr int kFramedDelayMs = 200;
@@ -227,4 +227,4 @@ void TMainForm::ExitClick() {
   close();
 }
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -22,7 +22,7 @@
 #include "printing/page_drawing.h"
 #include "printing/pcc_reader.h"
 
-namespace tellix {
+namespace tellix::pagette {
 
 class TMainForm : public QMainWindow {
  public:
@@ -118,4 +118,4 @@ class TMainForm : public QMainWindow {
   QImage preview_;
 };
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -11,7 +11,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::pagette {
 namespace {
 
 constexpr int kClientWidth = 434;
@@ -225,4 +225,4 @@ void TMainForm::CreateMenus() {
   connect(miAboutAboutPagette, &QAction::triggered, this, &TMainForm::miAboutAboutPagetteClick);
 }
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -11,7 +11,7 @@
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 
-namespace tellix {
+namespace tellix::pagette {
 namespace {
 
 constexpr const char* kPrintJobPrefix = "Pagette1.0 ";
@@ -116,4 +116,4 @@ void TMainForm::SaveAs(const QString& chosen) {
   }
 }
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -20,7 +20,7 @@
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 
-namespace tellix {
+namespace tellix::pagette {
 namespace {
 
 namespace fs = std::filesystem;
@@ -430,4 +430,4 @@ TEST_F(PagetteWindow, TheAboutBoxNamesTheProgram) {
 }
 
 }  // namespace
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::kApplicationTitle);
-  QApplication::setWindowIcon(tellix::PagetteIcon());
+  QApplication::setApplicationName(tellix::pagette::kApplicationTitle);
+  QApplication::setWindowIcon(tellix::pagette::PagetteIcon());
 
-  tellix::TMainForm form;
+  tellix::pagette::TMainForm form;
   form.Start(QApplication::arguments().mid(1));
   return QApplication::exec();
 }

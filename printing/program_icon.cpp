@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace tellix {
+namespace tellix::pagette {
 
 QIcon PagetteIcon() {
   QIcon icon;
@@ -30,4 +30,4 @@ QIcon PagetteIcon() {
   return icon;
 }
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-namespace tellix {
+namespace tellix::pagette {
 
 QIcon PagetteIcon();
 
-}  // namespace tellix
+}  // namespace tellix::pagette

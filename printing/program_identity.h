@@ -6,7 +6,7 @@
 
 #include "ui/suite_identity.h"
 
-namespace tellix {
+namespace tellix::pagette {
 
 inline constexpr const char* kApplicationTitle = "Tellix - Pagette 1.1";
 inline constexpr const char* kProgramName = "Pagette";
@@ -17,4 +17,4 @@ inline QString MainFormCaption() {
   return QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(kProgramName);
 }
 
-}  // namespace tellix
+}  // namespace tellix::pagette

@@ -5,7 +5,7 @@
 
 #include "tracing/program_identity.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 TfmAboutBox::TfmAboutBox(QWidget* parent)
     : AboutBox({.caption = kAboutCaption,
@@ -16,4 +16,4 @@ TfmAboutBox::TfmAboutBox(QWidget* parent)
                 .lineWidth = 210},
                parent) {}
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

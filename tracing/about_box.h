@@ -3,11 +3,11 @@
 
 #include "ui/about_box.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 class TfmAboutBox : public AboutBox {
  public:
   explicit TfmAboutBox(QWidget* parent = nullptr);
 };
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

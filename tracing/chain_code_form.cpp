@@ -8,7 +8,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 namespace {
 
 constexpr int kClientWidth = 522;
@@ -183,4 +183,4 @@ void TfmChainCode::SetScaleSpin(int minimum, int maximum, int value, bool enable
   seScaleNo->setEnabled(enabled);
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -18,7 +18,7 @@
 #include "tracing/image_objects.h"
 #include "tracing/image_steps.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 class TfmChainCode : public QWidget {
   Q_OBJECT
@@ -84,4 +84,4 @@ class TfmChainCode : public QWidget {
   double scaleArea_ = 0;
 };
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

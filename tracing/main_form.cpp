@@ -12,7 +12,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 namespace {
 
 // A disabled button keeps the style's grey caption.
@@ -172,4 +172,4 @@ void TMainForm::AboutRimtrace1Click() {
   RunModal(box);
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -38,7 +38,7 @@
 #include "tracing/step_flags.h"
 #include "ui/dialogs.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 class TdlgSelectFiles;
 class TfmChainCode;
@@ -220,4 +220,4 @@ class TMainForm : public QMainWindow {
   std::filesystem::path chainFile_;  // empty until the first save
 };
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -15,7 +15,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 namespace {
 
 constexpr int kClientWidth = 747;
@@ -280,4 +280,4 @@ void TMainForm::CreateMenus() {
   AboutRimtrace1 = Named(about->addAction("About Rimtrace"), "AboutRimtrace1");
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

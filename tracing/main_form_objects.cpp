@@ -12,7 +12,7 @@
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 namespace {
 
 constexpr const char* kSaveDialogTitle = "Save to Chain Code File";
@@ -177,4 +177,4 @@ void TMainForm::rgScalePositionClick() {
   fmChainCode_->SetScaleNumber(scaleFirst() ? 1 : fmChainCode_->objectCount());
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -14,7 +14,7 @@
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 void TMainForm::btLoadImageClick() {
   // Neither is a failure: the user is told what to do next.
   if (total_ == 0) return ShowMessage(kNoFilesMessage, MessageIcon::Warning);
@@ -144,4 +144,4 @@ bool TMainForm::brightObjects() const {
   return rgObjectColor->findChildren<QRadioButton*>().at(0)->isChecked();
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

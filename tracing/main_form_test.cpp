@@ -30,7 +30,7 @@
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 // Readable failures of the flag comparisons.
 void PrintTo(const StepFlags& f, std::ostream* out) {
@@ -719,4 +719,4 @@ TEST_F(Rimtrace, TheFileDialogMovesEntriesBetweenItsLists) {
 }
 
 }  // namespace
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -12,7 +12,7 @@
 #include "tracing/zoom.h"
 #include "ui/modal_dialog.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 namespace {
 
 // A picture read anew from its file, never from a cache that may hold an
@@ -90,4 +90,4 @@ void TMainForm::SetZoom(double factor) {
   statusPanels[2]->setText(ZoomText(zoom_));
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -6,7 +6,7 @@
 
 #include "ui/suite_identity.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 inline constexpr const char* kApplicationTitle = "Tellix - Rimtrace";
 inline const std::string kMainFormCaption = std::string(kSuiteCaptionPrefix) + "Rimtrace";
@@ -14,4 +14,4 @@ inline constexpr const char* kAboutCaption = "About Rimtrace";
 inline constexpr const char* kAboutProductText = "Tellix ver.1.3 - Rimtrace";
 inline constexpr const char* kLastModifiedText = "Last modified: 2006.12.24";
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

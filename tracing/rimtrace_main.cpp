@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::kApplicationTitle);
+  QApplication::setApplicationName(tellix::rimtrace::kApplicationTitle);
 
-  tellix::TMainForm form;
+  tellix::rimtrace::TMainForm form;
   if (form.exitCode()) return *form.exitCode();
   form.show();
   return QApplication::exec();

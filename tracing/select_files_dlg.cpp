@@ -10,7 +10,7 @@
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
-namespace tellix {
+namespace tellix::rimtrace {
 namespace {
 
 constexpr int kDialogWidth = 621;
@@ -186,4 +186,4 @@ void TdlgSelectFiles::SrcListChange() {
   OKBtn->setEnabled(DstList->count() > 0);
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTreeView>
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 class TdlgSelectFiles : public QDialog {
   Q_OBJECT
@@ -60,4 +60,4 @@ class TdlgSelectFiles : public QDialog {
   bool followFolder_ = false;  // the tree keeps the current folder in sight
 };
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

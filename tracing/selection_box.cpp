@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 SelectionBox::SelectionBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
@@ -71,4 +71,4 @@ void SelectionBox::paintEvent(QPaintEvent*) {
   painter.drawRect(rectangle);
 }
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace tellix {
+namespace tellix::rimtrace {
 
 class SelectionBox : public QWidget {
   Q_OBJECT
@@ -43,4 +43,4 @@ class SelectionBox : public QWidget {
   QPoint first_, second_;
 };
 
-}  // namespace tellix
+}  // namespace tellix::rimtrace

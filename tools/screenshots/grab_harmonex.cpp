@@ -26,16 +26,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::kApplicationTitle);
+  QApplication::setApplicationName(tellix::harmonex::kApplicationTitle);
   tellix::PrivateFolder folder("grab_harmonex_");
   tellix::ScopedModalRunner runner([&](QDialog& dialog) {
-    auto& ini = dynamic_cast<tellix::TIniDlg&>(dialog);
+    auto& ini = dynamic_cast<tellix::harmonex::TIniDlg&>(dialog);
     ini.edChcFile->setText(QString::fromLocal8Bit(argv[1]));
     ini.edNefFile->setText(QString::fromStdString((folder.path() / "grab.nef").string()));
     ini.findChild<QPushButton*>("OKBtn")->click();
     return ini.result();
   });
-  tellix::TMainForm form{QString()};
+  tellix::harmonex::TMainForm form{QString()};
   form.show();
   form.findChild<QPushButton*>("btStart")->click();
   app.processEvents();

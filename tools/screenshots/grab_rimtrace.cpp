@@ -27,12 +27,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::kApplicationTitle);
+  QApplication::setApplicationName(tellix::rimtrace::kApplicationTitle);
   const QFileInfo image(QString::fromLocal8Bit(argv[1]));
   tellix::ScriptedDialogs dialogs;
   tellix::ScopedAppDialogs scopedDialogs(dialogs);
   tellix::ScopedModalRunner runner([&](QDialog& dialog) {
-    auto* select = dynamic_cast<tellix::TdlgSelectFiles*>(&dialog);
+    auto* select = dynamic_cast<tellix::rimtrace::TdlgSelectFiles*>(&dialog);
     if (!select) return static_cast<int>(QDialog::Rejected);
     select->SetFolder(image.absolutePath());
     for (auto* item : select->SrcList->findItems(image.fileName(), Qt::MatchExactly))
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     select->OKBtn->click();
     return dialog.result();
   });
-  tellix::TMainForm form;
+  tellix::rimtrace::TMainForm form;
   form.show();
   form.SelectImageFiles1->trigger();
   form.btLoadImage->click();
