@@ -13,6 +13,8 @@ namespace {
 // The harmonics go in groups of kLanes: group q holds q L + 1 ... q L + L.
 // One walk over the steps sums up to kPassGroups groups.
 constexpr int kPassGroups = 8;
+// Steps whose sine-cosines are evaluated ahead of their sums, on the stack.
+constexpr std::size_t kChunkSteps = 128;
 
 double Angular(int harmonic, double T) {
   return (2.0 * harmonic) * kPi / T;
@@ -37,12 +39,31 @@ double Angular(int harmonic, double T) {
   return {sine + cosine * d, cosine - sine * d};
 }
 
+// The four sums of one group of harmonics, and the pair of the step before.
+struct GroupSums {
+  DoubleLanes previousCos, previousSin, xCos, xSin, yCos, ySin;
+
+  [[gnu::always_inline]] void Add(const StepRates& step, const SineCosineLanes& value) {
+    const DoubleLanes dCos = value.cosine - previousCos, dSin = value.sine - previousSin;
+    xCos += step.xRate * dCos;
+    xSin += step.xRate * dSin;
+    yCos += step.yRate * dCos;
+    ySin += step.yRate * dSin;
+    previousCos = value.cosine;
+    previousSin = value.sine;
+  }
+};
+
 // Groups q0 ... q0 + G - 1, `First` when q0 is 0. For every step the angles
 // x = m_n t_i of harmonics 1 ... L and of one harmonic q L for each group
 // are evaluated by sine-cosine, every other harmonic q L + r is the pair at
 // r turned by the pair at q L and on to its own x (the angle the definition
 // rounds). The four sums are added in step order as the definition has
 // them. Lanes past N repeat harmonic N and are not kept.
+//
+// The sine-cosines of a chunk of steps go first, then each group's turns
+// and sums over the chunk: a group's sums stay in registers, and the
+// sine-cosines of one step do not wait on the sums of the step before.
 template <int G, bool First>
 [[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] void SumPass(
     std::span<const StepRates> steps, double T, int q0, int N, HarmonicRow* rows) {
@@ -61,41 +82,41 @@ template <int G, bool First>
       f[g][lane] = T / ((2.0 * h * h) * kPi * kPi);
     }
   }
-  DoubleLanes previousCos[G], previousSin[G], sumXCos[G], sumXSin[G], sumYCos[G], sumYSin[G];
-  for (int g = 0; g < G; ++g) {
-    previousCos[g] = mBase * 0 + 1;
-    previousSin[g] = sumXCos[g] = sumXSin[g] = sumYCos[g] = sumYSin[g] = mBase * 0;
+  GroupSums sums[G];
+  for (GroupSums& group : sums) {
+    group.previousCos = mBase * 0 + 1;
+    group.previousSin = group.xCos = group.xSin = group.yCos = group.ySin = mBase * 0;
   }
-  for (const StepRates& step : steps) {
-    const DoubleLanes a = mBase * step.t;
-    const SineCosineLanes atA = SineCosine(a);
-    DoubleLanes turn[kTurnVectors];
-    SineCosineLanes atTurn[kTurnVectors];
+  for (std::size_t start = 0; start < steps.size(); start += kChunkSteps) {
+    const std::span<const StepRates> chunk =
+        steps.subspan(start, std::min(kChunkSteps, steps.size() - start));
+    SineCosineLanes atA[kChunkSteps], atTurn[kChunkSteps][kTurnVectors];
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+      atA[i] = SineCosine(mBase * chunk[i].t);
 #pragma GCC unroll 16
-    for (int v = 0; v < kTurnVectors; ++v) {
-      turn[v] = mTurn[v] * step.t;
-      atTurn[v] = SineCosine(turn[v]);
+      for (int v = 0; v < kTurnVectors; ++v) atTurn[i][v] = SineCosine(mTurn[v] * chunk[i].t);
     }
-#pragma GCC unroll 16
     for (int g = 0; g < G; ++g) {
-      const int j = g - kTurnFirst, v = j / kLanes, lane = j % kLanes;
-      const SineCosineLanes value =
-          First && g == 0 ? atA
-                          : TurnedTo(m[g] * step.t, a, atA, turn[v][lane], atTurn[v].cosine[lane],
-                                     atTurn[v].sine[lane]);
-      const DoubleLanes dCos = value.cosine - previousCos[g], dSin = value.sine - previousSin[g];
-      sumXCos[g] += step.xRate * dCos;
-      sumXSin[g] += step.xRate * dSin;
-      sumYCos[g] += step.yRate * dCos;
-      sumYSin[g] += step.yRate * dSin;
-      previousCos[g] = value.cosine;
-      previousSin[g] = value.sine;
+      GroupSums group = sums[g];
+      if (First && g == 0) {
+        for (std::size_t i = 0; i < chunk.size(); ++i) group.Add(chunk[i], atA[i]);
+      } else {
+        const int j = g - kTurnFirst, v = j / kLanes, lane = j % kLanes;
+        const DoubleLanes mGroup = m[g];
+        const double mTurnGroup = mTurn[v][lane];
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+          const double t = chunk[i].t;
+          group.Add(chunk[i], TurnedTo(mGroup * t, mBase * t, atA[i], mTurnGroup * t,
+                                       atTurn[i][v].cosine[lane], atTurn[i][v].sine[lane]));
+        }
+      }
+      sums[g] = group;
     }
   }
   for (int g = 0; g < G; ++g)
     for (int lane = 0; lane < kLanes && (q0 + g) * kLanes + lane + 1 <= N; ++lane)
-      rows[g * kLanes + lane] = {f[g][lane] * sumXCos[g][lane], f[g][lane] * sumXSin[g][lane],
-                                 f[g][lane] * sumYCos[g][lane], f[g][lane] * sumYSin[g][lane]};
+      rows[g * kLanes + lane] = {f[g][lane] * sums[g].xCos[lane], f[g][lane] * sums[g].xSin[lane],
+                                 f[g][lane] * sums[g].yCos[lane], f[g][lane] * sums[g].ySin[lane]};
 }
 
 template <bool First, std::size_t... G>
