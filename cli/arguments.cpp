@@ -1,11 +1,30 @@
 #include "cli/arguments.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "formats/textio/number_format.h"
 #include "formats/textio/number_parse.h"
+#include "tracing/image_extensions.h"
 
 namespace tellix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An input file, or of a folder the images, which are what the commands
+// that take a folder read from it.
+void Protect(const fs::path& input, ProtectedInputs& inputs) {
+  std::error_code error;
+  if (!fs::is_directory(input, error)) {
+    inputs.Add(input);
+    return;
+  }
+  for (const auto& entry : fs::directory_iterator(input, error))
+    if (IsImageFile(entry.path())) inputs.Add(entry.path());
+}
+
+}  // namespace
 
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
                                           std::span<const OptionSpec> options, std::string& error) {
@@ -47,6 +66,7 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     }
     parsed.options_[name] = value;
   }
+  for (const std::string& input : parsed.positional_) Protect(input, parsed.inputs_);
   return parsed;
 }
 

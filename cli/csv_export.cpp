@@ -26,7 +26,7 @@ template <typename Fill>
 bool WriteTable(const fs::path& csv, std::string& error, Fill fill) {
   ReplacingFile file(csv);
   if (!file.ok()) {
-    error = csv.string() + ": cannot create the file";
+    error = csv.string() + ": " + file.error();
     return false;
   }
   if (!fill(file.stream())) return false;

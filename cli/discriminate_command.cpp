@@ -6,7 +6,6 @@
 #include "cli/discriminant_report.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 
 namespace tellix {
 namespace {
@@ -83,14 +82,10 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   const DiscriminantReport report{*scores, *groups, *components,
                                   *result, test,    static_cast<std::uint64_t>(*seed)};
   if (const auto csv = parsed->Value("--csv")) {
-    if (SameFile(*csv, path)) {
-      err << kName << *csv << " is the score file itself; it is left as it is\n";
-      return 1;
-    }
     ReplacingFile file(*csv);
     if (file.ok()) WritePosteriorTable(file.stream(), report);
-    if (!file.ok() || !file.Commit(&error)) {
-      err << kName << *csv << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+    if (!file.Commit(&error)) {
+      err << kName << error << "\n";
       return 1;
     }
   }

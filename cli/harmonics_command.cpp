@@ -12,7 +12,6 @@
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/harmonic_fit.h"
 #include "formats/harmonic_limits.h"
 #include "formats/textio/csv.h"
@@ -38,6 +37,7 @@ struct HarmonicsOptions {
   double powerTarget = kDefaultPowerTarget;
   int maxHarmonics = kDefaultMaxFitted;
   int maxCodes = kMaxChainCodes;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
@@ -49,6 +49,7 @@ std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
     return std::nullopt;
   }
   HarmonicsOptions options;
+  options.arguments = *parsed;
   options.input = parsed->positional().front();
   if (const auto csv = parsed->Value("--csv")) options.csv = *csv;
   const auto power = parsed->DoubleValue("--power", kDefaultPowerTarget, 0, 1, error);
@@ -152,7 +153,7 @@ void PrintTable(const Sample& sample, const HarmonicsOptions& options, std::ostr
 bool WriteCsv(const Sample& sample, const fs::path& path, std::string& error) {
   ReplacingFile csv(path);
   if (!csv.ok()) {
-    error = "cannot create the file";
+    error = path.string() + ": " + csv.error();
     return false;
   }
   auto& s = csv.stream();
@@ -162,7 +163,9 @@ bool WriteCsv(const Sample& sample, const fs::path& path, std::string& error) {
       s << CsvQuoted(name) << ',' << i + 1 << ',' << CsvNumber(fit.powerShare[i]) << ','
         << CsvNumber(fit.powerShareWithoutFirst[i]) << ',' << CsvNumber(fit.meanError[i]) << ','
         << CsvNumber(fit.maxError[i]) << kLineEnd;
-  return csv.Commit(&error);
+  if (csv.Commit(&error)) return true;
+  error = path.string() + ": " + error;
+  return false;
 }
 
 }  // namespace
@@ -180,11 +183,6 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
     err << "tellix harmonics: " << inputName << ": " << kCantOpenChcText << "\n";
     return 1;
   }
-  if (options->csv && SameFile(options->input, *options->csv)) {
-    err << "tellix harmonics: " << options->csv->string()
-        << " is the chain code file itself; it is left as it is\n";
-    return 1;
-  }
   const Sample sample = FitSample(input, *options, err);
   if (sample.outlines.empty()) {
     err << "tellix harmonics: " << inputName << ": no outline to fit\n";
@@ -195,7 +193,7 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
   PrintTable(sample, *options, out);
   if (options->csv) {
     if (!WriteCsv(sample, *options->csv, error)) {
-      err << "tellix harmonics: " << options->csv->string() << ": " << error << "\n";
+      err << "tellix harmonics: " << error << "\n";
       return 1;
     }
     out << "tellix harmonics: table of every outline -> " << options->csv->string() << "\n";

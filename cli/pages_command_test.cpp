@@ -8,6 +8,7 @@
 #include "printing/testing/pdf_pages.h"
 #include "printing/testing/test_pcc.h"
 #include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -76,6 +77,21 @@ TEST_F(PagesCommand, BadInputIsReportedAndWritesNothing) {
     EXPECT_EQ(Run(c.args), c.status);
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
     EXPECT_FALSE(fs::exists(pdf));
+  }
+}
+
+// The contour file itself, by its name or a link, is never an output.
+TEST_F(PagesCommand, LeavesTheContourFileAsItIs) {
+  const fs::path pcc = folder_.Path("in.pcc");
+  test_pcc::WritePcc(pcc, 2, 3);
+  const std::string contours = ReadWholeFile(pcc);
+  fs::create_symlink(pcc, folder_.Path("link.pdf"));
+  for (const fs::path& pdf : {pcc, folder_.Path("link.pdf")}) {
+    SCOPED_TRACE(pdf);
+    EXPECT_EQ(Run({pcc.string(), "-o", pdf.string()}), 1);
+    EXPECT_EQ(err_.str(), "tellix pages: " + pdf.string() +
+                              ": an input file of the command; it is left as it is\n");
+    EXPECT_EQ(ReadWholeFile(pcc), contours);
   }
 }
 

@@ -30,10 +30,7 @@ constexpr std::string_view kLetters = "abcd";
 constexpr std::array<int, 4> kDefaultConstantFlags = {1, 1, 1, 0};
 
 const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--harmonics", true},
-    {"--coefficients", true},
-    {"--correlation", false},
+    {"-o", true}, {"--harmonics", true}, {"--coefficients", true}, {"--correlation", false},
     kCsvOption,
 };
 
@@ -43,6 +40,7 @@ struct PcaOptions {
   std::array<bool, 4> letters{};
   bool correlation = false;
   bool csv = false;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -53,6 +51,7 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
     return std::nullopt;
   }
   PcaOptions options;
+  options.arguments = *parsed;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
   options.csv = parsed->Has("--csv");

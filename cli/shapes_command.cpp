@@ -4,7 +4,6 @@
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
 #include "cli/group_option.h"
-#include "formats/files/same_file.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/plot_file.h"
 
@@ -37,10 +36,6 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!PlotFormatOf(output)) {
     err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
     return 2;
-  }
-  if (SameFile(output, nef)) {
-    err << kName << output << " is the NEF file itself; it is left as it is\n";
-    return 1;
   }
   const auto means = ReadGroupMeans(nef, *pattern, error);
   if (!means) {

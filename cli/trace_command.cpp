@@ -13,10 +13,9 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
-#include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
-#include "tracing/image_file_types.h"
+#include "tracing/image_extensions.h"
 #include "tracing/image_trace.h"
 #include "ui/command_application.h"
 
@@ -62,6 +61,7 @@ struct TraceOptions {
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
@@ -79,14 +79,6 @@ std::optional<int> Choice(const Arguments& parsed, const std::string& name,
   for (const char* choice : choices) error += std::string(" ") + choice;
   error += ", not \"" + *value + "\"";
   return std::nullopt;
-}
-
-bool IsImageFile(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return std::find(std::begin(kImageExtensions), std::end(kImageExtensions), extension) !=
-         std::end(kImageExtensions);
 }
 
 // Files are taken as given; a folder gives its images in name order.
@@ -132,6 +124,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
     return std::nullopt;
   }
   TraceOptions options;
+  options.arguments = *parsed;
   for (const auto& argument : parsed->positional())
     if (!AddImages(argument, options.images, error)) return std::nullopt;
   options.output = *parsed->Value("-o");
@@ -183,12 +176,13 @@ class ChainFileOutput {
     } else {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
       stream_ = &replacing_->stream();
-      // An interrupted batch leaves no half-written file beside the output.
-      removal_ = std::make_unique<RemovalOnSignal>(replacing_->temporaryPath());
     }
   }
 
   bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
+  std::string error() const {
+    return replacing_ ? replacing_->error() : "cannot open the chain code file";
+  }
 
   // An image's records go out in one write, so that a run killed between
   // images leaves only whole records.
@@ -203,9 +197,7 @@ class ChainFileOutput {
 
   bool Finish(std::string& error) {
     if (replacing_) {
-      const bool committed = replacing_->Commit(&error);
-      removal_.reset();
-      return committed;
+      return replacing_->Commit(&error);
     }
     appended_.close();
     if (!appended_) error = "cannot write the file";
@@ -215,7 +207,6 @@ class ChainFileOutput {
  private:
   std::ofstream appended_;
   std::unique_ptr<ReplacingFile> replacing_;
-  std::unique_ptr<RemovalOnSignal> removal_;
   std::ostream* stream_ = nullptr;
 };
 
@@ -301,7 +292,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   const std::string outputName = options->output.string();
   ChainFileOutput output(*options);
   if (!output.ok()) {
-    err << "tellix trace: " << outputName << ": cannot open the chain code file\n";
+    err << "tellix trace: " << outputName << ": " << output.error() << "\n";
     return 1;
   }
 
