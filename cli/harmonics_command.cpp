@@ -6,6 +6,7 @@
 #include <iomanip>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/progress.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
@@ -24,13 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix harmonics IN.chc [--power P] [--max N] [--csv OUT.csv] [--max-codes K]\n";
 constexpr double kDefaultPowerTarget = 0.99;
 constexpr int kDefaultMaxFitted = 40;
-
-const OptionSpec kOptions[] = {
-    {"--power", true}, {"--max", true}, {"--csv", true}, {"--max-codes", true}};
 
 struct HarmonicsOptions {
   fs::path input;
@@ -42,7 +38,7 @@ struct HarmonicsOptions {
 
 std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
                                              std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kHarmonicsSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().size() != 1) {
     error = "one chain code file is needed";
@@ -171,7 +167,7 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix harmonics: " << error << "\n" << kUsage;
+    WriteUsageError(kHarmonicsSpec, error, err);
     return 2;
   }
   const std::string inputName = options->input.string();
