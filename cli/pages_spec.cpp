@@ -4,7 +4,7 @@ namespace tellix {
 namespace {
 
 const OptionSpec kOptions[] = {
-    {"-o", true, "OUT.pdf", "the pages to write", "", "pdf"},
+    {"-o", true, "OUT.pdf|OUT.svg", "the pages to write; an SVG file per page", "", "pdf|svg"},
     {"--per-page", true, "N", "components per page", "5"},
     {"--arrange", true, "row|column", "how a component's contours stand on the page", "row"},
     {"--kinds", true, "overlapped,minus,mean,plus", "the contours drawn, comma-separated",
@@ -17,9 +17,9 @@ const OptionSpec kOptions[] = {
 
 const CommandSpec kPagesSpec = {
     .name = "pages",
-    .operands = "IN.pcc -o OUT.pdf",
+    .operands = "IN.pcc -o OUT",
     .operandFiles = "pcc",
-    .summary = "the contour pages of a contour file, as PDF",
+    .summary = "the contour pages of a contour file, as PDF or SVG",
     .options = kOptions,
 };
 
