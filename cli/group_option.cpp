@@ -1,11 +1,70 @@
 #include "cli/group_option.h"
 
-namespace tellix {
+#include "cli/counted.h"
 
-std::optional<GroupPattern> GroupOption(const Arguments& args, std::string& error) {
-  const auto expression = args.Value("--groups");
-  if (!expression) return GroupPattern();
-  return GroupPattern::FromExpression(*expression, error);
+namespace tellix {
+namespace {
+
+void ListNames(const std::vector<std::string>& names, std::ostream& err) {
+  for (std::size_t i = 0; i < names.size(); ++i) err << (i == 0 ? " " : ", ") << names[i];
+  err << "\n";
+}
+
+}  // namespace
+
+GroupChoice ChooseGroups(const Arguments& args) {
+  GroupChoice choice;
+  const auto expression = args.Value(kGroupsOption.name);
+  const auto table = args.Value(kTableOption.name);
+  if (expression && table) {
+    choice.error = "--groups and --table are two sources of groups; give one";
+    choice.status = 2;
+    return choice;
+  }
+  if (args.Has(kFactorOption.name) && !table) {
+    choice.error = "--factor names a column of the --table; give the table too";
+    choice.status = 2;
+    return choice;
+  }
+  if (table) {
+    auto read = SpecimenTable::Read(*table, args.Value(kFactorOption.name), choice.error);
+    if (read)
+      choice.source.emplace(std::move(*read));
+    else
+      choice.status = 1;
+    return choice;
+  }
+  auto pattern =
+      expression ? GroupPattern::FromExpression(*expression, choice.error) : GroupPattern();
+  if (pattern)
+    choice.source.emplace(std::move(*pattern));
+  else
+    choice.status = 2;
+  return choice;
+}
+
+bool GroupsAsked(const Arguments& args) {
+  return args.Has(kGroupsOption.name) || args.Has(kTableOption.name);
+}
+
+void WarnOfTableMismatch(const std::string& label, const SampleGroups& sample,
+                         const GroupSource& source, const std::string& data, std::ostream& err) {
+  const SpecimenTable* table = source.table();
+  if (!table) return;
+  const std::string tablePath = table->path().string();
+  if (!sample.ungrouped.empty()) {
+    const bool one = sample.ungrouped.size() == 1;
+    err << label << "warning: " << Counted(static_cast<long long>(sample.ungrouped.size()), "object") << " of " << data
+        << (one ? " has" : " have") << " no " << table->factor() << " in " << tablePath
+        << (one ? " and is" : " and are") << " left out:";
+    ListNames(sample.ungrouped, err);
+  }
+  if (!sample.unusedRows.empty()) {
+    const bool one = sample.unusedRows.size() == 1;
+    err << label << "warning: " << Counted(static_cast<long long>(sample.unusedRows.size()), "row") << " of " << tablePath
+        << (one ? " names" : " name") << " no object of " << data << ":";
+    ListNames(sample.unusedRows, err);
+  }
 }
 
 }  // namespace tellix

@@ -1,17 +1,40 @@
-// The --groups option of the shape statistics commands: how the objects'
-// groups are read from their data names.
+// The options that give the shape statistics commands their groups: a
+// regular expression on the data names (--groups), or a specimen table
+// (--table FILE.csv, its column --factor, by default the second), and the
+// warnings for a table that does not match the data.
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
-#include "analysis/object_groups.h"
+#include "analysis/group_source.h"
 #include "cli/arguments.h"
 
 namespace tellix {
 
-// The pattern given by --groups, else the default rule (the part of a name
-// before its first "_"). Empty, with `error` set, for a bad expression.
-std::optional<GroupPattern> GroupOption(const Arguments& args, std::string& error);
+inline const OptionSpec kGroupsOption = {"--groups", true};
+inline const OptionSpec kTableOption = {"--table", true};
+inline const OptionSpec kFactorOption = {"--factor", true};
+
+// The source the options name, else the default rule (the part of a name
+// before its first "_"). Without a source, the failure and its exit status:
+// 2 for options that do not fit together or a bad expression, 1 for a table
+// that cannot be read.
+struct GroupChoice {
+  std::optional<GroupSource> source;
+  std::string error;
+  int status = 0;
+};
+GroupChoice ChooseGroups(const Arguments& args);
+
+// Whether --groups or --table was given.
+bool GroupsAsked(const Arguments& args);
+
+// One warning line, after `label`, for the objects of `data` that the table
+// gives no group (they are left out), and one for the table's rows that
+// name no object of `data`. Nothing for a pattern.
+void WarnOfTableMismatch(const std::string& label, const SampleGroups& sample,
+                         const GroupSource& source, const std::string& data, std::ostream& err);
 
 }  // namespace tellix
