@@ -13,18 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 class SpecimenTable {
  public:
   // Reads the CSV file `path` and groups by the column headed `factor`, by
-  // default the second. Empty, with `error` naming the file (and the line),
-  // when it cannot be read, has no factor column or none of that name, or
-  // names a record twice or not at all. Rows shorter than the header leave
-  // their last factors empty.
-  static std::optional<SpecimenTable> Read(const std::filesystem::path& path,
-                                           const std::optional<std::string>& factor,
-                                           std::string& error);
+  // default the second. Fails, naming the file and the line, when it cannot
+  // be read, has no factor column or none of that name (Refused), or names
+  // a record twice or not at all (Damaged). Rows shorter than the header
+  // leave their last factors empty.
+  static Result<SpecimenTable> Read(const std::filesystem::path& path,
+                                    const std::optional<std::string>& factor);
 
   // The record's value of the factor; empty when no row names it or its
   // cell is empty.
@@ -43,7 +44,7 @@ class SpecimenTable {
 };
 
 // Writes a table of that form with one factor column: the header "name" and
-// `factor` (a plain word), then a row per record and its value, quoted.
+// `factor` (a plain word), then a row per record and its value.
 void WriteSpecimenTable(std::ostream& out, const std::string& factor,
                         const std::vector<std::pair<std::string, std::string>>& rows);
 

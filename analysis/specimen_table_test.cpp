@@ -30,20 +30,20 @@ TEST_F(SpecimenTables, GroupByTheSecondColumnOrTheFactorNamed) {
       "leaf_2,\"petraea \"\"sessile\"\"\",south\r\n"
       "leaf_3,robur\r\n"
       "leaf_4,,south\r\n");
-  std::string error;
-  const auto species = SpecimenTable::Read(path, std::nullopt, error);
-  ASSERT_TRUE(species) << error;
+  const auto species = SpecimenTable::Read(path, std::nullopt);
+  ASSERT_TRUE(species) << species.status().message();
   EXPECT_EQ(species->factor(), "species");
   EXPECT_EQ(species->GroupOf("leaf, 1_1"), "robur");
   EXPECT_EQ(species->GroupOf("leaf_2"), "petraea \"sessile\"");
   EXPECT_EQ(species->GroupOf("leaf_4"), std::nullopt);  // an empty cell
   EXPECT_EQ(species->GroupOf("leaf_5"), std::nullopt);
-  const auto site = SpecimenTable::Read(path, "site", error);
-  ASSERT_TRUE(site) << error;
+  const auto site = SpecimenTable::Read(path, "site");
+  ASSERT_TRUE(site) << site.status().message();
   EXPECT_EQ(site->GroupOf("leaf_2"), "south");
   EXPECT_EQ(site->GroupOf("leaf_3"), std::nullopt);  // a short row
 
   // The records a table leaves out, and the rows that name no record.
+  std::string error;
   const auto sample =
       GroupSample({"leaf_3", "leaf_9", "leaf, 1_1", "leaf_4"}, GroupSource(*species), error);
   ASSERT_TRUE(sample);
@@ -76,19 +76,19 @@ TEST_F(SpecimenTables, RefuseATableThatCannotGroup) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
     const fs::path path = Table(c.text);
-    std::string error;
-    EXPECT_FALSE(SpecimenTable::Read(path, c.factor, error));
-    EXPECT_EQ(error, path.string() + ": " + c.error);
+    const auto table = SpecimenTable::Read(path, c.factor);
+    ASSERT_FALSE(table);
+    EXPECT_EQ(table.status().message(), path.string() + ": " + c.error);
   }
 }
 
 TEST_F(SpecimenTables, WhatTheWriterWritesReadsBack) {
   std::ostringstream text;
   WriteSpecimenTable(text, "folder", {{"a_1", "quercus/robur"}, {"b \"2\"_1", "ä, b"}});
-  EXPECT_EQ(text.str(), "name,folder\r\n\"a_1\",\"quercus/robur\"\r\n\"b \"\"2\"\"_1\",\"ä, b\"\r\n");
-  std::string error;
-  const auto table = SpecimenTable::Read(Table(text.str()), std::nullopt, error);
-  ASSERT_TRUE(table) << error;
+  EXPECT_EQ(text.str(),
+            "name,folder\r\n\"a_1\",\"quercus/robur\"\r\n\"b \"\"2\"\"_1\",\"ä, b\"\r\n");
+  const auto table = SpecimenTable::Read(Table(text.str()), std::nullopt);
+  ASSERT_TRUE(table) << table.status().message();
   EXPECT_EQ(table->names(), (std::vector<std::string>{"a_1", "b \"2\"_1"}));
   EXPECT_EQ(table->GroupOf("b \"2\"_1"), "ä, b");
 }

@@ -61,10 +61,11 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     err << kName << error << "\n" << kUsage;
     return 2;
   }
-  const GroupChoice choice = ChooseGroups(*parsed);
-  if (!choice.source) {
-    err << kName << choice.error << "\n" << (choice.status == 2 ? kUsage : "");
-    return choice.status;
+  const Result<GroupSource> choice = ChooseGroups(*parsed);
+  if (!choice) {
+    const int status = GroupFailureStatus(choice.status());
+    err << kName << choice.status().message() << "\n" << (status == 2 ? kUsage : "");
+    return status;
   }
   const std::string& path = parsed->positional()[0];
   const auto read = ReadScoreTable(path, error);
@@ -81,12 +82,12 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
         << ")\n";
     return 2;
   }
-  const auto sample = GroupSample(read->names, *choice.source, error);
+  const auto sample = GroupSample(read->names, *choice, error);
   if (!sample) {
     err << kName << path << ": " << error << "\n";
     return 1;
   }
-  WarnOfTableMismatch(kName, *sample, *choice.source, path, err);
+  WarnOfTableMismatch(kName, *sample, *choice, path, err);
   // The objects a table gives no group are left out of the analysis.
   const ScoreTable scores = Members(*read, sample->members);
   const ObjectGroups& groups = sample->groups;

@@ -12,35 +12,27 @@ void ListNames(const std::vector<std::string>& names, std::ostream& err) {
 
 }  // namespace
 
-GroupChoice ChooseGroups(const Arguments& args) {
-  GroupChoice choice;
+Result<GroupSource> ChooseGroups(const Arguments& args) {
   const auto expression = args.Value(kGroupsOption.name);
   const auto table = args.Value(kTableOption.name);
-  if (expression && table) {
-    choice.error = "--groups and --table are two sources of groups; give one";
-    choice.status = 2;
-    return choice;
-  }
-  if (args.Has(kFactorOption.name) && !table) {
-    choice.error = "--factor names a column of the --table; give the table too";
-    choice.status = 2;
-    return choice;
-  }
+  if (expression && table)
+    return Status(StatusCode::Refused, "--groups and --table are two sources of groups; give one");
+  if (args.Has(kFactorOption.name) && !table)
+    return Status(StatusCode::Refused, "--factor names a column of the --table; give the table too");
   if (table) {
-    auto read = SpecimenTable::Read(*table, args.Value(kFactorOption.name), choice.error);
-    if (read)
-      choice.source.emplace(std::move(*read));
-    else
-      choice.status = 1;
-    return choice;
+    auto read = SpecimenTable::Read(*table, args.Value(kFactorOption.name));
+    if (!read) return read.status();
+    return GroupSource(std::move(*read));
   }
-  auto pattern =
-      expression ? GroupPattern::FromExpression(*expression, choice.error) : GroupPattern();
-  if (pattern)
-    choice.source.emplace(std::move(*pattern));
-  else
-    choice.status = 2;
-  return choice;
+  if (!expression) return GroupSource(GroupPattern());
+  std::string error;
+  auto pattern = GroupPattern::FromExpression(*expression, error);
+  if (!pattern) return Status(StatusCode::Refused, error);
+  return GroupSource(std::move(*pattern));
+}
+
+int GroupFailureStatus(const Status& failure) {
+  return failure.code() == StatusCode::Refused ? 2 : 1;
 }
 
 bool GroupsAsked(const Arguments& args) {

@@ -18,15 +18,13 @@ inline const OptionSpec kTableOption = {"--table", true};
 inline const OptionSpec kFactorOption = {"--factor", true};
 
 // The source the options name, else the default rule (the part of a name
-// before its first "_"). Without a source, the failure and its exit status:
-// 2 for options that do not fit together or a bad expression, 1 for a table
-// that cannot be read.
-struct GroupChoice {
-  std::optional<GroupSource> source;
-  std::string error;
-  int status = 0;
-};
-GroupChoice ChooseGroups(const Arguments& args);
+// before its first "_"). Refused for options that do not fit together, a
+// bad expression or a table without the factor asked for (a usage mistake,
+// exit status 2); the table's own failure when it cannot be read.
+Result<GroupSource> ChooseGroups(const Arguments& args);
+
+// The exit status for a failure of ChooseGroups.
+int GroupFailureStatus(const Status& failure);
 
 // Whether --groups or --table was given.
 bool GroupsAsked(const Arguments& args);

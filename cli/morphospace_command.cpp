@@ -61,10 +61,11 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << error << "\n" << kUsage;
     return 2;
   }
-  const GroupChoice choice = ChooseGroups(*parsed);
-  if (!choice.source) {
-    err << kName << choice.error << "\n" << (choice.status == 2 ? kUsage : "");
-    return choice.status;
+  const Result<GroupSource> choice = ChooseGroups(*parsed);
+  if (!choice) {
+    const int status = GroupFailureStatus(choice.status());
+    err << kName << choice.status().message() << "\n" << (status == 2 ? kUsage : "");
+    return status;
   }
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
@@ -104,12 +105,12 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   // Groups by the default rule colour the plot only when they tell objects
   // apart; a pattern that was asked for must find a group in every name. The
   // objects a table gives no group are left out.
-  const std::optional<SampleGroups> sample = GroupSample(scores->names, *choice.source, error);
+  const std::optional<SampleGroups> sample = GroupSample(scores->names, *choice, error);
   if (!sample && GroupsAsked(*parsed)) {
     err << kName << scorePath << ": " << error << "\n";
     return 1;
   }
-  if (sample) WarnOfTableMismatch(kName, *sample, *choice.source, scorePath, err);
+  if (sample) WarnOfTableMismatch(kName, *sample, *choice, scorePath, err);
   std::vector<int> shown(static_cast<std::size_t>(scores->objects()));
   std::iota(shown.begin(), shown.end(), 0);
   if (sample && !sample->complete()) shown = sample->members;

@@ -34,10 +34,11 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
     err << kName << error << "\n" << kUsage;
     return 2;
   }
-  const GroupChoice groups = ChooseGroups(*parsed);
-  if (!groups.source) {
-    err << kName << groups.error << "\n" << (groups.status == 2 ? kUsage : "");
-    return groups.status;
+  const Result<GroupSource> groups = ChooseGroups(*parsed);
+  if (!groups) {
+    const int status = GroupFailureStatus(groups.status());
+    err << kName << groups.status().message() << "\n" << (status == 2 ? kUsage : "");
+    return status;
   }
   const std::string& nef = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
@@ -49,12 +50,12 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
     err << kName << output << " is the NEF file itself; it is left as it is\n";
     return 1;
   }
-  const auto means = ReadGroupMeans(nef, *groups.source, error);
+  const auto means = ReadGroupMeans(nef, *groups, error);
   if (!means) {
     err << kName << nef << ": " << error << "\n";
     return 1;
   }
-  WarnOfTableMismatch(kName, means->sample, *groups.source, nef, err);
+  WarnOfTableMismatch(kName, means->sample, *groups, nef, err);
   GroupShapes plot;
   plot.labels = means->sample.groups.labels;
   plot.sizes = means->sample.groups.sizes;

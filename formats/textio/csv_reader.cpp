@@ -4,6 +4,7 @@
 #include <ios>
 #include <streambuf>
 
+#include "formats/textio/csv.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -28,7 +29,7 @@ class CsvSource {
   }
   void Take() {
     if (Peek() == '\n') ++line_;
-    buffer_->sbumpc();
+    if (buffer_) buffer_->sbumpc();
   }
   std::int64_t line() const { return line_; }
   bool failed() const { return failed_; }
@@ -39,104 +40,99 @@ class CsvSource {
   bool failed_ = false;
 };
 
-bool Fail(std::int64_t line, const std::string& what, std::string& error) {
-  error = "line " + std::to_string(line) + ": " + what;
-  return false;
+Status Damage(std::int64_t line, const std::string& what) {
+  return Status(StatusCode::Damaged, "line " + std::to_string(line) + ": " + what);
 }
 
-bool AddChar(std::string& field, int c, std::int64_t line, std::string& error) {
+Status AddChar(std::string& field, int c, std::int64_t line) {
   if (field.size() == kMaxCsvFieldLength)
-    return Fail(line, "a field is longer than " + std::to_string(kMaxCsvFieldLength) + " bytes",
-                error);
+    return Damage(line, "a field is longer than " + std::to_string(kMaxCsvFieldLength) + " bytes");
   field += static_cast<char>(c);
-  return true;
+  return Status();
 }
 
 // A quoted field from after its opening quote to after its closing one.
-bool ReadQuoted(CsvSource& in, std::string& field, std::string& error) {
+Status ReadQuoted(CsvSource& in, std::string& field) {
   const std::int64_t opened = in.line();
   for (;;) {
     const int c = in.Peek();
-    if (c == kEnd)
-      return in.failed() ? false
-                         : Fail(opened, "a quoted field is not closed before the end of the file",
-                                error);
+    if (c == kEnd) return Damage(opened, "a quoted field is not closed before the end of the file");
     in.Take();
     if (c == '"') {
-      if (in.Peek() != '"') return true;
+      if (in.Peek() != '"') {
+        field = std::string(CsvTextOf(field));
+        return Status();
+      }
       in.Take();
     }
-    if (!AddChar(field, c, in.line(), error)) return false;
+    if (Status added = AddChar(field, c, in.line()); !added.ok()) return added;
   }
+}
+
+bool EndsField(int c) {
+  return c == ',' || c == '\n' || c == '\r' || c == kEnd;
 }
 
 // One field, leaving the source at the comma, line end or end after it.
-bool ReadField(CsvSource& in, std::string& field, std::string& error) {
+Status ReadField(CsvSource& in, std::string& field) {
   if (in.Peek() == '"') {
     in.Take();
-    if (!ReadQuoted(in, field, error)) return false;
-    const int after = in.Peek();
-    if (after == ',' || after == '\n' || after == '\r' || after == kEnd) return true;
-    return Fail(in.line(), "text after the closing quote of a field", error);
+    if (Status quoted = ReadQuoted(in, field); !quoted.ok()) return quoted;
+    if (EndsField(in.Peek())) return Status();
+    return Damage(in.line(), "text after the closing quote of a field");
   }
-  for (int c; (c = in.Peek()) != ',' && c != '\n' && c != '\r' && c != kEnd; in.Take()) {
-    if (c == '"')
-      return Fail(in.line(), "a double quote inside a field that does not begin with one", error);
-    if (!AddChar(field, c, in.line(), error)) return false;
+  for (int c; !EndsField(c = in.Peek()); in.Take()) {
+    if (c == '"') return Damage(in.line(), "a double quote inside a field that does not begin with one");
+    if (Status added = AddChar(field, c, in.line()); !added.ok()) return added;
   }
-  return true;
+  return Status();
 }
 
-// Takes a row's line end: LF, CR LF, or a lone CR.
+// Takes a record's line end: LF, CR LF, or a lone CR.
 void TakeLineEnd(CsvSource& in) {
   if (in.Peek() == '\r') in.Take();
   if (in.Peek() == '\n') in.Take();
 }
 
-}  // namespace
-
-std::optional<CsvRows> ReadCsvRows(std::istream& stream, std::string& error) {
-  CsvSource in(stream);
+Result<CsvRecords> ReadRecords(CsvSource& in) {
   for (const char mark : {'\xEF', '\xBB', '\xBF'}) {
     if (in.Peek() != static_cast<unsigned char>(mark)) break;
     in.Take();
   }
-  CsvRows rows;
+  CsvRecords records;
   while (in.Peek() != kEnd) {
-    CsvRow row{in.line(), {}};
+    CsvRecord record{in.line(), {}};
     for (;;) {
-      if (row.fields.size() == kMaxCsvFields) {
-        Fail(row.line, "a row has more than " + std::to_string(kMaxCsvFields) + " fields", error);
-        return std::nullopt;
-      }
-      std::string& field = row.fields.emplace_back();
-      if (!ReadField(in, field, error)) {
-        if (in.failed()) error = kUnreadableFileText;
-        return std::nullopt;
-      }
+      if (record.fields.size() == kMaxCsvFields)
+        return Damage(record.line,
+                      "a record has more than " + std::to_string(kMaxCsvFields) + " fields");
+      if (Status read = ReadField(in, record.fields.emplace_back()); !read.ok()) return read;
       if (in.Peek() != ',') break;
       in.Take();
     }
     TakeLineEnd(in);
-    const bool emptyLine = row.fields.size() == 1 && row.fields[0].empty();
-    if (!emptyLine) rows.push_back(std::move(row));
+    const bool emptyLine = record.fields.size() == 1 && record.fields[0].empty();
+    if (!emptyLine) records.push_back(std::move(record));
   }
-  if (in.failed()) {
-    error = kUnreadableFileText;
-    return std::nullopt;
-  }
-  return rows;
+  return records;
 }
 
-std::optional<CsvRows> ReadCsvFile(const std::filesystem::path& path, std::string& error) {
+}  // namespace
+
+Result<CsvRecords> ReadCsvRecords(std::istream& stream) {
+  CsvSource in(stream);
+  Result<CsvRecords> records = ReadRecords(in);
+  // A failing stream looks like its end to the reader; say what it was.
+  if (in.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
+  return records;
+}
+
+Result<CsvRecords> ReadCsvFile(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    error = path.string() + ": cannot open the file";
-    return std::nullopt;
-  }
-  auto rows = ReadCsvRows(stream, error);
-  if (!rows) error = path.string() + ": " + error;
-  return rows;
+  if (!stream) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(path);
+  Result<CsvRecords> records = ReadCsvRecords(stream);
+  if (!records) return records.status().InFile(path);
+  return records;
 }
 
 }  // namespace tellix

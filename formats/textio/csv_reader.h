@@ -2,15 +2,18 @@
 // R write one: fields split at commas outside double quotes, a doubled quote
 // inside quotes read as one quote, commas and line ends inside quotes kept,
 // rows ended by CR LF or LF, a UTF-8 byte order mark at the start skipped.
-// Every command that takes a table reads it through here.
+// A quoted text that the suite's writer marked against spreadsheet formulas
+// ("'=1+1") reads as the text it wrote ("=1+1"). Every command that takes a
+// table reads it through here.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <istream>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -19,21 +22,22 @@ namespace tellix {
 inline constexpr std::size_t kMaxCsvFieldLength = 65535;
 inline constexpr std::size_t kMaxCsvFields = 4096;
 
-struct CsvRow {
-  std::int64_t line;  // the line the row begins on, from 1
+struct CsvRecord {
+  std::int64_t line;  // the line the record begins on, from 1
   std::vector<std::string> fields;
 };
 
-// The rows in file order; a row that is one empty line is left out.
-using CsvRows = std::vector<CsvRow>;
+// The records in file order; a record that is one empty line is left out.
+using CsvRecords = std::vector<CsvRecord>;
 
-// Empty, with `error` set to "line N: what is wrong", for a quote that is
-// not closed, text after a closing quote, a quote inside a field that does
-// not begin with one, a field or row above the bounds, or a stream that
-// fails to read.
-std::optional<CsvRows> ReadCsvRows(std::istream& stream, std::string& error);
+// Fails (Damaged, "line N: what is wrong") for a quote that is not closed,
+// text after a closing quote, a quote inside a field that does not begin
+// with one, or a field or record above the bounds; CannotRead for a stream
+// that fails to read.
+Result<CsvRecords> ReadCsvRecords(std::istream& stream);
 
-// The same for a file; `error` then begins with the path.
-std::optional<CsvRows> ReadCsvFile(const std::filesystem::path& path, std::string& error);
+// The same for a file, the failure placed in it; CannotOpen when it cannot
+// be opened.
+Result<CsvRecords> ReadCsvFile(const std::filesystem::path& path);
 
 }  // namespace tellix

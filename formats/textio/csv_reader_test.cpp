@@ -11,15 +11,15 @@ namespace {
 
 using Fields = std::vector<std::vector<std::string>>;
 
-Fields FieldsOf(const CsvRows& rows) {
+Fields FieldsOf(const CsvRecords& records) {
   Fields fields;
-  for (const CsvRow& row : rows) fields.push_back(row.fields);
+  for (const CsvRecord& record : records) fields.push_back(record.fields);
   return fields;
 }
 
-std::optional<CsvRows> Read(const std::string& text, std::string& error) {
+Result<CsvRecords> Read(const std::string& text) {
   std::istringstream stream(text);
-  return ReadCsvRows(stream, error);
+  return ReadCsvRecords(stream);
 }
 
 struct GoodCase {
@@ -29,7 +29,7 @@ struct GoodCase {
   std::vector<std::int64_t> lines;
 };
 
-TEST(ReadCsvRows, ReadsTheFormsSpreadsheetsWrite) {
+TEST(ReadCsvRecords, ReadsTheFormsSpreadsheetsWrite) {
   const GoodCase cases[] = {
       {"LF rows, no end at the end", "name,species\na_1,robur", {{"name", "species"}, {"a_1", "robur"}},
        {1, 2}},
@@ -44,25 +44,27 @@ TEST(ReadCsvRows, ReadsTheFormsSpreadsheetsWrite) {
   };
   for (const GoodCase& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string error;
-    const auto rows = Read(c.text, error);
-    ASSERT_TRUE(rows) << error;
-    EXPECT_EQ(FieldsOf(*rows), c.fields);
+    const auto records = Read(c.text);
+    ASSERT_TRUE(records) << records.status().message();
+    EXPECT_EQ(FieldsOf(*records), c.fields);
     std::vector<std::int64_t> lines;
-    for (const CsvRow& row : *rows) lines.push_back(row.line);
+    for (const CsvRecord& record : *records) lines.push_back(record.line);
     EXPECT_EQ(lines, c.lines);
   }
 }
 
-TEST(ReadCsvRows, ReadsBackWhatTheWriterQuotes) {
-  const std::string name = "a \"b\", c\r\nd";
-  std::string error;
-  const auto rows = Read(CsvQuoted(name) + "," + CsvNumber(0.1) + "\r\n", error);
-  ASSERT_TRUE(rows) << error;
-  EXPECT_EQ(FieldsOf(*rows), (Fields{{name, "0.1"}}));
+TEST(ReadCsvRecords, ReadsBackWhatTheWriterWrites) {
+  const std::string names[] = {"a \"b\", c\r\nd", "=1+1", "-leaf_2", "'quoted'"};
+  std::ostringstream text;
+  for (const std::string& name : names) CsvRow().Text(name).Number(0.1).WriteTo(text);
+  const auto records = Read(text.str());
+  ASSERT_TRUE(records) << records.status().message();
+  Fields expected;
+  for (const std::string& name : names) expected.push_back({name, "0.1"});
+  EXPECT_EQ(FieldsOf(*records), expected);
 }
 
-TEST(ReadCsvRows, NamesTheLineOfADamage) {
+TEST(ReadCsvRecords, NamesTheLineOfADamage) {
   const std::pair<std::string, std::string> cases[] = {
       {"a,b\n\"open,c\nd\n", "line 2: a quoted field is not closed before the end of the file"},
       {"a\n\"x\"y,z\n", "line 2: text after the closing quote of a field"},
@@ -70,20 +72,22 @@ TEST(ReadCsvRows, NamesTheLineOfADamage) {
       {std::string(kMaxCsvFieldLength + 1, 'x'),
        "line 1: a field is longer than " + std::to_string(kMaxCsvFieldLength) + " bytes"},
       {std::string(kMaxCsvFields, ','),
-       "line 1: a row has more than " + std::to_string(kMaxCsvFields) + " fields"},
+       "line 1: a record has more than " + std::to_string(kMaxCsvFields) + " fields"},
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(message);
-    std::string error;
-    EXPECT_FALSE(Read(text, error));
-    EXPECT_EQ(error, message);
+    const auto records = Read(text);
+    ASSERT_FALSE(records);
+    EXPECT_EQ(records.status().code(), StatusCode::Damaged);
+    EXPECT_EQ(records.status().message(), message);
   }
 }
 
 TEST(ReadCsvFile, NamesTheFileItCannotOpen) {
-  std::string error;
-  EXPECT_FALSE(ReadCsvFile("/nonexistent/t.csv", error));
-  EXPECT_EQ(error, "/nonexistent/t.csv: cannot open the file");
+  const auto records = ReadCsvFile("/nonexistent/t.csv");
+  ASSERT_FALSE(records);
+  EXPECT_EQ(records.status().code(), StatusCode::CannotOpen);
+  EXPECT_EQ(records.status().message(), "/nonexistent/t.csv: cannot open the file");
 }
 
 }  // namespace
