@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/discriminant_report.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
@@ -12,18 +13,10 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix discriminate: ";
-constexpr const char* kUsage =
-    "usage: tellix discriminate SCORES.pcs [--groups PATTERN | --table T.csv [--factor COLUMN]]\n"
-    "                           [--pcs K] [--permutations R] [--seed S] [--csv OUT.csv]\n";
 constexpr int kMostPermutations = 1'000'000;
 constexpr const char* kDefaultGroupsHint =
     "a name's group is the part before its first \"_\" unless --groups gives a regular "
     "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
-
-const OptionSpec kOptions[] = {
-    kGroupsOption, kTableOption, kFactorOption, {"--pcs", true},
-    {"--permutations", true}, {"--seed", true}, {"--csv", true},
-};
 
 // The objects `members` of the table, in that order.
 ScoreTable Members(const ScoreTable& table, const std::vector<int>& members) {
@@ -48,7 +41,7 @@ Eigen::MatrixXd FirstScores(const ScoreTable& table, int count) {
 
 int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kDiscriminateSpec), error);
   if (parsed && parsed->positional().size() != 1) error = "one score file is needed";
   std::optional<int> permutations, seed;
   if (parsed && error.empty()) {
@@ -58,15 +51,11 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
                             error);
   }
   if (!parsed || !permutations || !seed) {
-    err << kName << error << "\n" << kUsage;
+    WriteUsageError(kDiscriminateSpec, error, err);
     return 2;
   }
   const Result<GroupSource> choice = ChooseGroups(*parsed);
-  if (!choice) {
-    const int status = GroupFailureStatus(choice.status());
-    err << kName << choice.status().message() << "\n" << (status == 2 ? kUsage : "");
-    return status;
-  }
+  if (!choice) return ReportGroupFailure(kDiscriminateSpec, choice.status(), err);
   const std::string& path = parsed->positional()[0];
   const auto read = ReadScoreTable(path, error);
   if (!read || read->objects() == 0) {

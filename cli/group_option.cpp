@@ -31,8 +31,13 @@ Result<GroupSource> ChooseGroups(const Arguments& args) {
   return GroupSource(std::move(*pattern));
 }
 
-int GroupFailureStatus(const Status& failure) {
-  return failure.code() == StatusCode::Refused ? 2 : 1;
+int ReportGroupFailure(const CommandSpec& spec, const Status& failure, std::ostream& err) {
+  if (failure.code() == StatusCode::Refused) {
+    WriteUsageError(spec, failure.message(), err);
+    return 2;
+  }
+  err << kProgramName << " " << spec.name << ": " << failure.message() << "\n";
+  return 1;
 }
 
 bool GroupsAsked(const Arguments& args) {

@@ -10,21 +10,30 @@
 
 #include "analysis/group_source.h"
 #include "cli/arguments.h"
+#include "cli/command_spec.h"
 
 namespace tellix {
 
-inline const OptionSpec kGroupsOption = {"--groups", true};
-inline const OptionSpec kTableOption = {"--table", true};
-inline const OptionSpec kFactorOption = {"--factor", true};
+inline const OptionSpec kGroupsOption = {"--groups", true, "PATTERN",
+                                         "a regular expression whose first group is a name's group",
+                                         "the part before the first _"};
+inline const OptionSpec kTableOption = {"--table", true, "T.csv",
+                                        "a specimen table: the record's name, then its factors",
+                                        "", "csv"};
+inline const OptionSpec kFactorOption = {"--factor", true, "COLUMN",
+                                         "the column of the --table that groups",
+                                         "the second column"};
 
 // The source the options name, else the default rule (the part of a name
 // before its first "_"). Refused for options that do not fit together, a
-// bad expression or a table without the factor asked for (a usage mistake,
-// exit status 2); the table's own failure when it cannot be read.
+// bad expression or a table without the factor asked for (a usage mistake);
+// the table's own failure when it cannot be read.
 Result<GroupSource> ChooseGroups(const Arguments& args);
 
-// The exit status for a failure of ChooseGroups.
-int GroupFailureStatus(const Status& failure);
+// Says a failure of ChooseGroups for the command `spec` (with its usage for
+// a mistake on the command line) and gives the exit status: 2 for a usage
+// mistake, else 1.
+int ReportGroupFailure(const CommandSpec& spec, const Status& failure, std::ostream& err);
 
 // Whether --groups or --table was given.
 bool GroupsAsked(const Arguments& args);

@@ -6,6 +6,7 @@
 #include "analysis/score_table.h"
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
@@ -18,19 +19,6 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix morphospace: ";
-constexpr const char* kUsage =
-    "usage: tellix morphospace RESULT.pcr SCORES.pcs -o OUT.(pdf|svg|png) [--pcs I,J]\n"
-    "                          [--groups PATTERN | --table T.csv [--factor COLUMN]]\n"
-    "                          [--regions hull|ellipse|none]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--pcs", true},
-    kGroupsOption,
-    kTableOption,
-    kFactorOption,
-    {"--regions", true},
-};
 
 std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& error) {
   const std::string region = args.Value("--regions").value_or("hull");
@@ -52,26 +40,19 @@ std::string AxisTitle(const PrincipalAxes& axes, int component) {
 
 int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kMorphospaceSpec), error);
   if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
     error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
   std::optional<GroupRegion> region;
-  if (parsed && error.empty()) region = RegionOption(*parsed, error);
-  if (!parsed || !region) {
-    err << kName << error << "\n" << kUsage;
     return 2;
   }
   const Result<GroupSource> choice = ChooseGroups(*parsed);
-  if (!choice) {
-    const int status = GroupFailureStatus(choice.status());
-    err << kName << choice.status().message() << "\n" << (status == 2 ? kUsage : "");
-    return status;
-  }
+  if (!choice) return ReportGroupFailure(kMorphospaceSpec, choice.status(), err);
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
   if (!PlotFormatOf(output)) {
-    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    WriteUsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
   }
   // A correlation result's outlines need the analysed NEF file; without it
