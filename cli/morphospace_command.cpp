@@ -44,6 +44,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
     error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
   std::optional<GroupRegion> region;
+  if (parsed && error.empty()) region = RegionOption(*parsed, error);
+  if (!parsed || !region) {
+    WriteUsageError(kMorphospaceSpec, error, err);
     return 2;
   }
   const Result<GroupSource> choice = ChooseGroups(*parsed);
