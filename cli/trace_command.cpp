@@ -19,6 +19,7 @@
 #include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_trace.h"
+#include "tracing/memory_route.h"
 #include "ui/command_application.h"
 
 namespace tellix {
@@ -46,6 +47,7 @@ const OptionSpec kOptions[] = {
     {"--append", false},
     {"--jobs", true},
     {"--contact-sheet", true},
+    {"--route", true},  // for the tests that compare the routes; not in the usage
 };
 
 // The limits of the chain coder's spin edits.
@@ -63,6 +65,7 @@ struct TraceOptions {
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
+  bool fileRoute = false;  // the main window's steps on work files, not the memory route
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
@@ -141,12 +144,13 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
   const auto scale = Choice(*parsed, "--scale", {"none", "first", "last"}, 1, error);
   const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
+  const auto route = Choice(*parsed, "--route", {"memory", "files"}, 0, error);
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
   const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
   const auto jobs =
       parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
-  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs)
+  if (!channel || !objects || !scale || !scan || !route || !openings || !closings || !minSize || !jobs)
     return std::nullopt;
   settings.channel = *channel;
   settings.brightObjects = *objects == 1;
@@ -170,6 +174,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   options.jobs = *jobs;
+  options.fileRoute = *route == 1;
   return options;
 }
 
@@ -318,7 +323,11 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         options->images.size(), options->jobs,
         [&]() -> std::function<TracedImage(std::size_t)> {
           // Each thread has its own route (and its work files).
-          auto route = std::make_shared<FileRoute>();
+          std::shared_ptr<TraceRoute> route;
+          if (options->fileRoute)
+            route = std::make_shared<FileRoute>();
+          else
+            route = std::make_shared<MemoryRoute>();
           return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
