@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
@@ -27,29 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
-    "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
-    "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
-    "                    [--append] [--contact-sheet DIR] [--jobs N]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--channel", true},
-    {"--objects", true},
-    {"--threshold", true},
-    {"--open", true},
-    {"--close", true},
-    {"--min-size", true},
-    {"--scale", true},
-    {"--scale-size", true},
-    {"--scan", true},
-    {"--append", false},
-    {"--jobs", true},
-    {"--contact-sheet", true},
-    {"--route", true},  // for the tests that compare the routes; not in the usage
-};
-
 // The limits of the chain coder's spin edits.
 constexpr int kMaxOpenings = 10;
 constexpr int kMaxClosings = 1000;
@@ -65,7 +43,6 @@ struct TraceOptions {
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
-  bool fileRoute = false;  // the main window's steps on work files, not the memory route
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
@@ -129,7 +106,7 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
 }
 
 std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().empty() || !parsed->Value("-o")) {
     error = "images or folders of images and -o OUT.chc are needed";
@@ -144,13 +121,12 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
   const auto scale = Choice(*parsed, "--scale", {"none", "first", "last"}, 1, error);
   const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
-  const auto route = Choice(*parsed, "--route", {"memory", "files"}, 0, error);
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
   const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
   const auto jobs =
       parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
-  if (!channel || !objects || !scale || !scan || !route || !openings || !closings || !minSize || !jobs)
+  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs)
     return std::nullopt;
   settings.channel = *channel;
   settings.brightObjects = *objects == 1;
@@ -174,7 +150,6 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   options.jobs = *jobs;
-  options.fileRoute = *route == 1;
   return options;
 }
 
@@ -286,13 +261,13 @@ bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput&
   return true;
 }
 
-}  // namespace
-
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+// The command over either route.
+int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
+          std::ostream& err) {
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix trace: " << error << "\n" << kUsage;
+    WriteUsageError(kTraceSpec, error, err);
     return 2;
   }
   if (options->contactSheets) {
@@ -324,7 +299,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         [&]() -> std::function<TracedImage(std::size_t)> {
           // Each thread has its own route (and its work files).
           std::shared_ptr<TraceRoute> route;
-          if (options->fileRoute)
+          if (throughFiles)
             route = std::make_shared<FileRoute>();
           else
             route = std::make_shared<MemoryRoute>();
@@ -355,6 +330,16 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   return counts.failed || counts.sheetsFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  return Trace(args, false, out, err);
+}
+
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  return Trace(args, true, out, err);
 }
 
 }  // namespace tellix

@@ -20,4 +20,8 @@ namespace tellix {
 // the output failed, 2 a usage error.
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
+// The same with the main window's steps on work files in place of the steps
+// in memory, for the tests that hold the two to the same output.
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
 }  // namespace tellix

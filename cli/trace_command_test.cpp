@@ -152,9 +152,9 @@ TEST_F(TraceCommand, TheFileRouteWritesTheSameFileAndReportsTheSame) {
   std::ofstream(images_ / "q.png") << "no picture";
   const std::vector<std::string> options = {images_.string(), "-o", Output().string(),
                                             "--jobs", "2", "--min-size", "30"};
-  std::vector<std::string> files = options;
-  files.insert(files.end(), {"--route", "files"});
-  ASSERT_EQ(Run(files), 1);
+  out_.str("");
+  err_.str("");
+  ASSERT_EQ(RunTraceThroughFiles(options, out_, err_), 1);
   const std::string written = ReadWholeFile(Output()), said = out_.str(), warned = err_.str();
   EXPECT_EQ(Run(options), 1);
   EXPECT_EQ(ReadWholeFile(Output()), written);
@@ -328,7 +328,6 @@ TEST_F(TraceCommand, RefusesBadOptions) {
            {"x.png", "-o", "o.chc", "--scale-size", "30x1001"},
            {"x.png", "-o", "o.chc", "--open", "11"},
            {"x.png", "-o", "o.chc", "--jobs", "0"},
-           {"x.png", "-o", "o.chc", "--route", "disk"},
        }) {
     EXPECT_EQ(Run(args), 2) << args.back();
     EXPECT_NE(err_.str().find("usage: tellix trace"), std::string::npos);
