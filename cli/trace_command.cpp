@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
@@ -25,28 +26,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage =
-    "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
-    "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
-    "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
-    "                    [--append] [--contact-sheet DIR] [--jobs N]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--channel", true},
-    {"--objects", true},
-    {"--threshold", true},
-    {"--open", true},
-    {"--close", true},
-    {"--min-size", true},
-    {"--scale", true},
-    {"--scale-size", true},
-    {"--scan", true},
-    {"--append", false},
-    {"--jobs", true},
-    {"--contact-sheet", true},
-};
 
 // The limits of the chain coder's spin edits.
 constexpr int kMaxOpenings = 10;
@@ -126,7 +105,7 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
 }
 
 std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().empty() || !parsed->Value("-o")) {
     error = "images or folders of images and -o OUT.chc are needed";
@@ -240,11 +219,6 @@ TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOption
   return traced;
 }
 
-struct TraceCounts {
-  long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
-  long long sheetsFailed = 0;
-};
-
 // What the user must hear of one image besides its records.
 void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
   const std::string prefix = "tellix trace: " + image + ": ";
@@ -283,11 +257,28 @@ bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput&
 
 }  // namespace
 
+std::string TraceCountsText(const TraceCounts& counts) {
+  std::string text = std::to_string(counts.images) + " images, " + std::to_string(counts.objects) +
+                     " objects written, " + std::to_string(counts.scales) +
+                     " scale objects found, " + std::to_string(counts.failed) + " failed";
+  if (counts.empty) text += ", " + std::to_string(counts.empty) + " without objects";
+  if (counts.partly)
+    text += ", " + std::to_string(counts.partly) + " traced round part of the object only";
+  return text;
+}
+
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return RunTrace(args, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix trace: " << error << "\n" << kUsage;
+    WriteUsageError(kTraceSpec, error, err);
     return 2;
   }
   if (options->contactSheets) {
@@ -309,7 +300,6 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  TraceCounts counts;
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -338,11 +328,8 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
     return 1;
   }
-  out << "tellix trace: " << counts.images << " images, " << counts.objects << " objects written, "
-      << counts.scales << " scale objects found, " << counts.failed << " failed";
-  if (counts.empty) out << ", " << counts.empty << " without objects";
-  if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
-  out << " -> " << outputName;
+  counts.complete = true;
+  out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   return counts.failed || counts.sheetsFailed ? 1 : 0;
