@@ -20,6 +20,7 @@
 #include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_trace.h"
+#include "tracing/memory_route.h"
 #include "ui/command_application.h"
 
 namespace tellix {
@@ -219,11 +220,6 @@ TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOption
   return traced;
 }
 
-struct TraceCounts {
-  long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
-  long long sheetsFailed = 0;
-};
-
 // What the user must hear of one image besides its records.
 void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
   const std::string prefix = "tellix trace: " + image + ": ";
@@ -262,7 +258,22 @@ bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput&
 
 }  // namespace
 
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+std::string TraceCountsText(const TraceCounts& counts) {
+  std::string text = std::to_string(counts.images) + " images, " + std::to_string(counts.objects) +
+                     " objects written, " + std::to_string(counts.scales) +
+                     " scale objects found, " + std::to_string(counts.failed) + " failed";
+  if (counts.empty) text += ", " + std::to_string(counts.empty) + " without objects";
+  if (counts.partly)
+    text += ", " + std::to_string(counts.partly) + " traced round part of the object only";
+  return text;
+}
+
+namespace {
+
+// The command over either route.
+int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
+          std::ostream& err, TraceCounts& counts) {
+  counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
@@ -288,7 +299,6 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  TraceCounts counts;
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -297,7 +307,11 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         options->images.size(), options->jobs,
         [&]() -> std::function<TracedImage(std::size_t)> {
           // Each thread has its own route (and its work files).
-          auto route = std::make_shared<FileRoute>();
+          std::shared_ptr<TraceRoute> route;
+          if (throughFiles)
+            route = std::make_shared<FileRoute>();
+          else
+            route = std::make_shared<MemoryRoute>();
           return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
@@ -317,14 +331,28 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
     return 1;
   }
-  out << "tellix trace: " << counts.images << " images, " << counts.objects << " objects written, "
-      << counts.scales << " scale objects found, " << counts.failed << " failed";
-  if (counts.empty) out << ", " << counts.empty << " without objects";
-  if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
-  out << " -> " << outputName;
+  counts.complete = true;
+  out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   return counts.failed || counts.sheetsFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, true, out, err, counts);
 }
 
 }  // namespace tellix

@@ -4,8 +4,8 @@
 
 #include <iostream>
 
-#include "pca/main_form.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/main_form.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
