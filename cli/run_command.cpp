@@ -38,7 +38,8 @@ constexpr const char* kHelp =
     "\n"
     "trace     --channel r|g|b (r)  --objects dark|bright (dark)  --threshold auto|T (auto)\n"
     "          --open N  --close N  --min-size N  (the chain coder's defaults)\n"
-    "          --scale none|first|last (first: at the top)  --scale-size XxY (30x30 mm)\n"
+    "          --scale auto|none|first|last (auto: a checked square at any edge)\n"
+    "          --scale-size XxY (30x30 mm)  --scale-default A (mm2 per pixel where no scale)\n"
     "          --scan y|x (y)\n"
     "efa       --harmonics N (20)  --method first|radius (first)  --half-turn\n"
     "          --max-codes K (9999); a record that cannot be converted is skipped\n"
@@ -68,6 +69,7 @@ const StageOption kStageOptions[] = {
     {"--min-size", true, "trace", "--min-size"},
     {"--scale", true, "trace", "--scale"},
     {"--scale-size", true, "trace", "--scale-size"},
+    {"--scale-default", true, "trace", "--scale-default"},
     {"--scan", true, "trace", "--scan"},
     {"--jobs", true, "trace", "--jobs"},
     {"--jobs", true, "efa", "--jobs"},

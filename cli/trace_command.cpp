@@ -12,11 +12,13 @@
 #include "cli/batch_workers.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
+#include "cli/sample_scale.h"
 #include "formats/chain_record.h"
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
 #include "tracing/image_file_types.h"
+#include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "ui/command_application.h"
 
@@ -28,8 +30,9 @@ namespace fs = std::filesystem;
 constexpr const char* kUsage =
     "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
     "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
-    "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
-    "                    [--append] [--contact-sheet DIR] [--jobs N]\n";
+    "                    [--scale auto|none|first|last] [--scale-size XxY]\n"
+    "                    [--scale-default A] [--scan y|x] [--append] [--contact-sheet DIR]\n"
+    "                    [--jobs N]\n";
 
 const OptionSpec kOptions[] = {
     {"-o", true},
@@ -41,6 +44,7 @@ const OptionSpec kOptions[] = {
     {"--min-size", true},
     {"--scale", true},
     {"--scale-size", true},
+    {"--scale-default", true},
     {"--scan", true},
     {"--append", false},
     {"--jobs", true},
@@ -54,11 +58,15 @@ constexpr int kMaxMinSize = 10000;
 constexpr int kMaxScaleSizeX = 10000;
 constexpr int kMaxScaleSizeY = 1000;
 constexpr int kMaxJobs = 256;
+// Square millimetres per pixel: from 1 um^2 to 1 cm^2.
+constexpr double kMinScaleDefault = 1e-6;
+constexpr double kMaxScaleDefault = 100;
 
 struct TraceOptions {
   std::vector<fs::path> images;
   fs::path output;
   TraceSettings settings;
+  std::optional<double> scaleDefault;  // mm^2 per pixel of the images without a scale
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
@@ -138,7 +146,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   TraceSettings& settings = options.settings;
   const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
   const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
-  const auto scale = Choice(*parsed, "--scale", {"none", "first", "last"}, 1, error);
+  const auto scale = Choice(*parsed, "--scale", {"none", "auto", "first", "last"}, 1, error);
   const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
@@ -166,6 +174,11 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   if (const auto size = parsed->Value("--scale-size");
       size && !ParseScaleSize(*size, settings, error))
     return std::nullopt;
+  if (parsed->Has("--scale-default")) {
+    options.scaleDefault =
+        parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault, error);
+    if (!options.scaleDefault) return std::nullopt;
+  }
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   options.jobs = *jobs;
@@ -244,16 +257,27 @@ struct TraceCounts {
   long long sheetsFailed = 0;
 };
 
+// Why an image may have given no object, and what to try.
+std::string NoObjectMessage(const ImageTrace& trace) {
+  const MainLevels& levels = trace.mainLevels;
+  std::string text = "no object found at threshold " + std::to_string(trace.threshold);
+  if (!levels.bright)
+    return text + "; the image has one grey level, " + std::to_string(levels.dark);
+  return text + "; the image's two main levels are " + std::to_string(levels.dark) + " and " +
+         std::to_string(*levels.bright) + ": try --threshold " +
+         std::to_string(MiddleThreshold(levels));
+}
+
 // What the user must hear of one image besides its records.
 void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
   const std::string prefix = "tellix trace: " + image + ": ";
   if (trace.fallbackThreshold)
-    err << prefix << "the discriminant threshold is 0 or 255 (an image of one or two grey levels);"
-        << " binarised at " << kFallbackThreshold << "\n";
+    err << prefix << "no discriminant threshold (an image of one grey level); binarised at "
+        << kFallbackThreshold << "\n";
   if (trace.moreObjectsFound)
     err << prefix << "256 objects were kept, as many as a table holds; any further objects are"
         << " left out\n";
-  if (trace.records.empty()) err << prefix << "no object found\n";
+  if (trace.records.empty()) err << prefix << NoObjectMessage(trace) << "\n";
   for (const auto& name : trace.partlyTraced)
     err << prefix << name << ": the outline goes round part of the object only (its start pixel"
         << " is the only link between two parts); the chain is written as traced\n";
@@ -262,23 +286,97 @@ void Report(const std::string& image, const ImageTrace& trace, std::ostream& err
         << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
 }
 
-// Reports one traced image and appends its records; false when the chain
-// code file cannot be written.
-bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput& output,
-             TraceCounts& counts, std::ostream& err) {
+// Counts one traced image and says what the user must hear of it.
+void Arrived(const std::string& image, const ImageTrace& trace, TraceCounts& counts,
+             std::ostream& err) {
   if (!trace.failure.empty()) {
     err << "tellix trace: " << image << ": " << trace.failure << "\n";
     ++counts.failed;
-    return true;
+    return;
   }
   Report(image, trace, err);
-  if (!output.Write(trace.records)) return false;
   counts.objects += static_cast<long long>(trace.records.size());
   counts.scales += trace.scaleFound;
   counts.empty += trace.records.empty();
   counts.partly += static_cast<long long>(trace.partlyTraced.size());
-  return true;
 }
+
+// Images traced, in input order, on their way to the chain code file. An
+// image without a scale takes --scale-default or else the area per pixel
+// of the run's scales, which is known only when every image is traced: from
+// the first such image on, the images wait for the end, so the file keeps
+// the input order.
+class ScaledImages {
+ public:
+  ScaledImages(const TraceOptions& options, ChainFileOutput& output)
+      : looked_(options.settings.scale != ScalePlace::None), scaleDefault_(options.scaleDefault),
+        output_(output) {}
+
+  // False when the chain code file cannot be written.
+  bool Add(const std::string& image, ImageTrace trace) {
+    if (trace.failure.empty() && trace.scaleFound) sample_.Add(image, trace.areaPerPixel);
+    const bool waits = looked_ && !scaleDefault_ && trace.failure.empty() && !trace.scaleFound;
+    if (waits || !waiting_.empty()) {
+      waiting_.push_back({image, std::move(trace)});
+      return true;
+    }
+    return Write(image, trace);
+  }
+
+  // Writes the images that waited; false when the file cannot be written.
+  bool Finish() {
+    for (auto& [image, trace] : waiting_)
+      if (!Write(image, trace)) return false;
+    waiting_.clear();
+    return true;
+  }
+
+  // The lines of the summary on the scales: each image without one, and
+  // the scales that stray from the others.
+  void Summarise(std::ostream& out) const {
+    for (const auto& [image, fault] : unscaled_)
+      out << "tellix trace: " << image << ": no scale object found (" << fault << "); "
+          << UnscaledArea() << "\n";
+    const auto strays = sample_.Strays();
+    if (strays.empty()) return;
+    out << "tellix trace: the scales vary: the median is " << AreaPerPixelText(sample_.Median())
+        << " square millimetres per pixel\n";
+    for (const auto& stray : strays)
+      out << "tellix trace: " << stray.image << ": its scale gives "
+          << AreaPerPixelText(stray.areaPerPixel) << "\n";
+  }
+
+  long long unscaled() const { return static_cast<long long>(unscaled_.size()); }
+
+ private:
+  // The area per pixel of the images without a scale, as written.
+  std::string UnscaledText() const {
+    if (scaleDefault_) return AreaPerPixelText(*scaleDefault_);
+    return sample_.empty() ? kNoScaleAreaText : AreaPerPixelText(sample_.Median());
+  }
+
+  std::string UnscaledArea() const {
+    if (scaleDefault_) return "its objects have the area per pixel of --scale-default, " + UnscaledText();
+    if (sample_.empty()) return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
+    return "its objects keep the area per pixel of the sample's other images, " + UnscaledText();
+  }
+
+  bool Write(const std::string& image, ImageTrace& trace) {
+    if (!trace.failure.empty()) return true;
+    if (looked_ && !trace.scaleFound) {
+      UseAreaPerPixel(trace, UnscaledText());
+      unscaled_.push_back({image, trace.scaleFault});
+    }
+    return output_.Write(trace.records);
+  }
+
+  const bool looked_;
+  const std::optional<double> scaleDefault_;
+  ChainFileOutput& output_;
+  SampleScale sample_;
+  std::vector<std::pair<std::string, ImageTrace>> waiting_;
+  std::vector<std::pair<std::string, std::string>> unscaled_;  // image, why
+};
 
 }  // namespace
 
@@ -309,6 +407,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
   TraceCounts counts;
+  ScaledImages scaled(*options, output);
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -331,7 +430,8 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();
           const std::string image = options->images[i].string();
-          if (!writeFailed) writeFailed = !Deliver(image, traced.trace, output, counts, err);
+          Arrived(image, traced.trace, counts, err);
+          if (!writeFailed) writeFailed = !scaled.Add(image, std::move(traced.trace));
           if (!traced.sheetFailure.empty()) {
             err << "tellix trace: " << image << ": " << traced.sheetFailure << "\n";
             ++counts.sheetsFailed;
@@ -340,6 +440,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         });
   }
 
+  if (!writeFailed) writeFailed = !scaled.Finish();
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
@@ -349,9 +450,11 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
       << counts.scales << " scale objects found, " << counts.failed << " failed";
   if (counts.empty) out << ", " << counts.empty << " without objects";
   if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
+  if (scaled.unscaled()) out << ", " << scaled.unscaled() << " without a scale object";
   out << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
+  scaled.Summarise(out);
   return counts.failed || counts.sheetsFailed ? 1 : 0;
 }
 
