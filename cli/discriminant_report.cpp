@@ -1,26 +1,18 @@
 #include "cli/discriminant_report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
-#include "formats/textio/line_end.h"
+#include "formats/textio/csv.h"
 #include "formats/textio/number_format.h"
 
 namespace tellix {
 namespace {
 
-// Fixed-point with `digits` decimals, whatever the process locale.
-std::string Fixed(double value, int digits) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
-  return std::string(text, end.ptr);
-}
-
 // "p = " and a p-value as peers print it: four decimals, small ones in
 // exponent form, and those beyond the double range as a bound.
 std::string PValue(double p) {
-  if (p >= 1e-4) return "p = " + Fixed(p, 4);
+  if (p >= 1e-4) return "p = " + FormatFixed(p, 0, 4);
   if (p < 1e-300) return "p < 1e-300";
   return "p = " + FormatExponent(p, {0, 2, false, 2});
 }
@@ -29,13 +21,6 @@ std::string Padded(const std::string& text, std::size_t width, bool right) {
   if (text.size() >= width) return text;
   const std::string pad(width - text.size(), ' ');
   return right ? pad + text : text + pad;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
 }
 
 void WriteConfusion(std::ostream& out, const DiscriminantReport& r) {
@@ -53,7 +38,7 @@ void WriteConfusion(std::ostream& out, const DiscriminantReport& r) {
     out << Padded(labels[g], first, false);
     for (int h = 0; h < r.groups.count(); ++h)
       out << "  " << Padded(std::to_string(r.result.confusion(g, h)), widths[h], true);
-    out << "  " << Fixed(double(r.result.confusion(g, g)) / r.groups.sizes[g], 3) << "\n";
+    out << "  " << FormatFixed(double(r.result.confusion(g, g)) / r.groups.sizes[g], 0, 3) << "\n";
   }
 }
 
@@ -67,21 +52,23 @@ void WriteDiscriminantReport(std::ostream& out, const DiscriminantReport& r) {
   for (int g = 0; g < r.groups.count(); ++g)
     out << (g ? ", " : " ") << r.groups.labels[g] << " " << r.groups.sizes[g];
   out << "\n\nLeave-one-out classification: " << r.result.confusion.trace() << " of " << n
-      << " right, accuracy " << Fixed(r.result.accuracy, 3) << " (naming every object after the "
-      << "largest group: " << Fixed(double(largest) / n, 3) << ")\n";
+      << " right, accuracy " << FormatFixed(r.result.accuracy, 0, 3)
+      << " (naming every object after the "
+      << "largest group: " << FormatFixed(double(largest) / n, 0, 3) << ")\n";
   WriteConfusion(out, r);
 
   out << "\nDiscriminant axes: share of the between-group variation\n";
   for (std::size_t a = 0; a < r.result.axisProportions.size(); ++a) {
     const double value = r.result.axisEigenvalues[a];
-    out << "LD" << a + 1 << "  " << Fixed(r.result.axisProportions[a], 4) << "  (eigenvalue "
-        << FormatExponent(value, {0, 4, false, 2}) << ", canonical correlation "
-        << Fixed(std::sqrt(value / (1 + value)), 4) << ")\n";
+    out << "LD" << a + 1 << "  " << FormatFixed(r.result.axisProportions[a], 0, 4)
+        << "  (eigenvalue " << FormatExponent(value, {0, 4, false, 2}) << ", canonical correlation "
+        << FormatFixed(std::sqrt(value / (1 + value)), 0, 4) << ")\n";
   }
 
   const PillaiResult& t = r.test;
-  out << "\nMANOVA, Pillai's trace " << Fixed(t.trace, 4) << ": approximate F(" << Fixed(t.df1, 0)
-      << ", " << Fixed(t.df2, 0) << ") = " << Fixed(t.f, 3) << ", " << PValue(t.pF) << "\n";
+  out << "\nMANOVA, Pillai's trace " << FormatFixed(t.trace, 0, 4) << ": approximate F("
+      << FormatFixed(t.df1, 0, 0) << ", " << FormatFixed(t.df2, 0, 0)
+      << ") = " << FormatFixed(t.f, 0, 3) << ", " << PValue(t.pF) << "\n";
   if (t.permutations > 0) {
     out << "Permutation test: " << PValue(t.pPermutation) << " (" << t.permutations
         << " permutations of the groups, seed " << r.seed;
@@ -91,15 +78,16 @@ void WriteDiscriminantReport(std::ostream& out, const DiscriminantReport& r) {
 }
 
 void WritePosteriorTable(std::ostream& out, const DiscriminantReport& r) {
-  std::string line = "name,group,predicted";
-  for (const auto& label : r.groups.labels) line += "," + CsvField("P(" + label + ")");
-  out << line << kLineEnd;
+  CsvRow head;
+  head.Label("name").Label("group").Label("predicted");
+  for (const auto& label : r.groups.labels) head.Text("P(" + label + ")");
+  head.WriteTo(out);
   for (int i = 0; i < r.scores.objects(); ++i) {
-    line = CsvField(r.scores.names[i]) + "," + CsvField(r.groups.labels[r.groups.group[i]]) + "," +
-           CsvField(r.groups.labels[r.result.predicted[i]]);
-    for (int g = 0; g < r.groups.count(); ++g)
-      line += "," + FormatShortest(r.result.posteriors(i, g));
-    out << line << kLineEnd;
+    CsvRow row;
+    row.Text(r.scores.names[i]).Text(r.groups.labels[r.groups.group[i]]);
+    row.Text(r.groups.labels[r.result.predicted[i]]);
+    for (int g = 0; g < r.groups.count(); ++g) row.Number(r.result.posteriors(i, g));
+    row.WriteTo(out);
   }
 }
 

@@ -97,9 +97,9 @@ TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
 
   const auto lines = test_results::Lines(csv);
   ASSERT_EQ(lines.size(), 37u);
-  EXPECT_EQ(lines[0], "name,group,predicted,P(ovate),P(lobed),P(thin)");
-  EXPECT_EQ(lines[1].rfind("ovate_1,ovate,ovate,", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[36].rfind("thin_36,thin,thin,", 0), 0u) << lines[36];
+  EXPECT_EQ(lines[0], "name,group,predicted,\"P(ovate)\",\"P(lobed)\",\"P(thin)\"");
+  EXPECT_EQ(lines[1].rfind("\"ovate_1\",\"ovate\",\"ovate\",", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[36].rfind("\"thin_36\",\"thin\",\"thin\",", 0), 0u) << lines[36];
 
   // The same run repeats to the byte.
   const std::string first = report;

@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include "formats/files/private_folder.h"
+#include "tracing/file_route.h"
 #include "tracing/image_trace.h"
 #include "tracing/testing/test_pictures.h"
 
@@ -37,10 +38,9 @@ QImage Drawn(Shape shape, double w, double h, double degrees) {
 }
 
 TEST(ScaleCheck, TakesRectanglesOfTheScalesSidesTurnedAnyWayAndNothingElse) {
-  WorkFiles files;
-  ASSERT_TRUE(files.ok());
+  FileRoute route;
+  ASSERT_TRUE(route.files().ok());
   PrivateFolder folder("tellix_scale_test_");
-  ImageSteps steps(files);
   const struct {
     const char* name;
     Shape shape;
@@ -69,7 +69,7 @@ TEST(ScaleCheck, TakesRectanglesOfTheScalesSidesTurnedAnyWayAndNothingElse) {
     settings.scaleSizeX = c.sizeX;
     settings.scaleSizeY = c.sizeY;
     const ImageTrace trace = TraceImage(
-        steps, Save(Drawn(c.shape, c.w, c.h, c.degrees), folder.path() / "shape.png"), settings);
+        route, Save(Drawn(c.shape, c.w, c.h, c.degrees), folder.path() / "shape.png"), settings);
     ASSERT_EQ(trace.failure, "");
     EXPECT_EQ(trace.scaleFound, std::string(c.fault).empty());
     EXPECT_EQ(trace.scaleFault, std::string(c.fault).empty()
