@@ -5,50 +5,24 @@
 #include <limits>
 
 #include "formats/chain_step.h"
+#include "formats/convex_hull.h"
 
 namespace tellix {
 namespace {
 
-struct Point {
-  double x, y;
-};
-
-double Cross(const Point& o, const Point& a, const Point& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-// The convex hull, counter-clockwise (Andrew's monotone chain).
-std::vector<Point> Hull(std::vector<Point> points) {
-  std::sort(points.begin(), points.end(),
-            [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (points.size() < 3) return points;
-  std::vector<Point> hull(2 * points.size());
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
-
 // The sides of the smallest rectangle round the hull: one of its sides lies
 // on an edge of the hull.
-void SmallestRectangle(const std::vector<Point>& hull, double& longSide, double& shortSide) {
+void SmallestRectangle(const std::vector<OutlinePoint>& hull, double& longSide, double& shortSide) {
   double best = std::numeric_limits<double>::infinity();
   longSide = shortSide = 0;
   for (std::size_t i = 0; i < hull.size(); ++i) {
-    const Point& a = hull[i];
-    const Point& b = hull[(i + 1) % hull.size()];
+    const OutlinePoint& a = hull[i];
+    const OutlinePoint& b = hull[(i + 1) % hull.size()];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (length == 0) continue;
     const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
     double lo = 0, hi = 0, across = 0;
-    for (const Point& p : hull) {
+    for (const OutlinePoint& p : hull) {
       const double along = (p.x - a.x) * ux + (p.y - a.y) * uy;
       lo = std::min(lo, along);
       hi = std::max(hi, along);
@@ -72,7 +46,7 @@ OutlineShape MeasureOutline(const ObjectRecord& object, const Chain& chain) {
   shape.area = object.Area;
   shape.left = shape.right = object.SX;
   shape.top = shape.bottom = object.SY;
-  std::vector<Point> points;
+  std::vector<OutlinePoint> points;
   points.reserve(chain.size() + 1);
   int x = object.SX, y = object.SY;
   points.push_back({static_cast<double>(x), static_cast<double>(y)});
@@ -86,7 +60,7 @@ OutlineShape MeasureOutline(const ObjectRecord& object, const Chain& chain) {
     shape.bottom = std::max(shape.bottom, y);
     points.push_back({static_cast<double>(x), static_cast<double>(y)});
   }
-  SmallestRectangle(Hull(std::move(points)), shape.longSide, shape.shortSide);
+  SmallestRectangle(ConvexHull(std::move(points)), shape.longSide, shape.shortSide);
   return shape;
 }
 
