@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/discriminant_report.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
@@ -12,18 +13,10 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix discriminate: ";
-constexpr const char* kUsage =
-    "usage: tellix discriminate SCORES.pcs [--groups PATTERN] [--pcs K] [--permutations R]\n"
-    "                           [--seed S] [--csv OUT.csv]\n";
 constexpr int kMostPermutations = 1'000'000;
 constexpr const char* kDefaultGroupsHint =
     "a name's group is the part before its first \"_\" unless --groups gives a regular "
     "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
-
-const OptionSpec kOptions[] = {
-    {"--groups", true}, {"--pcs", true}, {"--permutations", true},
-    {"--seed", true},   {"--csv", true},
-};
 
 // The first `count` scores of every object, one object per row.
 Eigen::MatrixXd FirstScores(const ScoreTable& table, int count) {
@@ -37,7 +30,7 @@ Eigen::MatrixXd FirstScores(const ScoreTable& table, int count) {
 
 int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kDiscriminateSpec), error);
   if (parsed && parsed->positional().size() != 1) error = "one score file is needed";
   std::optional<GroupPattern> pattern;
   std::optional<int> permutations, seed;
@@ -49,7 +42,7 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
                             error);
   }
   if (!parsed || !pattern || !permutations || !seed) {
-    err << kName << error << "\n" << kUsage;
+    WriteUsageError(kDiscriminateSpec, error, err);
     return 2;
   }
   const std::string& path = parsed->positional()[0];

@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/sample_scale.h"
@@ -27,30 +28,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage =
-    "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
-    "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
-    "                    [--scale auto|none|first|last] [--scale-size XxY]\n"
-    "                    [--scale-default A] [--scan y|x] [--append] [--contact-sheet DIR]\n"
-    "                    [--jobs N]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--channel", true},
-    {"--objects", true},
-    {"--threshold", true},
-    {"--open", true},
-    {"--close", true},
-    {"--min-size", true},
-    {"--scale", true},
-    {"--scale-size", true},
-    {"--scale-default", true},
-    {"--scan", true},
-    {"--append", false},
-    {"--jobs", true},
-    {"--contact-sheet", true},
-};
 
 // The limits of the chain coder's spin edits.
 constexpr int kMaxOpenings = 10;
@@ -134,7 +111,7 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
 }
 
 std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().empty() || !parsed->Value("-o")) {
     error = "images or folders of images and -o OUT.chc are needed";
@@ -385,7 +362,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix trace: " << error << "\n" << kUsage;
+    WriteUsageError(kTraceSpec, error, err);
     return 2;
   }
   if (options->contactSheets) {
