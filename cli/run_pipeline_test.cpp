@@ -295,8 +295,17 @@ TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
   // kept as a specimen, with the area per pixel of the leaves' scale.
   fs::copy_file(Path(kSamples) / "leaves_01.bmp", Path("one/leaves_01.bmp"));
   std::ofstream(Path("one/broken.bmp")) << "not an image";
-  EXPECT_EQ(Run({Path("one").string(), "-o", Path("one_out").string()}, summary), 0) << summary;
-  EXPECT_NE(summary.find("broken.bmp"), std::string::npos) << summary;
+  EXPECT_EQ(Run({Path("one").string(), "-o", Path("one_out").string()}, summary), 3) << summary;
+  EXPECT_NE(summary.find("tellix run: " + Path("one/broken.bmp").string() +
+                         ": skipped: Cannot load broken.bmp: "),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("tellix run: " + Path("one/block.bmp").string() +
+                         ": no scale object found (no object at an edge is a 30 x 30 "
+                         "rectangle); its objects keep the area per pixel of the sample's "
+                         "other images, 1.111111E-01\n"),
+            std::string::npos)
+      << summary;
   EXPECT_NE(summary.find("3 images, 7 objects written, 1 scale objects found, 1 failed, 1 without "
                          "a scale object\n"),
             std::string::npos)

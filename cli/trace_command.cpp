@@ -230,11 +230,6 @@ TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOption
   return traced;
 }
 
-struct TraceCounts {
-  long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
-  long long sheetsFailed = 0;
-};
-
 // Why an image may have given no object, and what to try.
 std::string NoObjectMessage(const ImageTrace& trace) {
   const MainLevels& levels = trace.mainLevels;
@@ -270,9 +265,11 @@ void Arrived(const std::string& image, const ImageTrace& trace, TraceCounts& cou
   if (!trace.failure.empty()) {
     err << "tellix trace: " << image << ": " << trace.failure << "\n";
     ++counts.failed;
+    counts.skipped.push_back({image, "skipped: " + trace.failure});
     return;
   }
   Report(image, trace, err);
+  if (trace.records.empty()) counts.skipped.push_back({image, "skipped: " + NoObjectMessage(trace)});
   counts.objects += static_cast<long long>(trace.records.size());
   counts.scales += trace.scaleFound;
   counts.empty += trace.records.empty();
@@ -301,30 +298,24 @@ class ScaledImages {
     return Write(image, trace);
   }
 
-  // Writes the images that waited; false when the file cannot be written.
-  bool Finish() {
+  // Writes the images that waited and notes the images without a scale and
+  // the spread of the scales; false when the file cannot be written.
+  bool Finish(TraceCounts& counts) {
     for (auto& [image, trace] : waiting_)
       if (!Write(image, trace)) return false;
     waiting_.clear();
+    for (const auto& [image, fault] : unscaled_)
+      counts.unscaled.push_back({image, "no scale object found (" + fault + "); " + UnscaledArea()});
+    const auto strays = sample_.Strays();
+    if (!strays.empty())
+      counts.scaleSpread.push_back(
+          {"the scales", "they vary; their median is " + AreaPerPixelText(sample_.Median()) +
+                             " square millimetres per pixel"});
+    for (const auto& stray : strays)
+      counts.scaleSpread.push_back(
+          {stray.image, "its scale gives " + AreaPerPixelText(stray.areaPerPixel)});
     return true;
   }
-
-  // The lines of the summary on the scales: each image without one, and
-  // the scales that stray from the others.
-  void Summarise(std::ostream& out) const {
-    for (const auto& [image, fault] : unscaled_)
-      out << "tellix trace: " << image << ": no scale object found (" << fault << "); "
-          << UnscaledArea() << "\n";
-    const auto strays = sample_.Strays();
-    if (strays.empty()) return;
-    out << "tellix trace: the scales vary: the median is " << AreaPerPixelText(sample_.Median())
-        << " square millimetres per pixel\n";
-    for (const auto& stray : strays)
-      out << "tellix trace: " << stray.image << ": its scale gives "
-          << AreaPerPixelText(stray.areaPerPixel) << "\n";
-  }
-
-  long long unscaled() const { return static_cast<long long>(unscaled_.size()); }
 
  private:
   // The area per pixel of the images without a scale, as written.
@@ -358,7 +349,31 @@ class ScaledImages {
 
 }  // namespace
 
+std::string TraceCountsText(const TraceCounts& counts) {
+  std::string text = std::to_string(counts.images) + " images, " + std::to_string(counts.objects) +
+                     " objects written, " + std::to_string(counts.scales) +
+                     " scale objects found, " + std::to_string(counts.failed) + " failed";
+  if (counts.empty) text += ", " + std::to_string(counts.empty) + " without objects";
+  if (counts.partly)
+    text += ", " + std::to_string(counts.partly) + " traced round part of the object only";
+  if (!counts.unscaled.empty())
+    text += ", " + std::to_string(counts.unscaled.size()) + " without a scale object";
+  return text;
+}
+
+void WriteImageNotes(const TraceCounts& counts, const std::string& prefix, std::ostream& out) {
+  for (const auto* notes : {&counts.skipped, &counts.unscaled, &counts.scaleSpread})
+    for (const ImageNote& note : *notes) out << prefix << note.image << ": " << note.note << "\n";
+}
+
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return RunTrace(args, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
@@ -384,7 +399,6 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  TraceCounts counts;
   ScaledImages scaled(*options, output);
   bool writeFailed = false;
   {
@@ -410,21 +424,17 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         });
   }
 
-  if (!writeFailed) writeFailed = !scaled.Finish();
+  if (!writeFailed) writeFailed = !scaled.Finish(counts);
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
     return 1;
   }
-  out << "tellix trace: " << counts.images << " images, " << counts.objects << " objects written, "
-      << counts.scales << " scale objects found, " << counts.failed << " failed";
-  if (counts.empty) out << ", " << counts.empty << " without objects";
-  if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
-  if (scaled.unscaled()) out << ", " << scaled.unscaled() << " without a scale object";
-  out << " -> " << outputName;
+  counts.complete = true;
+  out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
-  scaled.Summarise(out);
+  WriteImageNotes(counts, "tellix trace: ", out);
   return counts.failed || counts.sheetsFailed ? 1 : 0;
 }
 
