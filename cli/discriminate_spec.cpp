@@ -7,6 +7,8 @@ namespace {
 
 const OptionSpec kOptions[] = {
     kGroupsOption,
+    kTableOption,
+    kFactorOption,
     {"--pcs", true, "K", "analyse the first K scores", "all the file holds"},
     {"--permutations", true, "R", "permutations of the groups' test, 0 to 1000000", "999"},
     {"--seed", true, "S", "the seed of the permutations", "1"},

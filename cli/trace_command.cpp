@@ -22,6 +22,7 @@
 #include "tracing/image_file_types.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
+#include "tracing/memory_route.h"
 #include "ui/command_application.h"
 
 namespace tellix {
@@ -366,13 +367,11 @@ void WriteImageNotes(const TraceCounts& counts, const std::string& prefix, std::
     for (const ImageNote& note : *notes) out << prefix << note.image << ": " << note.note << "\n";
 }
 
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  TraceCounts counts;
-  return RunTrace(args, out, err, counts);
-}
+namespace {
 
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-             TraceCounts& counts) {
+// The command over either route.
+int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
+          std::ostream& err, TraceCounts& counts) {
   counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
@@ -408,7 +407,11 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         options->images.size(), options->jobs,
         [&]() -> std::function<TracedImage(std::size_t)> {
           // Each thread has its own route (and its work files).
-          auto route = std::make_shared<FileRoute>();
+          std::shared_ptr<TraceRoute> route;
+          if (throughFiles)
+            route = std::make_shared<FileRoute>();
+          else
+            route = std::make_shared<MemoryRoute>();
           return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
@@ -436,6 +439,23 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   out << "\n";
   WriteImageNotes(counts, "tellix trace: ", out);
   return counts.failed || counts.sheetsFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, true, out, err, counts);
 }
 
 }  // namespace tellix
