@@ -13,7 +13,9 @@ inline constexpr int kObjectsPerVariable = 3;
 inline constexpr const char* kOverfittingText = "may fit the noise of the sample";
 
 // The most components the rule allows for a smallest group of `smallest`.
-inline int MostComponentsForGroupSize(int smallest) { return smallest / kObjectsPerVariable; }
+inline int MostComponentsForGroupSize(int smallest) {
+  return smallest / kObjectsPerVariable;
+}
 
 // "Williams and Titus (1988) ask for at least three objects per variable in
 // the smallest group (8 objects), so at most 2 components".

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "analysis/f_distribution.h"
-#include "analysis/object_groups.h"
 #include "analysis/manova_test.h"
+#include "analysis/object_groups.h"
 #include "analysis/score_table.h"
 #include "analysis/testing/normal_sample.h"
 #include "scores/score_file.h"
@@ -144,7 +144,8 @@ TEST(Discriminate, SeparatedGroupsAreTellApartAndTheTestIsAtItsFloor) {
   const auto result = Discriminate(sample.data, sample.groups, error);
   ASSERT_TRUE(result) << error;
   EXPECT_EQ(result->leaveOneOut.accuracy, 1.0);
-  EXPECT_EQ(result->leaveOneOut.confusion, (Eigen::Matrix3i() << 20, 0, 0, 0, 20, 0, 0, 0, 20).finished());
+  EXPECT_EQ(result->leaveOneOut.confusion,
+            (Eigen::Matrix3i() << 20, 0, 0, 0, 20, 0, 0, 0, 20).finished());
   ASSERT_EQ(result->axisProportions.size(), 2u);
   // The groups differ along one direction only: the first axis holds it all.
   EXPECT_GT(result->axisProportions[0], 0.99);
@@ -215,7 +216,8 @@ TEST(Discriminate, LeaveOneOutEqualsAFitWithoutTheObject) {
   for (int i = 0; i < sample.data.rows(); ++i) {
     SCOPED_TRACE(i);
     const Eigen::VectorXd expected = PosteriorsWithout(sample, i);
-    EXPECT_LT((result->leaveOneOut.posteriors.row(i).transpose() - expected).cwiseAbs().maxCoeff(), 1e-10);
+    EXPECT_LT((result->leaveOneOut.posteriors.row(i).transpose() - expected).cwiseAbs().maxCoeff(),
+              1e-10);
   }
 }
 

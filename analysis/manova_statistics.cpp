@@ -33,11 +33,17 @@ const Named& NamedOf(ManovaStatistic statistic) {
 
 const char* const kManovaStatisticWords = "pillai, wilks, hotelling-lawley or roy";
 
-const char* ManovaStatisticName(ManovaStatistic statistic) { return NamedOf(statistic).name; }
+const char* ManovaStatisticName(ManovaStatistic statistic) {
+  return NamedOf(statistic).name;
+}
 
-const char* ManovaStatisticTitle(ManovaStatistic statistic) { return NamedOf(statistic).title; }
+const char* ManovaStatisticTitle(ManovaStatistic statistic) {
+  return NamedOf(statistic).title;
+}
 
-const char* ManovaStatisticWord(ManovaStatistic statistic) { return NamedOf(statistic).word; }
+const char* ManovaStatisticWord(ManovaStatistic statistic) {
+  return NamedOf(statistic).word;
+}
 
 std::optional<ManovaStatistic> ManovaStatisticOfWord(const std::string& word) {
   for (const Named& named : kNames)
@@ -64,8 +70,8 @@ ManovaApproximation ApproximateManova(ManovaStatistic statistic,
       for (double e : eigenvalues) a.value /= 1 + e;
       // Rao's F.
       const double t1 = residual - (p - q + 1) / 2, t2 = (p * q - 2) / 4;
-      const double t3 = p * p + q * q - 5 > 0 ? std::sqrt((p * p * q * q - 4) / (p * p + q * q - 5))
-                                              : 1;
+      const double t3 =
+          p * p + q * q - 5 > 0 ? std::sqrt((p * p * q * q - 4) / (p * p + q * q - 5)) : 1;
       a.df1 = p * q;
       a.df2 = t1 * t3 - 2 * t2;
       a.f = (std::pow(a.value, -1 / t3) - 1) * a.df2 / p / q;

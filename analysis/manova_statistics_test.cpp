@@ -71,7 +71,8 @@ TEST(ManovaStatistics, TwoGroupsGiveHotellingsExactFByEveryStatistic) {
   const Sample sample = NormalSample({0, 0.8}, 9, 3, 4);
   const Eigen::MatrixXd a = sample.data.topRows(9), b = sample.data.bottomRows(9);
   const Eigen::VectorXd d = (a.colwise().mean() - b.colwise().mean()).transpose();
-  const Eigen::MatrixXd ca = a.rowwise() - a.colwise().mean(), cb = b.rowwise() - b.colwise().mean();
+  const Eigen::MatrixXd ca = a.rowwise() - a.colwise().mean(),
+                        cb = b.rowwise() - b.colwise().mean();
   const Eigen::MatrixXd pooled = (ca.transpose() * ca + cb.transpose() * cb) / 16;
   const double t2 = 81.0 / 18 * d.dot(pooled.inverse() * d);
   const double f = (18 - 3 - 1) / (3.0 * 16) * t2;
@@ -105,7 +106,8 @@ TEST(ManovaStatistics, OneVariableIsTheAnalysisOfVariance) {
 // recomputed from scratch by the F approximation's statistic.
 double DirectPermutationP(const Sample& sample, ManovaStatistic statistic, int permutations,
                           std::uint64_t seed) {
-  const double observed = TestManova(sample.data, sample.groups, statistic, 0, 1).Of(statistic).value;
+  const double observed =
+      TestManova(sample.data, sample.groups, statistic, 0, 1).Of(statistic).value;
   const bool smallerIsExtreme = statistic == ManovaStatistic::Wilks;
   int extreme = 0;
   for (int r = 0; r < permutations; ++r) {
@@ -192,10 +194,10 @@ TEST(PairwiseManova, TestsEachPairOnItsOwnObjects) {
     EXPECT_EQ(pairs[i].pBonferroni, std::min(1.0, 3 * p[i]));
   }
   // The pair's test is the test of its objects alone.
-  const Sample twoGroups{sample.data.topRows(20), Groups({"g0_0", "g0_1", "g0_2", "g0_3", "g0_4",
-                                                          "g0_5", "g0_6", "g0_7", "g0_8", "g0_9",
-                                                          "g1_0", "g1_1", "g1_2", "g1_3", "g1_4",
-                                                          "g1_5", "g1_6", "g1_7", "g1_8", "g1_9"})};
+  const Sample twoGroups{
+      sample.data.topRows(20),
+      Groups({"g0_0", "g0_1", "g0_2", "g0_3", "g0_4", "g0_5", "g0_6", "g0_7", "g0_8", "g0_9",
+              "g1_0", "g1_1", "g1_2", "g1_3", "g1_4", "g1_5", "g1_6", "g1_7", "g1_8", "g1_9"})};
   EXPECT_EQ(pairs[0].test->Of(ManovaStatistic::Wilks).value,
             TestManova(twoGroups.data, twoGroups.groups, ManovaStatistic::Wilks, 0, 1)
                 .Of(ManovaStatistic::Wilks)

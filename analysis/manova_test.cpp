@@ -31,8 +31,7 @@ std::vector<double> Thetas(const Eigen::MatrixXd& whitened, const std::vector<in
 }  // namespace
 
 ManovaTest TestManova(const Eigen::MatrixXd& data, const ObjectGroups& groups,
-                      ManovaStatistic permuted, int permutations, std::uint64_t seed,
-                      int threads) {
+                      ManovaStatistic permuted, int permutations, std::uint64_t seed, int threads) {
   const GroupScatter scatter = ComputeGroupScatter(data, groups.group, groups.count());
   const Eigen::LLT<Eigen::MatrixXd> root(scatter.within + scatter.between);
   // Z = (X - mean) L^-T, so that B T^-1 is built of Z's group sums.
@@ -60,8 +59,7 @@ ManovaTest TestManova(const Eigen::MatrixXd& data, const ObjectGroups& groups,
     for (int r = t; r < test.permutations; r += threads) {
       labels = groups.group;
       SplitMix::ForDraw(seed, static_cast<std::uint64_t>(r)).Shuffle(labels);
-      if (ManovaExtremeness(permuted, Thetas(whitened, labels, groups.sizes)) >= bar)
-        ++extreme[t];
+      if (ManovaExtremeness(permuted, Thetas(whitened, labels, groups.sizes)) >= bar) ++extreme[t];
     }
   };
   std::vector<std::thread> pool;

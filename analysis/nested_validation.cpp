@@ -56,7 +56,8 @@ bool ClassifyFold(const Eigen::MatrixXd& analysed, bool correlation, const Objec
       const Eigen::Index i = testing[t];
       run.repeats.back().Record(
           i, groups.group[static_cast<std::size_t>(i)],
-          ClassifyObject(*classifier, testScores.row(static_cast<Eigen::Index>(t)).head(k).transpose()));
+          ClassifyObject(*classifier,
+                         testScores.row(static_cast<Eigen::Index>(t)).head(k).transpose()));
     }
   }
   return true;
@@ -79,12 +80,9 @@ std::vector<int> StratifiedFolds(const ObjectGroups& groups, int folds, std::uin
   return fold;
 }
 
-std::optional<std::vector<NestedAccuracy>> ValidateNested(const Eigen::MatrixXd& analysed,
-                                                          bool correlation,
-                                                          const ObjectGroups& groups,
-                                                          const std::vector<int>& components,
-                                                          const ValidationPlan& plan,
-                                                          std::string& error) {
+std::optional<std::vector<NestedAccuracy>> ValidateNested(
+    const Eigen::MatrixXd& analysed, bool correlation, const ObjectGroups& groups,
+    const std::vector<int>& components, const ValidationPlan& plan, std::string& error) {
   const Eigen::Index n = analysed.rows();
   const bool leaveOneOut = plan.scheme == ValidationScheme::LeaveOneOut;
   const int repeats = leaveOneOut ? 1 : plan.repeats;
@@ -97,7 +95,8 @@ std::optional<std::vector<NestedAccuracy>> ValidateNested(const Eigen::MatrixXd&
       for (Eigen::Index i = 0; i < n; ++i) fold[static_cast<std::size_t>(i)] = static_cast<int>(i);
     else
       fold = StratifiedFolds(groups, folds, plan.seed, r);
-    for (NestedAccuracy& run : runs) run.repeats.push_back(Classification::Empty(n, groups.count()));
+    for (NestedAccuracy& run : runs)
+      run.repeats.push_back(Classification::Empty(n, groups.count()));
     for (int f = 0; f < folds; ++f)
       if (!ClassifyFold(analysed, correlation, groups, fold, f, runs, error)) return std::nullopt;
   }

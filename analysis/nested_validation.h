@@ -44,11 +44,8 @@ struct NestedAccuracy {
 // `correlation` refits on their correlation matrix. One result per count
 // of `components` (each in 1 ... P). Empty, with `error` naming the fold,
 // when a fold's training objects cannot be analysed on as many scores.
-std::optional<std::vector<NestedAccuracy>> ValidateNested(const Eigen::MatrixXd& analysed,
-                                                          bool correlation,
-                                                          const ObjectGroups& groups,
-                                                          const std::vector<int>& components,
-                                                          const ValidationPlan& plan,
-                                                          std::string& error);
+std::optional<std::vector<NestedAccuracy>> ValidateNested(
+    const Eigen::MatrixXd& analysed, bool correlation, const ObjectGroups& groups,
+    const std::vector<int>& components, const ValidationPlan& plan, std::string& error);
 
 }  // namespace tellix

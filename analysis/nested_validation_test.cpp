@@ -28,7 +28,8 @@ Eigen::MatrixXd DirectPosteriors(const Sample& sample, const std::vector<bool>& 
   const Eigen::RowVectorXd mean = x.colwise().mean();
   Eigen::RowVectorXd scale = Eigen::RowVectorXd::Ones(p);
   for (Eigen::Index c = 0; c < p; ++c)
-    if (correlation) scale[c] = std::sqrt((x.col(c).array() - mean[c]).square().sum() / double(t - 1));
+    if (correlation)
+      scale[c] = std::sqrt((x.col(c).array() - mean[c]).square().sum() / double(t - 1));
   auto standardise = [&](const Eigen::RowVectorXd& row) {
     return Eigen::RowVectorXd((row - mean).array() / scale.array());
   };
@@ -47,7 +48,8 @@ Eigen::MatrixXd DirectPosteriors(const Sample& sample, const std::vector<bool>& 
   for (int h = 0; h < g; ++h) means.row(h) /= sizes[h];
   Eigen::MatrixXd within = Eigen::MatrixXd::Zero(k, k);
   for (Eigen::Index r = 0; r < t; ++r) {
-    const Eigen::VectorXd d = (scores.row(r) - means.row(sample.groups.group[train[r]])).transpose();
+    const Eigen::VectorXd d =
+        (scores.row(r) - means.row(sample.groups.group[train[r]])).transpose();
     within += d * d.transpose();
   }
   const Eigen::MatrixXd inverse = (within / double(t - g)).inverse();
@@ -110,7 +112,8 @@ TEST(NestedValidation, KFoldEqualsADirectRefitLoopOnStratifiedFolds) {
     for (int f = 0; f < 4; ++f)
       for (int g = 0; g < 3; ++g) {
         int count = 0;
-        for (std::size_t i = 0; i < fold.size(); ++i) count += fold[i] == f && sample.groups.group[i] == g;
+        for (std::size_t i = 0; i < fold.size(); ++i)
+          count += fold[i] == f && sample.groups.group[i] == g;
         EXPECT_TRUE(count == 2 || count == 3) << "fold " << f << " group " << g;
       }
     Eigen::MatrixXd expected = Eigen::MatrixXd::Zero(27, 3);

@@ -10,8 +10,8 @@
 namespace tellix {
 
 struct ComponentFit {
-  Eigen::RowVectorXd means;     // P
-  Eigen::RowVectorXd scales;    // P: 1, or for correlation each standard deviation
+  Eigen::RowVectorXd means;      // P
+  Eigen::RowVectorXd scales;     // P: 1, or for correlation each standard deviation
   Eigen::MatrixXd eigenvectors;  // P x P; row j the component j + 1
 };
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "cli/report_text.h"
-#include "formats/textio/line_end.h"
+#include "formats/textio/csv.h"
 #include "formats/textio/number_format.h"
 
 namespace tellix {
 
 void WriteSampleLine(std::ostream& out, const ObjectGroups& groups, int components) {
-  out << groups.group.size() << " objects in " << groups.count() << " groups, on the scores PC1 to PC"
-      << components << ":";
+  out << groups.group.size() << " objects in " << groups.count()
+      << " groups, on the scores PC1 to PC" << components << ":";
   for (int g = 0; g < groups.count(); ++g)
     out << (g ? ", " : " ") << groups.labels[g] << " " << groups.sizes[g];
   out << "\n";
@@ -20,7 +20,7 @@ void WriteSampleLine(std::ostream& out, const ObjectGroups& groups, int componen
 std::string ChanceText(const ObjectGroups& groups) {
   const int largest = *std::max_element(groups.sizes.begin(), groups.sizes.end());
   return "(naming every object after the largest group: " +
-         Fixed(double(largest) / double(groups.group.size()), 3) + ")";
+         FormatFixed(double(largest) / double(groups.group.size()), 0, 3) + ")";
 }
 
 void WriteConfusion(std::ostream& out, const ObjectGroups& groups,
@@ -39,7 +39,7 @@ void WriteConfusion(std::ostream& out, const ObjectGroups& groups,
     out << Padded(labels[g], first, false);
     for (int h = 0; h < groups.count(); ++h)
       out << "  " << Padded(std::to_string(confusion(g, h)), widths[h], true);
-    out << "  " << Fixed(double(confusion(g, g)) / confusion.row(g).sum(), 3) << "\n";
+    out << "  " << FormatFixed(double(confusion(g, g)) / confusion.row(g).sum(), 0, 3) << "\n";
   }
 }
 
@@ -47,9 +47,9 @@ void WriteDiscriminantAxes(std::ostream& out, const DiscriminantResult& result) 
   out << "\nDiscriminant axes: share of the between-group variation\n";
   for (std::size_t a = 0; a < result.axisProportions.size(); ++a) {
     const double value = result.axisEigenvalues[a];
-    out << "LD" << a + 1 << "  " << Fixed(result.axisProportions[a], 4) << "  (eigenvalue "
+    out << "LD" << a + 1 << "  " << FormatFixed(result.axisProportions[a], 0, 4) << "  (eigenvalue "
         << FormatExponent(value, {0, 4, false, 2}) << ", canonical correlation "
-        << Fixed(std::sqrt(value / (1 + value)), 4) << ")\n";
+        << FormatFixed(std::sqrt(value / (1 + value)), 0, 4) << ")\n";
   }
 }
 
@@ -60,9 +60,9 @@ void WriteManova(std::ostream& out, const ManovaTest& test, std::uint64_t seed) 
     width = std::max(width, std::string(ManovaStatisticTitle(statistic)).size());
   for (ManovaStatistic statistic : kManovaStatistics) {
     const ManovaApproximation& a = test.Of(statistic);
-    out << Padded(ManovaStatisticTitle(statistic), width, false) << "  " << Fixed(a.value, 4)
-        << ": approximate F(" << Degrees(a.df1) << ", " << Degrees(a.df2) << ") = " << Fixed(a.f, 3)
-        << ", " << PValue(a.pF) << "\n";
+    out << Padded(ManovaStatisticTitle(statistic), width, false) << "  "
+        << FormatFixed(a.value, 0, 4) << ": approximate F(" << Degrees(a.df1) << ", "
+        << Degrees(a.df2) << ") = " << FormatFixed(a.f, 0, 3) << ", " << PValue(a.pF) << "\n";
   }
   if (test.permutations > 0) {
     out << "Permutation test of " << ManovaStatisticTitle(test.permuted) << ": "
@@ -75,15 +75,17 @@ void WriteManova(std::ostream& out, const ManovaTest& test, std::uint64_t seed) 
 
 void WritePosteriorTable(std::ostream& out, const std::vector<std::string>& names,
                          const ObjectGroups& groups, const Classification& classification) {
-  std::string line = "name,group,predicted";
-  for (const auto& label : groups.labels) line += "," + CsvField("P(" + label + ")");
-  out << line << kLineEnd;
+  CsvRow head;
+  head.Label("name").Label("group").Label("predicted");
+  for (const auto& label : groups.labels) head.Text("P(" + label + ")");
+  head.WriteTo(out);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    line = CsvField(names[i]) + "," + CsvField(groups.labels[groups.group[i]]) + "," +
-           CsvField(groups.labels[classification.predicted[i]]);
+    CsvRow row;
+    row.Text(names[i]).Text(groups.labels[groups.group[i]]);
+    row.Text(groups.labels[classification.predicted[i]]);
     for (int g = 0; g < groups.count(); ++g)
-      line += "," + FormatShortest(classification.posteriors(static_cast<Eigen::Index>(i), g));
-    out << line << kLineEnd;
+      row.Number(classification.posteriors(static_cast<Eigen::Index>(i), g));
+    row.WriteTo(out);
   }
 }
 

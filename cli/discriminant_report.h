@@ -21,7 +21,8 @@ void WriteSampleLine(std::ostream& out, const ObjectGroups& groups, int componen
 std::string ChanceText(const ObjectGroups& groups);
 
 // Rows the true groups, columns the predicted, and each group's share right.
-void WriteConfusion(std::ostream& out, const ObjectGroups& groups, const Eigen::MatrixXi& confusion);
+void WriteConfusion(std::ostream& out, const ObjectGroups& groups,
+                    const Eigen::MatrixXi& confusion);
 
 void WriteDiscriminantAxes(std::ostream& out, const DiscriminantResult& result);
 

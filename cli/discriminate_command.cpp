@@ -24,9 +24,11 @@ constexpr const char* kUsage =
     "usage: tellix discriminate IN.nef RESULT.pcr [--validate loo|kfold|resubstitution-loo]\n"
     "                           [--folds K] [--repeats R] [--pcs K | --pcs-range A:B]\n"
     "                           [--groups PATTERN] [--test pillai|wilks|hotelling-lawley|roy]\n"
-    "                           [--permutations R] [--seed S] [--pairwise] [--pairwise-csv OUT.csv]\n"
+    "                           [--permutations R] [--seed S] [--pairwise] [--pairwise-csv "
+    "OUT.csv]\n"
     "                           [--csv OUT.csv]\n"
-    "       tellix discriminate SCORES.pcs [the same options; --validate resubstitution-loo only]\n";
+    "       tellix discriminate SCORES.pcs [the same options; --validate resubstitution-loo "
+    "only]\n";
 constexpr int kMostPermutations = 1'000'000;
 constexpr int kMostRepeats = 10'000;
 constexpr const char* kDefaultGroupsHint =
@@ -34,10 +36,9 @@ constexpr const char* kDefaultGroupsHint =
     "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
 
 const OptionSpec kOptions[] = {
-    {"--groups", true},       {"--pcs", true},         {"--pcs-range", true},
-    {"--validate", true},     {"--folds", true},       {"--repeats", true},
-    {"--test", true},         {"--permutations", true}, {"--seed", true},
-    {"--pairwise", false},    {"--pairwise-csv", true}, {"--csv", true},
+    {"--groups", true}, {"--pcs", true},       {"--pcs-range", true},    {"--validate", true},
+    {"--folds", true},  {"--repeats", true},   {"--test", true},         {"--permutations", true},
+    {"--seed", true},   {"--pairwise", false}, {"--pairwise-csv", true}, {"--csv", true},
 };
 
 // The command's choices that do not depend on the files read.
@@ -92,8 +93,8 @@ std::optional<Choices> ReadChoices(const Arguments& args, std::string& error) {
     error = std::string("--test must be ") + kManovaStatisticWords + ", not \"" + word + "\"";
   const auto permutations =
       args.IntValue("--permutations", kDefaultPermutations, 0, kMostPermutations, error);
-  const auto seed = args.IntValue("--seed", kDefaultPermutationSeed, 0,
-                                  std::numeric_limits<int>::max(), error);
+  const auto seed =
+      args.IntValue("--seed", kDefaultPermutationSeed, 0, std::numeric_limits<int>::max(), error);
   if (!repeats || !statistic || !permutations || !seed) return std::nullopt;
   c.repeats = *repeats, c.statistic = *statistic, c.permutations = *permutations, c.seed = *seed;
   c.pairwise = args.Has("--pairwise") || args.Has("--pairwise-csv");
@@ -211,8 +212,7 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   }
   if (k > MostComponentsForGroupSize(smallest))
     err << kName << "warning: " << k << " components " << kOverfittingText << ": "
-        << ComponentRuleText(smallest)
-        << "\n";
+        << ComponentRuleText(smallest) << "\n";
 
   const Classification& shown = nested ? nested->back().repeats.front() : result->leaveOneOut;
   if (const auto csv = parsed->Value("--csv")) {
@@ -221,9 +221,9 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
           << plan.repeats << " there are " << plan.repeats << "\n";
       return 2;
     }
-    if (!WriteTable(*csv, *parsed,
-                    [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, *groups, shown); },
-                    err))
+    if (!WriteTable(
+            *csv, *parsed,
+            [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, *groups, shown); }, err))
       return 1;
   }
   const ManovaTest test =
@@ -232,11 +232,10 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   if (choices->pairwise) {
     pairs = TestPairs(data, *groups, choices->statistic, choices->permutations, plan.seed);
     if (const auto csv = parsed->Value("--pairwise-csv"))
-      if (!WriteTable(*csv, *parsed,
-                      [&](std::ostream& s) {
-                        WritePairwiseCsv(s, pairs, *groups, choices->statistic);
-                      },
-                      err))
+      if (!WriteTable(
+              *csv, *parsed,
+              [&](std::ostream& s) { WritePairwiseCsv(s, pairs, *groups, choices->statistic); },
+              err))
         return 1;
   }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
@@ -20,6 +19,7 @@
 #include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
+#include "formats/textio/number_format.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -225,8 +225,8 @@ bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream&
   }
   for (const auto& object : *found)
     out << "tellix efa: record " << object.record << " (" << object.name
-        << "): first harmonic nearly circular, axis ratio " << std::fixed << std::setprecision(3)
-        << object.ratio << std::defaultfloat << "; its orientation may be half a turn off\n";
+        << "): first harmonic nearly circular, axis ratio " << FormatFixed(object.ratio, 0, 3)
+        << "; its orientation may be half a turn off\n";
   out << "tellix efa: " << found->size() << (found->size() == 1 ? " object" : " objects")
       << " with a first-harmonic axis ratio above " << FormatShortest(*options.ambiguousRatio)
       << "\n";

@@ -1,6 +1,5 @@
 #include "cli/morphospace_command.h"
 
-#include <charconv>
 #include <numeric>
 
 #include "analysis/outline_points.h"
@@ -11,6 +10,7 @@
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
 #include "formats/files/same_file.h"
+#include "formats/textio/number_format.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
 
@@ -42,9 +42,7 @@ std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& erro
 std::string AxisTitle(const PrincipalAxes& axes, int component) {
   const double total = std::accumulate(axes.eigenvalues.begin(), axes.eigenvalues.end(), 0.0);
   const double share = total > 0 ? 100 * axes.eigenvalues[component - 1] / total : 0;
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, share, std::chars_format::fixed, 1);
-  return "PC" + std::to_string(component) + " (" + std::string(text, end.ptr) + " %)";
+  return "PC" + std::to_string(component) + " (" + FormatFixed(share, 0, 1) + " %)";
 }
 
 }  // namespace

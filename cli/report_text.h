@@ -1,14 +1,10 @@
-// The number and table forms the statistics reports share: fixed decimals
-// and p-values whatever the process locale, padded table cells, and CSV
-// fields quoted only where they must be.
+// The number and table forms the statistics reports share: p-values and
+// degrees of freedom as peers print them, and padded table cells.
 #pragma once
 
 #include <string>
 
 namespace tellix {
-
-// Fixed-point with `digits` decimals.
-std::string Fixed(double value, int digits);
 
 // "p = " and a p-value as peers print it: four decimals, small ones in
 // exponent form, and those beyond the double range as a bound.
@@ -22,9 +18,5 @@ std::string Degrees(double df);
 
 // `text` padded with blanks to `width`, on the left when `right`.
 std::string Padded(const std::string& text, std::size_t width, bool right);
-
-// A CSV field, in double quotes (each quote doubled) when it holds a comma
-// or a quote.
-std::string CsvField(const std::string& text);
 
 }  // namespace tellix

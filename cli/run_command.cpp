@@ -1,6 +1,5 @@
 #include "cli/run_command.h"
 
-#include <charconv>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "cli/trace_command.h"
 #include "formats/chain_record.h"
 #include "formats/nef_file.h"
+#include "formats/textio/number_format.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
 
@@ -233,12 +233,6 @@ struct RunCounts {
   double cumulative = 0;  // percent of the total variance
 };
 
-std::string Percent(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
-  return std::string(text, end);
-}
-
 // After a stage: whether the run can go on, with the reason when it cannot.
 bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts,
                 std::string& why) {
@@ -289,7 +283,7 @@ void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
   out << "tellix run: " << ImagesLine(counts.traceSummary) << "\n";
   out << "tellix run: " << counts.converted << " objects analysed, " << counts.components
       << (counts.components == 1 ? " component" : " components") << " kept, "
-      << Percent(counts.cumulative) << "% of the variance\n";
+      << FormatFixed(counts.cumulative, 0, 1) << "% of the variance\n";
   out << "tellix run: wrote\n";
   const std::pair<const fs::path*, const char*> files[] = {
       {&plan.chains, "chain codes"},          {&plan.descriptors, "normalised descriptors"},

@@ -98,9 +98,9 @@ TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
 
   const auto lines = test_results::Lines(csv);
   ASSERT_EQ(lines.size(), 37u);
-  EXPECT_EQ(lines[0], "name,group,predicted,P(ovate),P(lobed),P(thin)");
-  EXPECT_EQ(lines[1].rfind("ovate_1,ovate,ovate,", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[36].rfind("thin_36,thin,thin,", 0), 0u) << lines[36];
+  EXPECT_EQ(lines[0], "name,group,predicted,\"P(ovate)\",\"P(lobed)\",\"P(thin)\"");
+  EXPECT_EQ(lines[1].rfind("\"ovate_1\",\"ovate\",\"ovate\",", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[36].rfind("\"thin_36\",\"thin\",\"thin\",", 0), 0u) << lines[36];
 
   // The same run repeats to the byte.
   const std::string first = report;
@@ -198,8 +198,8 @@ TEST_F(ShapeCommands, DiscriminateValidatesNestedFromTheNefFile) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0],
             "first,second,objects,statistic,value,F,df1,df2,p_F,p_permutation,p_holm,p_bonferroni");
-  EXPECT_EQ(lines[1].rfind("ovate,lobed,24,Wilks,", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[3].rfind("lobed,thin,24,Wilks,", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[1].rfind("\"ovate\",\"lobed\",24,Wilks,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[3].rfind("\"lobed\",\"thin\",24,Wilks,", 0), 0u) << lines[3];
 
   ASSERT_EQ(Run(RunDiscriminate, with({"--pcs-range", "3:6"})), 0) << err_.str();
   const std::string range = out_.str();

@@ -16,6 +16,7 @@
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
+#include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_trace.h"
 #include "ui/command_application.h"
@@ -225,14 +226,14 @@ struct TracedImage {
   std::string sheetFailure;
 };
 
-TracedImage TraceOne(ImageSteps& steps, const fs::path& image, const TraceOptions& options) {
+TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOptions& options) {
   TracedImage traced;
   if (!options.contactSheets) {
-    traced.trace = TraceImage(steps, image, options.settings);
+    traced.trace = TraceImage(route, image, options.settings);
     return traced;
   }
   TracePictures pictures;
-  traced.trace = TraceImage(steps, image, options.settings, &pictures);
+  traced.trace = TraceImage(route, image, options.settings, &pictures);
   if (traced.trace.failure.empty())
     WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
                       ContactSheetPath(*options.contactSheets, image), traced.sheetFailure);
@@ -316,17 +317,9 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     RunOrderedBatch<TracedImage>(
         options->images.size(), options->jobs,
         [&]() -> std::function<TracedImage(std::size_t)> {
-          // Each thread has its own work files.
-          auto files = std::make_shared<WorkFiles>();
-          auto steps = std::make_shared<ImageSteps>(*files);
-          return [&, files, steps](std::size_t i) {
-            if (!files->ok()) {
-              TracedImage traced;
-              traced.trace.failure = "cannot create a private temporary folder";
-              return traced;
-            }
-            return TraceOne(*steps, options->images[i], *options);
-          };
+          // Each thread has its own route (and its work files).
+          auto route = std::make_shared<FileRoute>();
+          return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();

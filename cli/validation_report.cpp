@@ -5,6 +5,7 @@
 #include "analysis/component_rule.h"
 #include "cli/discriminant_report.h"
 #include "cli/report_text.h"
+#include "formats/textio/number_format.h"
 
 namespace tellix {
 namespace {
@@ -23,9 +24,9 @@ std::string SchemeText(const ValidationPlan& plan) {
 std::string AccuracyText(const NestedAccuracy& run) {
   if (run.repeats.size() == 1)
     return std::to_string(run.confusion.trace()) + " of " + std::to_string(run.confusion.sum()) +
-           " right, accuracy " + Fixed(run.mean, 3);
-  return "accuracy " + Fixed(run.mean, 3) + ", from " + Fixed(run.low, 3) + " to " +
-         Fixed(run.high, 3) + " over the repeats";
+           " right, accuracy " + FormatFixed(run.mean, 0, 3);
+  return "accuracy " + FormatFixed(run.mean, 0, 3) + ", from " + FormatFixed(run.low, 0, 3) +
+         " to " + FormatFixed(run.high, 0, 3) + " over the repeats";
 }
 
 int Smallest(const ObjectGroups& groups) {
@@ -37,8 +38,7 @@ int Smallest(const ObjectGroups& groups) {
 void WriteNestedClassification(std::ostream& out, const ValidationPlan& plan,
                                const NestedAccuracy& run, const ObjectGroups& groups) {
   out << "\n" << SchemeText(plan) << ": " << AccuracyText(run) << " " << ChanceText(groups) << "\n";
-  if (run.repeats.size() > 1)
-    out << "Counts over the " << run.repeats.size() << " repeats:\n";
+  if (run.repeats.size() > 1) out << "Counts over the " << run.repeats.size() << " repeats:\n";
   WriteConfusion(out, groups, run.confusion);
 }
 
@@ -46,8 +46,8 @@ void WriteResubstitutionClassification(std::ostream& out, const Classification& 
                                        const ObjectGroups& groups) {
   out << "\nLeave-one-out classification, not nested (the PCA saw every object): "
       << classification.confusion.trace() << " of " << classification.confusion.sum()
-      << " right, accuracy " << Fixed(classification.accuracy, 3) << " " << ChanceText(groups)
-      << "\n";
+      << " right, accuracy " << FormatFixed(classification.accuracy, 0, 3) << " "
+      << ChanceText(groups) << "\n";
   WriteConfusion(out, groups, classification.confusion);
 }
 
@@ -56,22 +56,24 @@ void WriteAccuracyByComponents(std::ostream& out, const ValidationPlan& plan,
                                const ObjectGroups& groups) {
   const bool repeated = runs.front().repeats.size() > 1;
   const int most = MostComponentsForGroupSize(Smallest(groups));
-  out << "\n" << SchemeText(plan) << ", accuracy by the number of components "
-      << ChanceText(groups) << ":\ncomponents  accuracy" << (repeated ? "  lowest  highest" : "")
-      << "\n";
+  out << "\n"
+      << SchemeText(plan) << ", accuracy by the number of components " << ChanceText(groups)
+      << ":\ncomponents  accuracy" << (repeated ? "  lowest  highest" : "") << "\n";
   bool marked = false;
   for (const NestedAccuracy& run : runs) {
     out << Padded(std::to_string(run.components), 10, true) << "  "
-        << Padded(Fixed(run.mean, 3), 8, true);
+        << Padded(FormatFixed(run.mean, 0, 3), 8, true);
     if (repeated)
-      out << "  " << Padded(Fixed(run.low, 3), 6, true) << "  " << Padded(Fixed(run.high, 3), 7, true);
+      out << "  " << Padded(FormatFixed(run.low, 0, 3), 6, true) << "  "
+          << Padded(FormatFixed(run.high, 0, 3), 7, true);
     if (run.components > most) {
       out << "  *";
       marked = true;
     }
     out << "\n";
   }
-  if (marked) out << "* " << kOverfittingText << ": " << ComponentRuleText(Smallest(groups)) << "\n";
+  if (marked)
+    out << "* " << kOverfittingText << ": " << ComponentRuleText(Smallest(groups)) << "\n";
 }
 
 }  // namespace tellix

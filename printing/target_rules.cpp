@@ -16,8 +16,9 @@ double PixelHeight(const QFont& font) {
 
 }  // namespace
 
-int TargetPenWidth(DrawTarget target, int width) {
-  return target == DrawTarget::Preview ? RoundHalfEven(width / 2.0) : width;
+double TargetPenWidth(DrawTarget target, int width, int dotsPerInch) {
+  if (target == DrawTarget::Preview) return RoundHalfEven(width / 2.0);
+  return width * dotsPerInch / kPenPixelsPerInch;
 }
 
 QFont TargetLabelFont(DrawTarget target, const QFont& chosen) {
