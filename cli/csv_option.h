@@ -11,7 +11,8 @@
 
 namespace tellix {
 
-inline const OptionSpec kCsvOption = {"--csv", false};
+inline const OptionSpec kCsvOption = {"--csv", false, "",
+                                      "also write the file's table as CSV beside it"};
 
 using CsvWriter = Status (*)(const std::filesystem::path&, const std::filesystem::path&);
 

@@ -8,6 +8,7 @@
 #include "analysis/nested_validation.h"
 #include "analysis/pairwise_manova.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/discriminant_inputs.h"
 #include "cli/discriminant_report.h"
 #include "cli/group_option.h"
@@ -20,26 +21,11 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix discriminate: ";
-constexpr const char* kUsage =
-    "usage: tellix discriminate IN.nef RESULT.pcr [--validate loo|kfold|resubstitution-loo]\n"
-    "                           [--folds K] [--repeats R] [--pcs K | --pcs-range A:B]\n"
-    "                           [--groups PATTERN] [--test pillai|wilks|hotelling-lawley|roy]\n"
-    "                           [--permutations R] [--seed S] [--pairwise] [--pairwise-csv "
-    "OUT.csv]\n"
-    "                           [--csv OUT.csv]\n"
-    "       tellix discriminate SCORES.pcs [the same options; --validate resubstitution-loo "
-    "only]\n";
 constexpr int kMostPermutations = 1'000'000;
 constexpr int kMostRepeats = 10'000;
 constexpr const char* kDefaultGroupsHint =
     "a name's group is the part before its first \"_\" unless --groups gives a regular "
     "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
-
-const OptionSpec kOptions[] = {
-    {"--groups", true}, {"--pcs", true},       {"--pcs-range", true},    {"--validate", true},
-    {"--folds", true},  {"--repeats", true},   {"--test", true},         {"--permutations", true},
-    {"--seed", true},   {"--pairwise", false}, {"--pairwise-csv", true}, {"--csv", true},
-};
 
 // The command's choices that do not depend on the files read.
 struct Choices {
@@ -149,13 +135,13 @@ bool WriteTable(const std::string& path, const Arguments& args, Write write, std
 
 int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kDiscriminateSpec), error);
   const std::size_t files = parsed ? parsed->positional().size() : 0;
   if (parsed && files != 1 && files != 2)
     error = "a NEF file and its PCA result, or one score file, are needed";
   const auto choices = parsed && error.empty() ? ReadChoices(*parsed, error) : std::nullopt;
   if (!choices) {
-    err << kName << error << "\n" << kUsage;
+    WriteUsageError(kDiscriminateSpec, error, err);
     return 2;
   }
   const auto inputs = ReadDiscriminantInputs(*parsed, error);
@@ -191,7 +177,7 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     const auto folds = parsed->IntValue("--folds", std::min<int>(kDefaultFolds, data.rows()), 2,
                                         static_cast<int>(data.rows()), error);
     if (!folds) {
-      err << kName << error << "\n" << kUsage;
+      WriteUsageError(kDiscriminateSpec, error, err);
       return 2;
     }
     plan.folds = *folds;

@@ -6,6 +6,7 @@
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -25,24 +26,6 @@
 namespace tellix {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius] [--half-turn]\n"
-    "                  [--max-codes K] [--keep-going] [--jobs N] [--csv]\n"
-    "                  [--report-ambiguous [--ratio R]]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--harmonics", true},
-    {"--method", true},
-    {"--half-turn", false},
-    {"--max-codes", true},
-    {"--keep-going", false},
-    {"--jobs", true},
-    kCsvOption,
-    {"--report-ambiguous", false},
-    {"--ratio", true},
-};
-
 // The records a batch holds per job: enough to keep every thread busy while
 // the next batch is read, few enough to show progress often.
 constexpr std::size_t kRecordsPerJob = 64;
@@ -60,7 +43,7 @@ struct EfaOptions {
 };
 
 std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kEfaSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
     error = "one chain code file and -o OUT.nef are needed";
@@ -239,7 +222,7 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix efa: " << error << "\n" << kUsage;
+    WriteUsageError(kEfaSpec, error, err);
     return 2;
   }
   const std::string inputName = options->input.string(), outputName = options->output.string();

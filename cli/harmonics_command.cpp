@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/progress.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
@@ -24,16 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix harmonics IN.chc [--power P] [--max N] [--csv OUT.csv] [--max-codes K]\n";
 constexpr double kDefaultPowerTarget = 0.99;
 constexpr int kDefaultMaxFitted = 40;
 // The power target in the closing line: four significant digits, as the
 // table's errors have four decimals.
 constexpr int kTargetDigits = 4;
-
-const OptionSpec kOptions[] = {
-    {"--power", true}, {"--max", true}, {"--csv", true}, {"--max-codes", true}};
 
 struct HarmonicsOptions {
   fs::path input;
@@ -45,7 +41,7 @@ struct HarmonicsOptions {
 
 std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
                                              std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kHarmonicsSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().size() != 1) {
     error = "one chain code file is needed";
@@ -181,7 +177,7 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix harmonics: " << error << "\n" << kUsage;
+    WriteUsageError(kHarmonicsSpec, error, err);
     return 2;
   }
   const std::string inputName = options->input.string();

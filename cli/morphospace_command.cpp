@@ -6,6 +6,7 @@
 #include "analysis/score_table.h"
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
@@ -18,16 +19,6 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix morphospace: ";
-constexpr const char* kUsage =
-    "usage: tellix morphospace RESULT.pcr SCORES.pcs -o OUT.(pdf|svg|png) [--pcs I,J]\n"
-    "                          [--groups PATTERN] [--regions hull|ellipse|none]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--pcs", true},
-    {"--groups", true},
-    {"--regions", true},
-};
 
 std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& error) {
   const std::string region = args.Value("--regions").value_or("hull");
@@ -49,7 +40,7 @@ std::string AxisTitle(const PrincipalAxes& axes, int component) {
 
 int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kMorphospaceSpec), error);
   if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
     error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
   std::optional<GroupPattern> pattern;
@@ -59,14 +50,14 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     if (pattern) region = RegionOption(*parsed, error);
   }
   if (!parsed || !pattern || !region) {
-    err << kName << error << "\n" << kUsage;
+    WriteUsageError(kMorphospaceSpec, error, err);
     return 2;
   }
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
   if (!PlotFormatOf(output)) {
-    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    WriteUsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
   }
   // A correlation result's outlines need the analysed NEF file; without it

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
 #include "ui/command_application.h"
@@ -14,15 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix pages IN.pcc -o OUT.(pdf|svg) [--per-page N] [--arrange row|column]\n"
-    "                    [--kinds overlapped,minus,mean,plus] [--png DIR] [--dpi N]\n";
 constexpr int kDefaultPngDpi = 300;
-
-const OptionSpec kOptions[] = {
-    {"-o", true},      {"--per-page", true}, {"--arrange", true},
-    {"--kinds", true}, {"--png", true},      {"--dpi", true},
-};
 
 bool ParseKinds(const std::string& text, DrawSettings& settings, std::string& error) {
   settings.overlapped = false;
@@ -84,18 +77,18 @@ bool IsSvg(const fs::path& path) {
 
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kPagesSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one contour file and -o OUT.pdf are needed";
   if (!parsed || !error.empty()) {
-    err << "tellix pages: " << error << "\n" << kUsage;
+    WriteUsageError(kPagesSpec, error, err);
     return 2;
   }
   const fs::path input = parsed->positional()[0];
   const fs::path pdf = *parsed->Value("-o");
   const auto dpi = parsed->IntValue("--dpi", kDefaultPngDpi, 10, 2400, error);
   if (!dpi) {
-    err << "tellix pages: " << error << "\n" << kUsage;
+    WriteUsageError(kPagesSpec, error, err);
     return 2;
   }
 
@@ -108,7 +101,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   const auto settings = ParseSettings(*parsed, opened.header->pcCount, error);
   if (!settings) {
-    err << "tellix pages: " << error << "\n" << kUsage;
+    WriteUsageError(kPagesSpec, error, err);
     return 2;
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/component_option.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
@@ -27,63 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
-
-constexpr const char* kUsage =
-    "usage: tellix run IMAGE_DIR -o OUT_DIR [--name NAME] [options of the stages]\n";
-
-constexpr const char* kHelp =
-    "Traces every image of IMAGE_DIR (not its subfolders) and analyses the outlines:\n"
-    "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt and the pages .pdf;\n"
-    "NAME is the folder's name unless --name gives another.\n"
-    "\n"
-    "trace     --channel r|g|b (r)  --objects dark|bright (dark)  --threshold auto|T (auto)\n"
-    "          --open N  --close N  --min-size N  (the chain coder's defaults)\n"
-    "          --scale none|first|last (first: at the top)  --scale-size XxY (30x30 mm)\n"
-    "          --scan y|x (y)\n"
-    "efa       --harmonics N (20)  --method first|radius (first)  --half-turn\n"
-    "          --max-codes K (9999); a record that cannot be converted is skipped\n"
-    "pca       --analysed-harmonics H (all)  --coefficients abcd (abcd)  --correlation\n"
-    "scores,   --components C (the effective components)\n"
-    "contours\n"
-    "report    --blocks info,mean,std,matrix,eigenvalues,eigenvectors (the dialog's ticks)\n"
-    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n"
-    "trace,    --jobs N (every core)\n"
-    "efa\n";
-
-// An option of `tellix run` and the stage command it is handed to, under
-// the name that command knows it by.
-struct StageOption {
-  const char* name;
-  bool takesValue;
-  const char* stage;
-  const char* as;
-};
-
-const StageOption kStageOptions[] = {
-    {"--channel", true, "trace", "--channel"},
-    {"--objects", true, "trace", "--objects"},
-    {"--threshold", true, "trace", "--threshold"},
-    {"--open", true, "trace", "--open"},
-    {"--close", true, "trace", "--close"},
-    {"--min-size", true, "trace", "--min-size"},
-    {"--scale", true, "trace", "--scale"},
-    {"--scale-size", true, "trace", "--scale-size"},
-    {"--scan", true, "trace", "--scan"},
-    {"--jobs", true, "trace", "--jobs"},
-    {"--jobs", true, "efa", "--jobs"},
-    {"--harmonics", true, "efa", "--harmonics"},
-    {"--method", true, "efa", "--method"},
-    {"--half-turn", false, "efa", "--half-turn"},
-    {"--max-codes", true, "efa", "--max-codes"},
-    {"--analysed-harmonics", true, "pca", "--harmonics"},
-    {"--coefficients", true, "pca", "--coefficients"},
-    {"--correlation", false, "pca", "--correlation"},
-    {"--components", true, "scores", "--components"},
-    {"--components", true, "contours", "--components"},
-    {"--blocks", true, "report", "--blocks"},
-    {"--per-page", true, "pages", "--per-page"},
-    {"--arrange", true, "pages", "--arrange"},
-};
 
 // What the run works on and the files it writes.
 struct RunPlan {
@@ -106,13 +50,15 @@ std::string FolderName(const fs::path& folder) {
   return name.empty() ? "run" : name;
 }
 
-// The options of `stage` as its command takes them.
-std::vector<std::string> Forwarded(const RunPlan& plan, const char* stage) {
+// The options of the run handed to `stage`, as its command takes them.
+std::vector<std::string> Forwarded(const RunPlan& plan, const CommandSpec& stage) {
   std::vector<std::string> args;
-  for (const StageOption& option : kStageOptions) {
-    if (std::string_view(option.stage) != stage || !plan.args.Has(option.name)) continue;
+  for (const ForwardedOption& option : kRunSpec.forwarded) {
+    if (option.to != &stage || !plan.args.Has(option.name)) continue;
     args.push_back(option.as);
-    if (option.takesValue) args.push_back(*plan.args.Value(option.name));
+    for (const OptionSpec& taken : stage.options)
+      if (taken.name == option.as && taken.takesValue)
+        args.push_back(*plan.args.Value(option.name));
   }
   return args;
 }
@@ -136,42 +82,39 @@ struct Stage {
 const Stage kStages[] = {
     {"trace", RunTrace, true,
      [](const RunPlan& p) {
-       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, "trace"));
+       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, kTraceSpec));
      }},
     {"efa", RunEfa, true,
      [](const RunPlan& p) {
        return Join({p.chains.string(), "-o", p.descriptors.string(), "--keep-going"},
-                   Forwarded(p, "efa"));
+                   Forwarded(p, kEfaSpec));
      }},
     {"pca", RunPca, false,
      [](const RunPlan& p) {
-       return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, "pca"));
+       return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, kPcaSpec));
      }},
     {"scores", RunScores, false,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), p.result.string(), "-o", p.scores.string()},
-                   Forwarded(p, "scores"));
+                   Forwarded(p, kScoresSpec));
      }},
     {"contours", RunContours, false,
      [](const RunPlan& p) {
-       return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, "contours"));
+       return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, kContoursSpec));
      }},
     {"report", RunReport, false,
      [](const RunPlan& p) {
-       return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, "report"));
+       return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, kReportSpec));
      }},
     {"pages", RunPages, false,
      [](const RunPlan& p) {
-       return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, "pages"));
+       return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, kPagesSpec));
      }},
 };
 
 std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& error) {
-  std::vector<OptionSpec> specs = {{"-o", true}, {"--name", true}, {"--help", false}};
-  for (const StageOption& option : kStageOptions) specs.push_back({option.name, option.takesValue});
-  auto parsed = Arguments::Parse(args, specs, error);
+  auto parsed = Arguments::Parse(args, AllOptions(kRunSpec), error);
   if (!parsed) return std::nullopt;
-  if (parsed->Has("--help")) return RunPlan{*parsed, {}, {}, {}, {}, {}, {}, {}, {}};
   if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
     error = "one image folder and -o OUT_DIR are needed";
     return std::nullopt;
@@ -300,12 +243,8 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
   std::string error;
   auto plan = Plan(args, error);
   if (!plan) {
-    err << "tellix run: " << error << "\n" << kUsage << "(tellix run --help lists the options)\n";
+    WriteUsageError(kRunSpec, error, err);
     return 2;
-  }
-  if (plan->args.Has("--help")) {
-    out << kUsage << "\n" << kHelp;
-    return 0;
   }
   std::error_code code;
   fs::create_directories(plan->chains.parent_path().empty() ? "." : plan->chains.parent_path(),

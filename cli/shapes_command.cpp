@@ -3,6 +3,7 @@
 #include "analysis/group_means.h"
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/group_option.h"
 #include "formats/files/same_file.h"
 #include "plots/group_shapes_plot.h"
@@ -12,30 +13,23 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix shapes: ";
-constexpr const char* kUsage =
-    "usage: tellix shapes IN.nef -o OUT.(pdf|svg|png) [--groups PATTERN]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--groups", true},
-};
 
 }  // namespace
 
 int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kShapesSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one NEF file and -o OUT.pdf, .svg or .png are needed";
   const auto pattern = parsed && error.empty() ? GroupOption(*parsed, error) : std::nullopt;
   if (!parsed || !pattern) {
-    err << kName << error << "\n" << kUsage;
+    WriteUsageError(kShapesSpec, error, err);
     return 2;
   }
   const std::string& nef = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
   if (!PlotFormatOf(output)) {
-    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    WriteUsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
   }
   if (SameFile(output, nef)) {

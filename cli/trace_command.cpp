@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
@@ -25,28 +26,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage =
-    "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
-    "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
-    "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
-    "                    [--append] [--contact-sheet DIR] [--jobs N]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--channel", true},
-    {"--objects", true},
-    {"--threshold", true},
-    {"--open", true},
-    {"--close", true},
-    {"--min-size", true},
-    {"--scale", true},
-    {"--scale-size", true},
-    {"--scan", true},
-    {"--append", false},
-    {"--jobs", true},
-    {"--contact-sheet", true},
-};
 
 // The limits of the chain coder's spin edits.
 constexpr int kMaxOpenings = 10;
@@ -126,7 +105,7 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
 }
 
 std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().empty() || !parsed->Value("-o")) {
     error = "images or folders of images and -o OUT.chc are needed";
@@ -287,7 +266,7 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix trace: " << error << "\n" << kUsage;
+    WriteUsageError(kTraceSpec, error, err);
     return 2;
   }
   if (options->contactSheets) {
