@@ -25,6 +25,7 @@ std::optional<DiscriminantInputs> FromScores(const std::string& path, std::strin
   // The file holds as many scores as were asked for when it was written:
   // by default the effective components.
   inputs.proposedComponents = table->components;
+  inputs.components = table->components;
   return inputs;
 }
 
@@ -49,14 +50,7 @@ std::optional<DiscriminantInputs> FromNef(const std::string& nef, const std::str
   inputs.analysed = std::move(sample->analysed);
   inputs.correlation = !source->covariance;
   inputs.nested = true;
-  // The scores of the whole sample, refitted as the folds are (for a
-  // correlation result those of the standardised coefficients).
-  const auto fit = FitComponents(inputs.analysed, inputs.correlation);
-  if (!fit) {
-    error = nef + ": the PCA cannot be fitted on its objects";
-    return std::nullopt;
-  }
-  inputs.scores = ProjectRows(*fit, inputs.analysed, axes.size);
+  inputs.components = axes.size;
   inputs.proposedComponents = ProposedComponentCount(axes.eigenvalues);
   return inputs;
 }
@@ -68,6 +62,29 @@ std::optional<DiscriminantInputs> ReadDiscriminantInputs(const Arguments& args,
   const auto& files = args.positional();
   if (files.size() == 1) return FromScores(files[0], error);
   return FromNef(files[0], files[1], error);
+}
+
+void KeepObjects(DiscriminantInputs& inputs, const std::vector<int>& members) {
+  std::vector<std::string> names;
+  const bool nested = inputs.nested;
+  Eigen::MatrixXd& rows = nested ? inputs.analysed : inputs.scores;
+  Eigen::MatrixXd kept(static_cast<Eigen::Index>(members.size()), rows.cols());
+  for (std::size_t m = 0; m < members.size(); ++m) {
+    names.push_back(inputs.names[static_cast<std::size_t>(members[m])]);
+    kept.row(static_cast<Eigen::Index>(m)) = rows.row(members[m]);
+  }
+  inputs.names = std::move(names);
+  rows = std::move(kept);
+}
+
+bool FitSampleScores(DiscriminantInputs& inputs, std::string& error) {
+  const auto fit = FitComponents(inputs.analysed, inputs.correlation);
+  if (!fit) {
+    error = "the PCA cannot be fitted on the objects";
+    return false;
+  }
+  inputs.scores = ProjectRows(*fit, inputs.analysed, inputs.components);
+  return true;
 }
 
 }  // namespace tellix

@@ -17,6 +17,7 @@ struct DiscriminantInputs {
   std::vector<std::string> names;  // per object
   Eigen::MatrixXd scores;          // objects x the scores at hand
   int proposedComponents = 0;      // K when --pcs is not given
+  int components = 0;              // the scores at hand
   // From a NEF file only: its analysed coefficients and the method.
   bool nested = false;
   Eigen::MatrixXd analysed;
@@ -25,6 +26,15 @@ struct DiscriminantInputs {
 
 // From the command's positional arguments: one score file, or a NEF file
 // and a PCA result. Empty, with `error` set (naming the file), otherwise.
+// From a NEF file the scores are left to FitSampleScores.
 std::optional<DiscriminantInputs> ReadDiscriminantInputs(const Arguments& args, std::string& error);
+
+// Keeps the objects `members` (indices into the names), in that order.
+void KeepObjects(DiscriminantInputs& inputs, const std::vector<int>& members);
+
+// From a NEF file: the scores of a PCA refitted on the objects kept, as the
+// folds refit it (for a correlation result those of the standardised
+// coefficients). False, with `error` set, when it cannot be fitted.
+bool FitSampleScores(DiscriminantInputs& inputs, std::string& error);
 
 }  // namespace tellix

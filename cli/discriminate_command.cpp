@@ -29,7 +29,6 @@ constexpr const char* kDefaultGroupsHint =
 
 // The command's choices that do not depend on the files read.
 struct Choices {
-  GroupPattern pattern;
   std::optional<ValidationScheme> nested;  // empty: resubstitution-loo
   int repeats = 1;
   ManovaStatistic statistic = ManovaStatistic::Pillai;
@@ -40,9 +39,6 @@ struct Choices {
 
 std::optional<Choices> ReadChoices(const Arguments& args, std::string& error) {
   Choices c;
-  const auto pattern = GroupOption(args, error);
-  if (!pattern) return std::nullopt;
-  c.pattern = *pattern;
   const bool fromScores = args.positional().size() == 1;
   const std::string validate =
       args.Value("--validate").value_or(fromScores ? "resubstitution-loo" : "loo");
@@ -144,12 +140,27 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     WriteUsageError(kDiscriminateSpec, error, err);
     return 2;
   }
-  const auto inputs = ReadDiscriminantInputs(*parsed, error);
+  const Result<GroupSource> source = ChooseGroups(*parsed);
+  if (!source) return ReportGroupFailure(kDiscriminateSpec, source.status(), err);
+  auto inputs = ReadDiscriminantInputs(*parsed, error);
   if (!inputs) {
     err << kName << error << "\n";
     return 1;
   }
-  const int highest = static_cast<int>(inputs->scores.cols());
+  const auto sample = GroupSample(inputs->names, *source, error);
+  if (!sample) {
+    err << kName << inputs->title << ": " << error << "\n";
+    return 1;
+  }
+  WarnOfTableMismatch(kName, *sample, *source, inputs->title, err);
+  // The objects a table gives no group are left out of the analysis.
+  KeepObjects(*inputs, sample->members);
+  const ObjectGroups& groups = sample->groups;
+  if (inputs->nested && !FitSampleScores(*inputs, error)) {
+    err << kName << inputs->title << ": " << error << "\n";
+    return 1;
+  }
+  const int highest = inputs->components;
   const auto counts = ComponentCounts(*parsed, inputs->proposedComponents, highest, error);
   if (!counts) {
     err << kName << inputs->title << ": " << error << " (the " << (files == 1 ? "file" : "result")
@@ -157,15 +168,14 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     return 2;
   }
   const int k = counts->back();
-  const auto groups = AssignGroups(inputs->names, choices->pattern, error);
   const Eigen::MatrixXd data = inputs->scores.leftCols(k);
-  const auto result = groups ? Discriminate(data, *groups, error) : std::nullopt;
+  const auto result = Discriminate(data, groups, error);
   if (!result) {
     err << kName << inputs->title << ": " << error << "\n";
-    if (groups && groups->count() == 1 && !parsed->Has("--groups"))
+    if (groups.count() == 1 && !GroupsAsked(*parsed))
       err << kName << kDefaultGroupsHint << "\n";
-    else if (groups && !parsed->Has("--pcs") &&
-             !DiscriminantRefusal(static_cast<int>(data.rows()), 1, *groups))
+    else if (!parsed->Has("--pcs") &&
+             !DiscriminantRefusal(static_cast<int>(data.rows()), 1, groups))
       err << kName << "--pcs K analyses the first K scores only\n";
     return 1;
   }
@@ -184,16 +194,16 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   }
   std::optional<std::vector<NestedAccuracy>> nested;
   if (choices->nested) {
-    nested = ValidateNested(inputs->analysed, inputs->correlation, *groups, *counts, plan, error);
+    nested = ValidateNested(inputs->analysed, inputs->correlation, groups, *counts, plan, error);
     if (!nested) {
       err << kName << inputs->title << ": " << error << "\n";
       return 1;
     }
   }
-  const int smallest = *std::min_element(groups->sizes.begin(), groups->sizes.end());
+  const int smallest = *std::min_element(groups.sizes.begin(), groups.sizes.end());
   out << kName << inputs->title << "\n";
   if (parsed->Has("--pcs-range")) {
-    WriteAccuracyByComponents(out, plan, *nested, *groups);
+    WriteAccuracyByComponents(out, plan, *nested, groups);
     return 0;
   }
   if (k > MostComponentsForGroupSize(smallest))
@@ -209,31 +219,31 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     }
     if (!WriteTable(
             *csv, *parsed,
-            [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, *groups, shown); }, err))
+            [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, groups, shown); }, err))
       return 1;
   }
   const ManovaTest test =
-      TestManova(data, *groups, choices->statistic, choices->permutations, plan.seed);
+      TestManova(data, groups, choices->statistic, choices->permutations, plan.seed);
   std::vector<PairTest> pairs;
   if (choices->pairwise) {
-    pairs = TestPairs(data, *groups, choices->statistic, choices->permutations, plan.seed);
+    pairs = TestPairs(data, groups, choices->statistic, choices->permutations, plan.seed);
     if (const auto csv = parsed->Value("--pairwise-csv"))
       if (!WriteTable(
               *csv, *parsed,
-              [&](std::ostream& s) { WritePairwiseCsv(s, pairs, *groups, choices->statistic); },
+              [&](std::ostream& s) { WritePairwiseCsv(s, pairs, groups, choices->statistic); },
               err))
         return 1;
   }
 
-  WriteSampleLine(out, *groups, k);
+  WriteSampleLine(out, groups, k);
   if (nested)
-    WriteNestedClassification(out, plan, nested->back(), *groups);
+    WriteNestedClassification(out, plan, nested->back(), groups);
   else
-    WriteResubstitutionClassification(out, result->leaveOneOut, *groups);
+    WriteResubstitutionClassification(out, result->leaveOneOut, groups);
   WriteDiscriminantAxes(out, *result);
   WriteManova(out, test, plan.seed);
   if (choices->pairwise)
-    WritePairwiseTable(out, pairs, *groups, choices->statistic, choices->permutations, plan.seed);
+    WritePairwiseTable(out, pairs, groups, choices->statistic, choices->permutations, plan.seed);
   return 0;
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 const OptionSpec kOptions[] = {
     kGroupsOption,
+    kTableOption,
+    kFactorOption,
     {"--validate", true, "loo|kfold|resubstitution-loo",
      "how to validate; loo and kfold refit the PCA on each fold",
      "loo from a NEF file, resubstitution-loo from a score file"},

@@ -122,13 +122,6 @@ void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& tab
   job.renamed = AppendNefRecord(job.nefText, job.record.name, table);
 }
 
-struct ConversionCounts {
-  long long records = 0;
-  long long written = 0;
-  long long skipped = 0;
-  bool readFailed = false;  // the chain code file failed to read: nothing is replaced
-};
-
 // Writes the converted records of a batch in order and reports each that
 // failed; false when the run ends at one of them.
 bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, std::ostream& nef,
@@ -219,6 +212,12 @@ bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream&
 }  // namespace
 
 int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  ConversionCounts counts;
+  return RunEfa(args, out, err, counts);
+}
+
+int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           ConversionCounts& counts) {
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
@@ -242,12 +241,13 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
-  const ConversionCounts counts = ConvertObjects(input, *options, nef.stream(), err);
+  counts = ConvertObjects(input, *options, nef.stream(), err);
   if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;
   }
+  counts.complete = true;
   out << "tellix efa: " << Counted(counts.written, "object") << " of " << inputName << " -> "
       << outputName << " (" << Counted(options->harmonics, "harmonic") << ", "
       << (options->method == NormMethod::FirstHarmonic ? "first harmonic" : "longest radius")

@@ -43,16 +43,14 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   const auto parsed = Arguments::Parse(args, AllOptions(kMorphospaceSpec), error);
   if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
     error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
-  std::optional<GroupPattern> pattern;
   std::optional<GroupRegion> region;
-  if (parsed && error.empty()) {
-    pattern = GroupOption(*parsed, error);
-    if (pattern) region = RegionOption(*parsed, error);
-  }
-  if (!parsed || !pattern || !region) {
+  if (parsed && error.empty()) region = RegionOption(*parsed, error);
+  if (!parsed || !region) {
     WriteUsageError(kMorphospaceSpec, error, err);
     return 2;
   }
+  const Result<GroupSource> choice = ChooseGroups(*parsed);
+  if (!choice) return ReportGroupFailure(kMorphospaceSpec, choice.status(), err);
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
@@ -89,12 +87,17 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     return 1;
   }
   // Groups by the default rule colour the plot only when they tell objects
-  // apart; a pattern that was asked for must find a group in every name.
-  std::optional<ObjectGroups> groups = AssignGroups(scores->names, *pattern, error);
-  if (!groups && parsed->Has("--groups")) {
+  // apart; a pattern that was asked for must find a group in every name. The
+  // objects a table gives no group are left out.
+  const std::optional<SampleGroups> sample = GroupSample(scores->names, *choice, error);
+  if (!sample && GroupsAsked(*parsed)) {
     err << kName << scorePath << ": " << error << "\n";
     return 1;
   }
+  if (sample) WarnOfTableMismatch(kName, *sample, *choice, scorePath, err);
+  std::vector<int> shown(static_cast<std::size_t>(scores->objects()));
+  std::iota(shown.begin(), shown.end(), 0);
+  if (sample && !sample->complete()) shown = sample->members;
   if (!result->covariance)
     err << kName << "note: " << resultPath << " " << kMorphospaceCorrelationNote << "\n";
 
@@ -106,9 +109,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   Morphospace plot;
   plot.xTitle = AxisTitle(result->axes, pcs->first);
   plot.yTitle = AxisTitle(result->axes, pcs->second);
-  for (int i = 0; i < scores->objects(); ++i)
+  for (const int i : shown)
     plot.points.push_back({scores->Score(i, pcs->first - 1), scores->Score(i, pcs->second - 1)});
-  if (groups && groups->count() > 1) plot.groups = &*groups;
+  if (sample && sample->groups.count() > 1) plot.groups = &sample->groups;
   plot.region = *region;
   if (withoutOutlines.empty())
     plot.shapeAt = [&](double x, double y) {
@@ -120,9 +123,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << output << ": " << *failure << "\n";
     return 1;
   }
-  out << kName << scores->objects() << " objects of " << scorePath << " on PC" << pcs->first
+  out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first
       << " and PC" << pcs->second << " of " << resultPath;
-  if (plot.groups) out << ", " << groups->count() << " groups";
+  if (plot.groups) out << ", " << plot.groups->count() << " groups";
   out << " -> " << output << "\n";
   return 0;
 }

@@ -8,6 +8,8 @@ const OptionSpec kOptions[] = {
     {"-o", true, "OUT.pdf|OUT.svg|OUT.png", "the plot to write", "", "pdf|svg|png"},
     {"--pcs", true, "I,J", "the two components on the axes", "1,2"},
     kGroupsOption,
+    kTableOption,
+    kFactorOption,
     {"--regions", true, "hull|ellipse|none", "what marks each group's region", "hull"},
 };
 

@@ -1,13 +1,12 @@
 #include "cli/run_command.h"
 
-#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/command_table.h"
 #include "cli/component_option.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
@@ -16,8 +15,6 @@
 #include "cli/report_command.h"
 #include "cli/scores_command.h"
 #include "cli/trace_command.h"
-#include "formats/chain_record.h"
-#include "formats/nef_file.h"
 #include "formats/textio/number_format.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
@@ -26,8 +23,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
 
 // What the run works on and the files it writes.
 struct RunPlan {
@@ -68,45 +63,70 @@ std::vector<std::string> Join(std::vector<std::string> head, std::vector<std::st
   return head;
 }
 
-// One stage: its command and its arguments. Trace and efa report a failed
-// image or an outline they cannot convert, skip it, and exit with 1 once
-// their file is complete, which their summary line then says; the run goes
-// on with what is left.
+// What the stages told the run, for its summary.
+struct RunCounts {
+  TraceCounts trace;
+  ConversionCounts conversion;
+  int components = 0;
+  double cumulative = 0;  // percent of the total variance
+};
+
+using StageCommand = int (*)(std::span<const std::string> args, std::ostream& out,
+                             std::ostream& err, RunCounts& counts);
+
+// One stage: its command and its arguments.
 struct Stage {
   const char* name;
-  Command command;
-  bool skipsFailures;
+  StageCommand command;
   std::vector<std::string> (*arguments)(const RunPlan&);
 };
 
+// A stage whose command tells the run nothing but its status.
+template <CommandFunction command>
+int Plain(std::span<const std::string> args, std::ostream& out, std::ostream& err, RunCounts&) {
+  return command(args, out, err);
+}
+
+// Trace and efa report a failed image or an outline they cannot convert,
+// skip it, and exit with 1 once their file is complete; the run goes on
+// with what is left.
+template <typename Counts,
+          int (*command)(std::span<const std::string>, std::ostream&, std::ostream&, Counts&),
+          Counts RunCounts::*counts>
+int Skipping(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             RunCounts& run) {
+  const int status = command(args, out, err, run.*counts);
+  return status == 1 && (run.*counts).complete ? 0 : status;
+}
+
 const Stage kStages[] = {
-    {"trace", RunTrace, true,
+    {"trace", Skipping<TraceCounts, RunTrace, &RunCounts::trace>,
      [](const RunPlan& p) {
        return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, kTraceSpec));
      }},
-    {"efa", RunEfa, true,
+    {"efa", Skipping<ConversionCounts, RunEfa, &RunCounts::conversion>,
      [](const RunPlan& p) {
        return Join({p.chains.string(), "-o", p.descriptors.string(), "--keep-going"},
                    Forwarded(p, kEfaSpec));
      }},
-    {"pca", RunPca, false,
+    {"pca", Plain<RunPca>,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, kPcaSpec));
      }},
-    {"scores", RunScores, false,
+    {"scores", Plain<RunScores>,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), p.result.string(), "-o", p.scores.string()},
                    Forwarded(p, kScoresSpec));
      }},
-    {"contours", RunContours, false,
+    {"contours", Plain<RunContours>,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, kContoursSpec));
      }},
-    {"report", RunReport, false,
+    {"report", Plain<RunReport>,
      [](const RunPlan& p) {
        return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, kReportSpec));
      }},
-    {"pages", RunPages, false,
+    {"pages", Plain<RunPages>,
      [](const RunPlan& p) {
        return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, kPagesSpec));
      }},
@@ -142,56 +162,20 @@ std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& erro
                  Output(out, name, ".pdf")};
 }
 
-// The number of records a chain code or NEF file holds (0 when it is missing).
-long long ChainCount(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  TextReader reader(in);
-  ChainRecord record;
-  long long count = 0;
-  for (ChainReadResult r;
-       (r = ReadChainRecord(reader, record, INT_MAX - 1)) != ChainReadResult::EndOfData;) {
-    if (r != ChainReadResult::RecordRead && r != ChainReadResult::EmptyChain) break;
-    ++count;
-  }
-  return count;
-}
-
-long long NefCount(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  TextReader reader(in);
-  const NefHeader header = ReadNefHeader(reader);
-  NefRecord record;
-  long long count = 0;
-  while (ReadNefRecord(reader, header.harmonics.value_or(kDefaultNefHarmonics),
-                       NefNumberRule::ScanLf, record) == NefReadResult::RecordRead)
-    ++count;
-  return count;
-}
-
-// What the run learnt along the way, for its summary.
-struct RunCounts {
-  std::string traceSummary;
-  long long objects = 0, converted = 0;
-  int components = 0;
-  double cumulative = 0;  // percent of the total variance
-};
-
 // After a stage: whether the run can go on, with the reason when it cannot.
 bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts,
                 std::string& why) {
   if (stage == "trace") {
-    counts.objects = ChainCount(plan.chains);
-    if (counts.objects == 0) {
+    if (counts.trace.objects == 0) {
       why = "no object was traced in " + plan.images.string() +
             " (no image there, every image failed, or none held an object); there is nothing "
             "to analyse";
       return false;
     }
   } else if (stage == "efa") {
-    counts.converted = NefCount(plan.descriptors);
-    if (counts.converted < 2) {
-      why = std::to_string(counts.converted) +
-            (counts.converted == 1 ? " object was" : " objects were") +
+    const long long converted = counts.conversion.written;
+    if (converted < 2) {
+      why = std::to_string(converted) + (converted == 1 ? " object was" : " objects were") +
             " converted; an analysis needs at least 2";
       return false;
     }
@@ -214,17 +198,9 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
   return true;
 }
 
-// The counts of the trace summary line: "N images, ..., F failed".
-std::string ImagesLine(const std::string& summary) {
-  const auto from = summary.find(": ");
-  const auto to = summary.find(" ->");
-  if (from == std::string::npos || to == std::string::npos || to < from) return summary;
-  return summary.substr(from + 2, to - from - 2);
-}
-
 void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
-  out << "tellix run: " << ImagesLine(counts.traceSummary) << "\n";
-  out << "tellix run: " << counts.converted << " objects analysed, " << counts.components
+  out << "tellix run: " << TraceCountsText(counts.trace) << "\n";
+  out << "tellix run: " << counts.conversion.written << " objects analysed, " << counts.components
       << (counts.components == 1 ? " component" : " components") << " kept, "
       << FormatFixed(counts.cumulative, 0, 1) << "% of the variance\n";
   out << "tellix run: wrote\n";
@@ -255,11 +231,9 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   RunCounts counts;
   for (const Stage& stage : kStages) {
-    std::ostringstream summary;
-    const int status = stage.command(stage.arguments(*plan), summary, err);
-    if (std::string_view(stage.name) == "trace") counts.traceSummary = summary.str();
-    const bool skipped = status == 1 && stage.skipsFailures && !summary.str().empty();
-    if (status != 0 && !skipped) {
+    std::ostringstream summary;  // the run's own summary takes the place of the stages'
+    const int status = stage.command(stage.arguments(*plan), summary, err, counts);
+    if (status != 0) {
       err << "tellix run: the " << stage.name << " stage failed; the run stops\n";
       return status == 2 ? 2 : 1;
     }

@@ -108,6 +108,60 @@ TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
   EXPECT_EQ(out_.str(), first);
 }
 
+TEST_F(ShapeCommands, ASpecimenTableGivesTheGroupsAndSaysWhatItLacks) {
+  const auto [result, scores] = Analysed(GroupedNef("table.nef", 12, 0.3, 1));
+  // Groups by a table column that is not the names' prefix: sites 1 and 2
+  // take every second object of ovate and of thin alike; lobed_13 is
+  // missing, and one row names no object.
+  std::string table = "name,\"collector, first\",site\r\n";
+  for (int k = 1; k <= 36; ++k) {
+    const std::string group = k <= 12 ? "ovate" : k <= 24 ? "lobed" : "thin";
+    if (k == 13) continue;
+    table += "\"" + group + "_" + std::to_string(k) + "\",\"Ann \"\"A\"\"\"," + group + "\r\n";
+  }
+  table += "gone_99,Ann,ovate\r\n";
+  const fs::path csv = WriteFile("spécimens.csv", table);
+  ASSERT_EQ(Run(RunDiscriminate,
+                {scores.string(), "--table", csv.string(), "--factor", "site", "--pcs", "3"}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("35 objects in 3 groups, on the scores PC1 to PC3: ovate 12, lobed "
+                            "11, thin 12\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(err_.str(), "tellix discriminate: warning: 1 object of " + scores.string() +
+                            " has no site in " + csv.string() +
+                            " and is left out: lobed_13\n"
+                            "tellix discriminate: warning: 1 row of " +
+                            csv.string() + " names no object of " + scores.string() +
+                            ": gone_99\n");
+  // The shapes and the morphospace take the same table.
+  const fs::path plot = Path("shapes.svg");
+  ASSERT_EQ(Run(RunShapes, {Path("table.nef").string(), "-o", plot.string(), "--table",
+                            csv.string(), "--factor", "site"}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("the mean outlines of 3 groups"), std::string::npos) << out_.str();
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", Path("m.svg").string(),
+                                 "--table", csv.string(), "--factor", "site"}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("35 objects of"), std::string::npos) << out_.str();
+
+  // The two sources do not mix; a factor needs its table; a duplicate is named.
+  EXPECT_EQ(Run(RunDiscriminate, {scores.string(), "--table", csv.string(), "--groups", "x"}), 2);
+  EXPECT_EQ(err_.str().rfind("tellix discriminate: --groups and --table are two sources of "
+                             "groups; give one\n",
+                             0),
+            0u)
+      << err_.str();
+  EXPECT_EQ(Run(RunShapes, {Path("table.nef").string(), "-o", plot.string(), "--factor", "x"}), 2);
+  WriteFile("twice.csv", "name,site\r\na_1,x\r\na_1,y\r\n");
+  EXPECT_EQ(Run(RunDiscriminate, {scores.string(), "--table", Path("twice.csv").string()}), 1);
+  EXPECT_EQ(err_.str(), "tellix discriminate: " + Path("twice.csv").string() +
+                            ": line 3: the name a_1 is given twice (first on line 2)\n");
+}
+
 TEST_F(ShapeCommands, GroupsOfOnePopulationAreNotToldApart) {
   const auto [result, scores] = Analysed(GroupedNef("same.nef", 12, 0, 12));
   ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--pcs", "4"}), 0) << err_.str();

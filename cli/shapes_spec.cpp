@@ -7,6 +7,8 @@ namespace {
 const OptionSpec kOptions[] = {
     {"-o", true, "OUT.pdf|OUT.svg|OUT.png", "the picture to write", "", "pdf|svg|png"},
     kGroupsOption,
+    kTableOption,
+    kFactorOption,
 };
 
 }  // namespace

@@ -219,11 +219,6 @@ TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOption
   return traced;
 }
 
-struct TraceCounts {
-  long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
-  long long sheetsFailed = 0;
-};
-
 // What the user must hear of one image besides its records.
 void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
   const std::string prefix = "tellix trace: " + image + ": ";
@@ -262,7 +257,24 @@ bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput&
 
 }  // namespace
 
+std::string TraceCountsText(const TraceCounts& counts) {
+  std::string text = std::to_string(counts.images) + " images, " + std::to_string(counts.objects) +
+                     " objects written, " + std::to_string(counts.scales) +
+                     " scale objects found, " + std::to_string(counts.failed) + " failed";
+  if (counts.empty) text += ", " + std::to_string(counts.empty) + " without objects";
+  if (counts.partly)
+    text += ", " + std::to_string(counts.partly) + " traced round part of the object only";
+  return text;
+}
+
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return RunTrace(args, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
@@ -288,7 +300,6 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  TraceCounts counts;
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -317,11 +328,8 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
     return 1;
   }
-  out << "tellix trace: " << counts.images << " images, " << counts.objects << " objects written, "
-      << counts.scales << " scale objects found, " << counts.failed << " failed";
-  if (counts.empty) out << ", " << counts.empty << " without objects";
-  if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
-  out << " -> " << outputName;
+  counts.complete = true;
+  out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   return counts.failed || counts.sheetsFailed ? 1 : 0;

@@ -12,6 +12,12 @@ bool BeginsLikeFormula(std::string_view text) {
 
 }  // namespace
 
+std::string_view CsvTextOf(std::string_view field) {
+  if (field.size() > 1 && field.front() == '\'' && BeginsLikeFormula(field.substr(1)))
+    field.remove_prefix(1);
+  return field;
+}
+
 void CsvRow::Separate() {
   if (!empty_) line_ += ',';
   empty_ = false;

@@ -15,6 +15,10 @@
 
 namespace tellix {
 
+// The data text of a field that Text wrote: without the apostrophe it put
+// before a text that begins like a formula.
+std::string_view CsvTextOf(std::string_view field);
+
 class CsvRow {
  public:
   // A column name the suite chooses ("name", "PC1"), written as it is; it
