@@ -20,6 +20,7 @@
 #include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_trace.h"
+#include "tracing/memory_route.h"
 #include "ui/command_application.h"
 
 namespace tellix {
@@ -267,13 +268,11 @@ std::string TraceCountsText(const TraceCounts& counts) {
   return text;
 }
 
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  TraceCounts counts;
-  return RunTrace(args, out, err, counts);
-}
+namespace {
 
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-             TraceCounts& counts) {
+// The command over either route.
+int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
+          std::ostream& err, TraceCounts& counts) {
   counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
@@ -308,7 +307,11 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         options->images.size(), options->jobs,
         [&]() -> std::function<TracedImage(std::size_t)> {
           // Each thread has its own route (and its work files).
-          auto route = std::make_shared<FileRoute>();
+          std::shared_ptr<TraceRoute> route;
+          if (throughFiles)
+            route = std::make_shared<FileRoute>();
+          else
+            route = std::make_shared<MemoryRoute>();
           return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
@@ -333,6 +336,23 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   return counts.failed || counts.sheetsFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, true, out, err, counts);
 }
 
 }  // namespace tellix

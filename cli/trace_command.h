@@ -36,4 +36,8 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              TraceCounts& counts);
 
+// The same with the main window's steps on work files in place of the steps
+// in memory, for the tests that hold the two to the same output.
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
 }  // namespace tellix

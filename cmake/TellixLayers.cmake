@@ -23,7 +23,7 @@ set(TELLIX_LAYERS
   "viewers|formats ui/panel_mapping.h|formats ui"
   "imaging|formats|"
   "bitmaps|formats imaging|"
-  "tracing|formats imaging/pixolen.h bitmaps/rastola.h|formats imaging/pixolen.h bitmaps/rastola.h ui"
+  "tracing|formats imaging bitmaps|formats imaging/pixolen.h bitmaps/rastola.h ui"
   "pca|formats|formats scores contours ui"
   "scores|formats pca|"
   "contours|formats pca|"
