@@ -1,4 +1,4 @@
-#include "pca/nef_inspection.h"
+#include "tavoro/nef_inspection.h"
 
 #include <fstream>
 

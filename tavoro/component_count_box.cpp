@@ -1,4 +1,4 @@
-#include "pca/component_count_box.h"
+#include "tavoro/component_count_box.h"
 
 namespace tellix::tavoro {
 namespace {

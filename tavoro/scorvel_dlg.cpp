@@ -1,10 +1,10 @@
-#include "pca/scorvel_dlg.h"
+#include "tavoro/scorvel_dlg.h"
 
 #include <QStyle>
 
-#include "pca/caption_fit.h"
-#include "pca/component_count_box.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/caption_fit.h"
+#include "tavoro/component_count_box.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
 #include "ui/window_font.h"

@@ -1,11 +1,11 @@
-#include "pca/file_names.h"
+#include "tavoro/file_names.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "formats/files/same_file.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/tavoro_texts.h"
 
 namespace tellix::tavoro {
 

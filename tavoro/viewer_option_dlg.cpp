@@ -1,9 +1,9 @@
-#include "pca/viewer_option_dlg.h"
+#include "tavoro/viewer_option_dlg.h"
 
 #include <QStyle>
 
-#include "pca/caption_fit.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/caption_fit.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"

@@ -1,4 +1,4 @@
-#include "pca/tavoro_inf_form.h"
+#include "tavoro/tavoro_inf_form.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,9 +6,9 @@
 #include <QHeaderView>
 #include <QStyle>
 
-#include "pca/file_names.h"
-#include "pca/report_dlg.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/file_names.h"
+#include "tavoro/report_dlg.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"

@@ -1,4 +1,4 @@
-#include "pca/main_form.h"
+#include "tavoro/main_form.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "pca/about_box.h"
-#include "pca/command_enabling.h"
-#include "pca/file_names.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/about_box.h"
+#include "tavoro/command_enabling.h"
+#include "tavoro/file_names.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/start_program.h"

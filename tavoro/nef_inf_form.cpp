@@ -1,9 +1,9 @@
-#include "pca/nef_inf_form.h"
+#include "tavoro/nef_inf_form.h"
 
 #include <QCloseEvent>
 
-#include "pca/nef_inspection.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/nef_inspection.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"

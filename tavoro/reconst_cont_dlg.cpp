@@ -1,7 +1,7 @@
-#include "pca/reconst_cont_dlg.h"
+#include "tavoro/reconst_cont_dlg.h"
 
-#include "pca/caption_fit.h"
-#include "pca/component_count_box.h"
+#include "tavoro/caption_fit.h"
+#include "tavoro/component_count_box.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 

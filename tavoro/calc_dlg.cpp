@@ -1,4 +1,4 @@
-#include "pca/calc_dlg.h"
+#include "tavoro/calc_dlg.h"
 
 #include <QApplication>
 #include <QFrame>

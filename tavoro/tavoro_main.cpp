@@ -2,8 +2,8 @@
 // display and report of its result, scores and contours.
 #include <QApplication>
 
-#include "pca/main_form.h"
-#include "pca/tavoro_texts.h"
+#include "tavoro/main_form.h"
+#include "tavoro/tavoro_texts.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 

@@ -13,8 +13,8 @@
 #include <QMainWindow>
 #include <QToolButton>
 
-#include "pca/nef_inf_form.h"
-#include "pca/tavoro_inf_form.h"
+#include "tavoro/nef_inf_form.h"
+#include "tavoro/tavoro_inf_form.h"
 
 namespace tellix::tavoro {
 

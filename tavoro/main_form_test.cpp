@@ -1,7 +1,7 @@
 // Tavoro's windows driven as a user would, headless: dialogs answered by
 // the scripted double, modal dialogs filled by a runner, program starts
 // recorded; every file is made and read back by the suite's own units.
-#include "pca/main_form.h"
+#include "tavoro/main_form.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -16,16 +16,16 @@
 
 #include "cli/efa_command.h"
 #include "cli/report_command.h"
-#include "pca/about_box.h"
-#include "pca/calc_dlg.h"
-#include "pca/caption_fit.h"
+#include "tavoro/about_box.h"
+#include "tavoro/calc_dlg.h"
+#include "tavoro/caption_fit.h"
 #include "pca/principal_axes.h"
-#include "pca/reconst_cont_dlg.h"
-#include "pca/report_dlg.h"
-#include "pca/scorvel_dlg.h"
-#include "pca/tavoro_dlg.h"
+#include "tavoro/reconst_cont_dlg.h"
+#include "tavoro/report_dlg.h"
+#include "tavoro/scorvel_dlg.h"
+#include "tavoro/tavoro_dlg.h"
 #include "pca/test_displays.h"
-#include "pca/viewer_option_dlg.h"
+#include "tavoro/viewer_option_dlg.h"
 #include "printing/pcc_reader.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"

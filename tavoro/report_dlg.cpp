@@ -1,6 +1,6 @@
-#include "pca/report_dlg.h"
+#include "tavoro/report_dlg.h"
 
-#include "pca/caption_fit.h"
+#include "tavoro/caption_fit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 

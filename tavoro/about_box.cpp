@@ -1,9 +1,9 @@
-#include "pca/about_box.h"
+#include "tavoro/about_box.h"
 
 #include <QApplication>
 #include <QStyle>
 
-#include "pca/tavoro_texts.h"
+#include "tavoro/tavoro_texts.h"
 
 namespace tellix::tavoro {
 

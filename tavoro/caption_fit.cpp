@@ -1,4 +1,4 @@
-#include "pca/caption_fit.h"
+#include "tavoro/caption_fit.h"
 
 #include "ui/qt_dialogs.h"
 
