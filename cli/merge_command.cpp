@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_limits.h"
@@ -17,10 +18,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage = "usage: tellix merge IN... -o OUT   (.chc or .nef files)\n";
-
-const OptionSpec kOptions[] = {{"-o", true}};
 
 enum class FileKind { Chain, Nef };
 
@@ -114,7 +111,7 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
 
 int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kMergeSpec), error);
   if (parsed && (parsed->positional().empty() || !parsed->Value("-o")))
     error = "one or more .chc or .nef files and -o OUT are needed";
   std::optional<FileKind> kind;
@@ -124,7 +121,7 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
       if (!kind || KindOf(input) != kind) error = "the files must all be .chc or all .nef files";
   }
   if (!parsed || !error.empty()) {
-    err << "tellix merge: " << error << "\n" << kUsage;
+    WriteUsageError(kMergeSpec, error, err);
     return 2;
   }
   const std::vector<std::string>& inputs = parsed->positional();

@@ -7,7 +7,9 @@
 
 #include "printing/main_form.h"
 #include "printing/page_output.h"
+#include "printing/preview_zoom.h"
 #include "printing/program_identity.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -21,6 +23,7 @@ constexpr int kToolButtonSize = 33;
 constexpr int kPageListWidth = 97;
 constexpr int kPageCaptionPixels = 19;
 constexpr int kStatusPanelWidths[] = {100, 50};
+constexpr int kRefitDelayMs = 60;
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint) {
   auto* button = Named(new QToolButton(parent), name);
@@ -30,10 +33,6 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QIcon& icon, co
   button->setFixedHeight(kToolButtonSize);
   button->setMinimumWidth(kToolButtonSize);
   return button;
-}
-
-QIcon ThemeIcon(const char* name, const QStyle& style, QStyle::StandardPixmap fallback) {
-  return QIcon::fromTheme(QString::fromLatin1(name), style.standardIcon(fallback));
 }
 
 std::unique_ptr<QPrinter> LayoutPrinter() {
@@ -64,6 +63,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), printer_(LayoutPrin
   Image1 = Named(new QLabel, "Image1");
   Image1->hide();
   ScrollBox1->setWidget(Image1);
+  ScrollBox1->viewport()->installEventFilter(this);
+  refit_ = new QTimer(this);
+  refit_->setSingleShot(true);
+  refit_->setInterval(kRefitDelayMs);
+  connect(refit_, &QTimer::timeout, this, [this] {
+    if (fileLoaded_ && pageCount_ > 0) PageRedraw();
+  });
   column->addWidget(ScrollBox1, 1);
   setCentralWidget(client);
 
@@ -102,25 +108,14 @@ void TMainForm::CreateToolBar(QWidget* client) {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 4, 4, 4);
   row->setSpacing(2);
-  const QStyle& s = *style();
-  btFileOpen = ToolButton(bar, "btFileOpen",
-                          ThemeIcon("document-open", s, QStyle::SP_DialogOpenButton), "Open File");
-  btFileClose =
-      ToolButton(bar, "btFileClose", ThemeIcon("document-close", s, QStyle::SP_DialogCloseButton),
-                 "Close File");
-  btSaveAs =
-      ToolButton(bar, "btSaveAs", ThemeIcon("document-save-as", s, QStyle::SP_DialogSaveButton),
-                 "Save Image As...");
-  btPrint =
-      ToolButton(bar, "btPrint", ThemeIcon("document-print", s, QStyle::SP_ComputerIcon), "Print");
-  btPrintSetup = ToolButton(bar, "btPrintSetup",
-                            ThemeIcon("document-properties", s, QStyle::SP_FileDialogDetailedView),
-                            "Print Setup");
-  btDrawOptionBox = ToolButton(bar, "btDrawOptionBox",
-                               ThemeIcon("preferences-other", s, QStyle::SP_FileDialogInfoView),
-                               "Show Draw Option Box");
-  btRedraw = ToolButton(bar, "btRedraw", ThemeIcon("view-refresh", s, QStyle::SP_BrowserReload),
-                        "Redraw Pages");
+  btFileOpen = ToolButton(bar, "btFileOpen", SuiteIconOf(SuiteIcon::Open), "Open File");
+  btFileClose = ToolButton(bar, "btFileClose", SuiteIconOf(SuiteIcon::Close), "Close File");
+  btSaveAs = ToolButton(bar, "btSaveAs", SuiteIconOf(SuiteIcon::Save), "Save Image As...");
+  btPrint = ToolButton(bar, "btPrint", SuiteIconOf(SuiteIcon::Print), "Print");
+  btPrintSetup = ToolButton(bar, "btPrintSetup", SuiteIconOf(SuiteIcon::PrintSetup), "Print Setup");
+  btDrawOptionBox =
+      ToolButton(bar, "btDrawOptionBox", SuiteIconOf(SuiteIcon::Options), "Show Draw Option Box");
+  btRedraw = ToolButton(bar, "btRedraw", SuiteIconOf(SuiteIcon::Redraw), "Redraw Pages");
   btRedraw->setText(QStringLiteral("Redraw"));
   btRedraw->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   for (QToolButton* button :
@@ -153,13 +148,17 @@ void TMainForm::CreatePageBar(QWidget* client) {
   lbFileName = Named(new QLabel(Panel1), "lbFileName");
   cobPageNum = Named(new QComboBox(Panel1), "cobPageNum");
   cobPageNum->setFixedWidth(kPageListWidth);
-  const QStyle& s = *style();
   btPreviousPage =
-      ToolButton(Panel1, "btPreviousPage", s.standardIcon(QStyle::SP_ArrowLeft), "Previouw Page");
-  btNextPage = ToolButton(Panel1, "btNextPage", s.standardIcon(QStyle::SP_ArrowRight), "Next Page");
+      ToolButton(Panel1, "btPreviousPage", SuiteIconOf(SuiteIcon::Previous), "Previouw Page");
+  btNextPage = ToolButton(Panel1, "btNextPage", SuiteIconOf(SuiteIcon::Next), "Next Page");
   row->addWidget(lbPrinNum);
   row->addWidget(lbFileName);
   row->addStretch(1);
+  cobZoom = Named(new QComboBox(Panel1), "cobZoom");
+  cobZoom->addItems(PreviewZoomItems());
+  cobZoom->setCurrentIndex(DefaultPreviewZoom());
+  cobZoom->setToolTip(QStringLiteral("Zoom (Ctrl with the mouse wheel)"));
+  row->addWidget(cobZoom);
   row->addWidget(cobPageNum);
   row->addWidget(btPreviousPage);
   row->addWidget(btNextPage);
@@ -167,6 +166,7 @@ void TMainForm::CreatePageBar(QWidget* client) {
 
   // Only a pick by the user changes the page; selecting from the program does not.
   connect(cobPageNum, &QComboBox::activated, this, &TMainForm::cobPageNumChange);
+  connect(cobZoom, &QComboBox::activated, this, &TMainForm::cobZoomChange);
   connect(btPreviousPage, &QToolButton::clicked, this, &TMainForm::btPreviousPageClick);
   connect(btNextPage, &QToolButton::clicked, this, &TMainForm::btNextPageClick);
 }
