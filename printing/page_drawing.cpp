@@ -32,8 +32,8 @@ class PageDrawer {
         target_(target),
         g_(target.geometry),
         half_(CellHalfSizes(settings, target.geometry, target.width, target.height)),
-        prinFont_(TargetLabelFont(target.rules, fonts.prinNumber)),
-        kindFont_(TargetLabelFont(target.rules, fonts.contourExplanation)) {}
+        prinFont_(TargetLabelFont(target.rules, fonts.prinNumber, target.zoom)),
+        kindFont_(TargetLabelFont(target.rules, fonts.contourExplanation, target.zoom)) {}
 
   bool Row() const { return settings_.arrangement == Arrangement::Row; }
 
@@ -67,7 +67,7 @@ class PageDrawer {
  private:
   double Scale() const { return kContourScale * half_.hw; }
   double PenWidth(int width) const {
-    return TargetPenWidth(target_.rules, width, painter_.device()->logicalDpiX());
+    return TargetPenWidth(target_.rules, width, painter_.device()->logicalDpiX(), target_.zoom);
   }
 
   QPainter& painter_;

@@ -17,14 +17,15 @@ enum class DrawTarget { Preview, Paper };
 inline constexpr double kPenPixelsPerInch = 300.0;
 
 // The pen width, in target pixels, for a width setting: on the preview half
-// of it, rounded half to even (0 draws one pixel); on paper the setting's
-// physical width at the device's `dotsPerInch`.
-double TargetPenWidth(DrawTarget target, int width, int dotsPerInch);
+// of it times the preview's `zoom` (1 for the 400-pixel preview), rounded
+// half to even (0 draws one pixel); on paper the setting's physical width at
+// the device's `dotsPerInch`.
+double TargetPenWidth(DrawTarget target, int width, int dotsPerInch, double zoom);
 
 // The chosen label font as the target uses it: on the preview its pixel
-// height halved and rounded; on paper its size in points, so the device's
-// resolution decides the pixels. A font given in pixels counts 96 per inch.
-QFont TargetLabelFont(DrawTarget target, const QFont& chosen);
+// height halved, times the preview's `zoom`, and rounded; on paper its size in points, so the
+// device's resolution decides the pixels. A font given in pixels counts 96 per inch.
+QFont TargetLabelFont(DrawTarget target, const QFont& chosen, double zoom);
 
 // "-2StD", "Mean", "+2StD" on the preview; "-2S.D.", "Mean", "+2S.D." on paper.
 QString KindLabel(DrawTarget target, ContourKind kind);
