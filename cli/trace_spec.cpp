@@ -25,7 +25,7 @@ const OptionSpec kOptions[] = {
      "also the images of every subfolder, each record's group its folder in OUT.groups.csv",
      "the folder's own images"},
     {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
-    {"--jobs", true, "N", "images traced at once", "every core"},
+    {"--jobs", true, "N", "images traced at once", "every core it may run on"},
     {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},
 };
 
