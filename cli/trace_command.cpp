@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "analysis/specimen_table.h"
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
 #include "cli/command_specs.h"
@@ -14,7 +15,6 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/sample_scale.h"
-#include "analysis/specimen_table.h"
 #include "formats/chain_record.h"
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
@@ -98,8 +98,9 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   TraceOptions options;
   options.recursive = parsed->Has("--recursive");
   if (options.recursive && parsed->Has("--append")) {
-    error = "--recursive writes the groups table of the records it writes, and does not go with "
-            "--append";
+    error =
+        "--recursive writes the groups table of the records it writes, and does not go with "
+        "--append";
     return std::nullopt;
   }
   auto listed = ListImages(parsed->positional(), options.recursive);
