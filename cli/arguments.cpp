@@ -1,30 +1,12 @@
 #include "cli/arguments.h"
 
 #include <charconv>
-#include <filesystem>
 
+#include "cli/image_listing.h"
 #include "formats/textio/number_format.h"
 #include "formats/textio/number_parse.h"
-#include "tracing/image_extensions.h"
 
 namespace tellix {
-namespace {
-
-namespace fs = std::filesystem;
-
-// An input file, or of a folder the images, which are what the commands
-// that take a folder read from it.
-void Protect(const fs::path& input, ProtectedInputs& inputs) {
-  std::error_code error;
-  if (!fs::is_directory(input, error)) {
-    inputs.Add(input);
-    return;
-  }
-  for (const auto& entry : fs::directory_iterator(input, error))
-    if (IsImageFile(entry.path())) inputs.Add(entry.path());
-}
-
-}  // namespace
 
 std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
                                           std::span<const OptionSpec> options, std::string& error) {
@@ -66,7 +48,10 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     }
     parsed.options_[name] = value;
   }
-  for (const std::string& input : parsed.positional_) Protect(input, parsed.inputs_);
+  // A folder's images are what the commands that take a folder read.
+  for (const std::string& input : parsed.positional_) parsed.inputs_.Add(input);
+  if (const auto listed = ListImages(parsed.positional_, parsed.Has("--recursive")))
+    for (const auto& image : listed->paths) parsed.inputs_.Add(image);
   return parsed;
 }
 
