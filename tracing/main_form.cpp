@@ -86,7 +86,7 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::MainFormCreate() {
-  total_ = processed_ = 0;
+  total_ = processed_ = skipped_ = 0;
   sgFiles->setHorizontalHeaderLabels({"", "File Name", "Folder"});
   zoom_ = 1.0;
   channel_ = 0;
