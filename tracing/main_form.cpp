@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "tracing/about_box.h"
 #include "tracing/chain_code_form.h"
 #include "tracing/histogram_picture.h"
+#include "tracing/program_identity.h"
 #include "tracing/select_files_dlg.h"
 #include "tracing/selection_box.h"
 #include "tracing/zoom.h"

@@ -84,7 +84,7 @@ QToolButton* ToolButton(QWidget* parent, SuiteIcon icon, const char* caption, co
 
 void TMainForm::CreateControls() {
   setFont(WindowFont());
-  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setWindowTitle(MainFormCaption(kIdentity));
   sbStatus = new QStatusBar(this);
   sbStatus->setObjectName("sbStatus");
   sbStatus->setSizeGripEnabled(false);
