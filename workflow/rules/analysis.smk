@@ -12,7 +12,7 @@ rule pca:
     benchmark:
         benchmark_file("pca")
     resources:
-        **analysis_resources("pca"),
+        **sample_resources("pca"),
     params:
         tellix=TELLIX,
         options=options("pca"),
@@ -31,7 +31,7 @@ rule scores:
     benchmark:
         benchmark_file("scores")
     resources:
-        **analysis_resources("scores"),
+        **sample_resources("scores"),
     params:
         tellix=TELLIX,
         options=options("scores"),
@@ -50,7 +50,7 @@ rule contours:
     benchmark:
         benchmark_file("contours")
     resources:
-        **result_resources("contours"),
+        **sample_resources("contours"),
     params:
         tellix=TELLIX,
         options=options("contours"),
@@ -69,7 +69,7 @@ rule report:
     benchmark:
         benchmark_file("report")
     resources:
-        **result_resources("report"),
+        **sample_resources("report"),
     params:
         tellix=TELLIX,
         options=options("report"),
@@ -88,7 +88,7 @@ rule pages:
     benchmark:
         benchmark_file("pages")
     resources:
-        **result_resources("pages"),
+        **sample_resources("pages"),
     params:
         tellix=TELLIX,
         options=options("pages"),

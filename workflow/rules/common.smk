@@ -158,16 +158,7 @@ def job_resources(rule, mem_mb, runtime):
     return {"mem_mb": sized(rule, "mem_mb", mem_mb), "runtime": sized(rule, "runtime", runtime)}
 
 
-# The merges stream; the analysis and the scores hold every object's
-# coefficients, a kilobyte each, for up to 50 objects an image; contours,
-# report and pages read the analysis only.
-def merge_resources(rule):
-    return job_resources(rule, 256, 10 + len(BATCHES) / 1000)
-
-
-def analysis_resources(rule):
-    return job_resources(rule, 1024 + len(IMAGE_LIST) * 50 * 1024 / MB, 10 + len(IMAGE_LIST) / 10_000)
-
-
-def result_resources(rule):
-    return job_resources(rule, 512, 10)
+# The merges and the analysis stream their files through a few megabytes,
+# at well under a millisecond an image (about 50 objects).
+def sample_resources(rule):
+    return job_resources(rule, 512, 10 + len(IMAGE_LIST) / 50_000)

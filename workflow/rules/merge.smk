@@ -29,7 +29,7 @@ rule merge_chains:
     benchmark:
         benchmark_file("merge_chains")
     resources:
-        **merge_resources("merge_chains"),
+        **sample_resources("merge_chains"),
     params:
         **merge_rule_params(".chc"),
     shell:
@@ -46,7 +46,7 @@ rule merge_descriptors:
     benchmark:
         benchmark_file("merge_descriptors")
     resources:
-        **merge_resources("merge_descriptors"),
+        **sample_resources("merge_descriptors"),
     params:
         **merge_rule_params(".nef"),
     shell:
