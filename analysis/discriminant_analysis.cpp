@@ -4,23 +4,10 @@
 #include <cmath>
 
 #include "analysis/group_scatter.h"
+#include "analysis/posteriors.h"
 
 namespace tellix {
 namespace {
-
-// The smallest pivot of the within-group correlation matrix taken as
-// independent: below it a score is a combination of the others but for
-// rounding.
-constexpr double kSmallestPivot = 1e-10;
-
-// The posteriors of one row from the squared Mahalanobis distances to each
-// group mean, through the log-sum-exp so that far objects do not underflow.
-Eigen::VectorXd Posteriors(const Eigen::VectorXd& distances, const Eigen::VectorXd& logPriors) {
-  Eigen::VectorXd log = logPriors - 0.5 * distances;
-  const double top = log.maxCoeff();
-  Eigen::VectorXd p = (log.array() - top).exp();
-  return p / p.sum();
-}
 
 bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
                  const GroupScatter& scatter, DiscriminantResult& result) {
@@ -30,9 +17,8 @@ bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
   Eigen::VectorXd logPriors(g);
   for (int h = 0; h < g; ++h) logPriors[h] = std::log(double(groups.sizes[h]) / double(n));
 
-  result.predicted.resize(n);
-  result.posteriors.resize(n, g);
-  result.confusion = Eigen::MatrixXi::Zero(g, g);
+  Classification& c = result.leaveOneOut;
+  c = Classification::Empty(n, g);
   for (Eigen::Index i = 0; i < n; ++i) {
     const int own = groups.group[i];
     const double size = groups.sizes[own];
@@ -49,26 +35,9 @@ bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
       if (h == own) mean = (size * mean - x) / (size - 1);
       distances[h] = pooled.matrixL().solve(x - mean).squaredNorm();
     }
-    result.posteriors.row(i) = Posteriors(distances, logPriors).transpose();
-    Eigen::Index best;
-    result.posteriors.row(i).maxCoeff(&best);
-    result.predicted[i] = static_cast<int>(best);
-    ++result.confusion(own, best);
+    c.Record(i, own, Posteriors(distances, logPriors));
   }
-  result.accuracy = double(result.confusion.trace()) / double(n);
   return true;
-}
-
-// Whether the within-group scatter can be inverted safely: judged on its
-// correlation form, so that scores of very different spread (the first and
-// the twentieth component) do not count as dependent.
-bool WellConditioned(const Eigen::MatrixXd& within) {
-  const Eigen::VectorXd diagonal = within.diagonal();
-  if (!(diagonal.minCoeff() > 0)) return false;
-  const Eigen::VectorXd scale = diagonal.cwiseSqrt().cwiseInverse();
-  const Eigen::MatrixXd correlation = scale.asDiagonal() * within * scale.asDiagonal();
-  const Eigen::LDLT<Eigen::MatrixXd> factor(correlation);
-  return factor.info() == Eigen::Success && factor.vectorD().minCoeff() > kSmallestPivot;
 }
 
 }  // namespace
@@ -98,8 +67,7 @@ std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
     return std::nullopt;
   }
   const GroupScatter scatter = ComputeGroupScatter(data, groups.group, groups.count());
-  const std::string singular =
-      "the scores are linearly dependent within the groups: use fewer components";
+  const std::string singular = kDependentScoresText;
   if (!WellConditioned(scatter.within)) {
     error = singular;
     return std::nullopt;

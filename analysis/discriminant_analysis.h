@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/classification.h"
 #include "analysis/object_groups.h"
 
 namespace tellix {
@@ -18,10 +19,7 @@ struct DiscriminantResult {
   std::vector<double> axisProportions;  // each eigenvalue's share of their sum
   // Leave-one-out: each object classified by the functions of all others,
   // with the prior of each group its share of the whole sample.
-  std::vector<int> predicted;  // per object, a group index
-  Eigen::MatrixXd posteriors;  // objects x G
-  Eigen::MatrixXi confusion;   // G x G; row the true group, column the predicted
-  double accuracy = 0;         // share of objects predicted right
+  Classification leaveOneOut;
 };
 
 // Why a sample cannot be analysed on K variables, or empty when it can:

@@ -5,51 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <sstream>
 
 #include "analysis/f_distribution.h"
+#include "analysis/manova_test.h"
 #include "analysis/object_groups.h"
-#include "analysis/pillai_test.h"
 #include "analysis/score_table.h"
+#include "analysis/testing/normal_sample.h"
 #include "scores/score_file.h"
 
 namespace tellix {
 namespace {
 
-ObjectGroups Groups(const std::vector<std::string>& names, const GroupPattern& pattern = {}) {
-  std::string error;
-  auto groups = AssignGroups(names, pattern, error);
-  EXPECT_TRUE(groups) << error;
-  return groups.value_or(ObjectGroups{});
-}
-
-// `perGroup` objects in each of `offsets.size()` groups, named "g<h>_<i>":
-// standard normal in `variables` dimensions, group h moved by offsets[h]
-// along the first variable.
-struct Sample {
-  Eigen::MatrixXd data;
-  ObjectGroups groups;
-};
-
-Sample NormalSample(const std::vector<double>& offsets, int perGroup, int variables,
-                    unsigned seed) {
-  std::mt19937 random(seed);
-  std::normal_distribution<double> normal;
-  Sample sample;
-  const int g = static_cast<int>(offsets.size());
-  sample.data.resize(g * perGroup, variables);
-  std::vector<std::string> names;
-  for (int h = 0; h < g; ++h)
-    for (int i = 0; i < perGroup; ++i) {
-      const int row = h * perGroup + i;
-      for (int k = 0; k < variables; ++k) sample.data(row, k) = normal(random);
-      sample.data(row, 0) += offsets[h];
-      names.push_back("g" + std::to_string(h) + "_" + std::to_string(i));
-    }
-  sample.groups = Groups(names);
-  return sample;
-}
+using testing::Groups;
+using testing::NormalSample;
+using testing::Sample;
 
 TEST(ObjectGroups, DefaultRuleAndPatterns) {
   struct Case {
@@ -173,20 +143,22 @@ TEST(Discriminate, SeparatedGroupsAreTellApartAndTheTestIsAtItsFloor) {
   std::string error;
   const auto result = Discriminate(sample.data, sample.groups, error);
   ASSERT_TRUE(result) << error;
-  EXPECT_EQ(result->accuracy, 1.0);
-  EXPECT_EQ(result->confusion, (Eigen::Matrix3i() << 20, 0, 0, 0, 20, 0, 0, 0, 20).finished());
+  EXPECT_EQ(result->leaveOneOut.accuracy, 1.0);
+  EXPECT_EQ(result->leaveOneOut.confusion,
+            (Eigen::Matrix3i() << 20, 0, 0, 0, 20, 0, 0, 0, 20).finished());
   ASSERT_EQ(result->axisProportions.size(), 2u);
   // The groups differ along one direction only: the first axis holds it all.
   EXPECT_GT(result->axisProportions[0], 0.99);
   EXPECT_NEAR(result->axisProportions[0] + result->axisProportions[1], 1.0, 1e-12);
-  for (Eigen::Index i = 0; i < result->posteriors.rows(); ++i)
-    EXPECT_NEAR(result->posteriors.row(i).sum(), 1.0, 1e-12);
+  for (Eigen::Index i = 0; i < result->leaveOneOut.posteriors.rows(); ++i)
+    EXPECT_NEAR(result->leaveOneOut.posteriors.row(i).sum(), 1.0, 1e-12);
 
-  const PillaiResult test = PillaiTest(sample.data, sample.groups, 999, 1);
+  const ManovaTest test = TestManova(sample.data, sample.groups, ManovaStatistic::Pillai, 999, 1);
   EXPECT_EQ(test.pPermutation, 1.0 / 1000);
-  EXPECT_LT(test.pF, 1e-10);
-  EXPECT_GT(test.trace, 0.9);
-  EXPECT_LE(test.trace, 2.0);  // at most min(K, G - 1)
+  const ManovaApproximation& pillai = test.Of(ManovaStatistic::Pillai);
+  EXPECT_LT(pillai.pF, 1e-10);
+  EXPECT_GT(pillai.value, 0.9);
+  EXPECT_LE(pillai.value, 2.0);  // at most min(K, G - 1)
 }
 
 TEST(Discriminate, GroupsOfOnePopulationAreNotTellApart) {
@@ -194,12 +166,17 @@ TEST(Discriminate, GroupsOfOnePopulationAreNotTellApart) {
   std::string error;
   const auto result = Discriminate(sample.data, sample.groups, error);
   ASSERT_TRUE(result) << error;
-  EXPECT_LT(result->accuracy, 0.55);  // chance is 1 / 3
-  const PillaiResult test = PillaiTest(sample.data, sample.groups, 999, 1);
+  EXPECT_LT(result->leaveOneOut.accuracy, 0.55);  // chance is 1 / 3
+  const ManovaTest test = TestManova(sample.data, sample.groups, ManovaStatistic::Pillai, 999, 1);
   EXPECT_GT(test.pPermutation, 0.05);
-  EXPECT_GT(test.pF, 0.05);
-  // The F approximation and the permutations tell the same story.
-  EXPECT_NEAR(test.pPermutation, test.pF, 0.1);
+  // The F approximations and the permutations tell the same story.
+  for (ManovaStatistic statistic : kManovaStatistics) {
+    SCOPED_TRACE(ManovaStatisticName(statistic));
+    EXPECT_GT(test.Of(statistic).pF, 0.05);
+    if (statistic != ManovaStatistic::Roy) {  // an upper bound on F, so a lower one on p
+      EXPECT_NEAR(test.pPermutation, test.Of(statistic).pF, 0.1);
+    }
+  }
 }
 
 // The posteriors of object `left` from a fit on all the other objects,
@@ -239,7 +216,8 @@ TEST(Discriminate, LeaveOneOutEqualsAFitWithoutTheObject) {
   for (int i = 0; i < sample.data.rows(); ++i) {
     SCOPED_TRACE(i);
     const Eigen::VectorXd expected = PosteriorsWithout(sample, i);
-    EXPECT_LT((result->posteriors.row(i).transpose() - expected).cwiseAbs().maxCoeff(), 1e-10);
+    EXPECT_LT((result->leaveOneOut.posteriors.row(i).transpose() - expected).cwiseAbs().maxCoeff(),
+              1e-10);
   }
 }
 
@@ -288,31 +266,6 @@ TEST(Discriminate, RefusesScoresDependentWithinGroups) {
   Sample spread = NormalSample({0, 3}, 10, 3, 2);
   spread.data.col(2) *= 1e-5;
   EXPECT_TRUE(Discriminate(spread.data, spread.groups, error)) << error;
-}
-
-TEST(PillaiTest, OneVariableIsTheAnalysisOfVariance) {
-  const Sample sample = NormalSample({0, 0.7}, 12, 1, 3);
-  const Eigen::VectorXd x = sample.data.col(0);
-  const double a = x.head(12).mean(), b = x.tail(12).mean(), m = x.mean();
-  const double between = 12 * ((a - m) * (a - m) + (b - m) * (b - m));
-  const double within =
-      (x.head(12).array() - a).square().sum() + (x.tail(12).array() - b).square().sum();
-  const PillaiResult test = PillaiTest(sample.data, sample.groups, 0, 1);
-  EXPECT_NEAR(test.trace, between / (between + within), 1e-14);
-  EXPECT_NEAR(test.f, between / (within / 22), 1e-11);
-  EXPECT_EQ(test.df1, 1);
-  EXPECT_EQ(test.df2, 22);
-  EXPECT_EQ(test.pPermutation, 1.0);  // no permutation drawn
-}
-
-TEST(PillaiTest, RepeatsExactlyForASeedOnAnyNumberOfThreads) {
-  const Sample sample = NormalSample({0, 0.4, 0.8}, 10, 2, 9);
-  const PillaiResult one = PillaiTest(sample.data, sample.groups, 499, 42, 1);
-  const PillaiResult many = PillaiTest(sample.data, sample.groups, 499, 42, 7);
-  EXPECT_EQ(one.pPermutation, many.pPermutation);
-  EXPECT_EQ(one.permutations, 499);
-  const PillaiResult other = PillaiTest(sample.data, sample.groups, 499, 43, 1);
-  EXPECT_NE(one.pPermutation, other.pPermutation);  // another seed, other permutations
 }
 
 TEST(FUpperTail, MatchesTheClosedFormForTwoNumeratorDegrees) {

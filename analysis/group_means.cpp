@@ -7,7 +7,7 @@
 namespace tellix {
 
 std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
-                                         const GroupPattern& pattern, std::string& error) {
+                                         const GroupSource& source, std::string& error) {
   GroupMeans result;
   std::vector<std::string> names;
   std::vector<std::vector<double>> sums;
@@ -16,10 +16,10 @@ std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
       nefPath,
       [&](const NefRecord& record) {
         names.push_back(record.name);
-        const auto label = pattern.GroupOf(record.name);
-        if (!label) return;  // AssignGroups below reports it
+        const auto label = source.GroupOf(record.name);
+        if (!label) return;  // GroupSample below tells of it
         // Groups are numbered in the order of first appearance, as
-        // AssignGroups numbers them.
+        // GroupSample numbers them.
         const auto [it, added] = index.emplace(*label, static_cast<int>(sums.size()));
         if (added) sums.emplace_back(record.values.size(), 0.0);
         const int g = it->second;
@@ -27,12 +27,16 @@ std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
       },
       error);
   if (!harmonics) return std::nullopt;
-  auto groups = AssignGroups(names, pattern, error);
-  if (!groups) return std::nullopt;
+  auto sample = GroupSample(names, source, error);
+  if (!sample) return std::nullopt;
+  if (sample->groups.count() == 0) {
+    error = "no object has a group in " + source.table()->path().string();
+    return std::nullopt;
+  }
   result.harmonics = *harmonics;
-  result.groups = std::move(*groups);
-  for (int g = 0; g < result.groups.count(); ++g) {
-    for (double& value : sums[g]) value /= result.groups.sizes[g];
+  result.sample = std::move(*sample);
+  for (int g = 0; g < result.sample.groups.count(); ++g) {
+    for (double& value : sums[g]) value /= result.sample.groups.sizes[g];
     result.means.push_back(std::move(sums[g]));
   }
   return result;

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "analysis/object_groups.h"
+#include "analysis/group_source.h"
 
 namespace tellix {
 
 struct GroupMeans {
   int harmonics = 0;  // N
-  ObjectGroups groups;
+  SampleGroups sample;  // the groups, and the objects a table leaves out
   std::vector<std::vector<double>> means;  // per group, 4N coefficients
 };
 
-// Empty, with `error` set, when the NEF file cannot be read or a name
-// belongs to no group.
+// Empty, with `error` set, when the NEF file cannot be read, a pattern finds
+// no group in a name, or no object has a group.
 std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
-                                         const GroupPattern& pattern, std::string& error);
+                                         const GroupSource& source, std::string& error);
 
 }  // namespace tellix

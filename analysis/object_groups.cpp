@@ -29,26 +29,35 @@ std::optional<std::string> GroupPattern::GroupOf(const std::string& name) const 
   return group;
 }
 
-std::optional<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
-                                         const GroupPattern& pattern, std::string& error) {
+ObjectGroups GroupsOfLabels(const std::vector<std::string>& labels) {
   ObjectGroups groups;
   std::map<std::string, int> index;
-  groups.group.reserve(names.size());
-  for (const std::string& name : names) {
-    const auto label = pattern.GroupOf(name);
-    if (!label) {
-      error = "the object \"" + name + "\" belongs to no group: the pattern finds nothing in it";
-      return std::nullopt;
-    }
-    const auto [it, added] = index.emplace(*label, groups.count());
+  groups.group.reserve(labels.size());
+  for (const std::string& label : labels) {
+    const auto [it, added] = index.emplace(label, groups.count());
     if (added) {
-      groups.labels.push_back(*label);
+      groups.labels.push_back(label);
       groups.sizes.push_back(0);
     }
     groups.group.push_back(it->second);
     ++groups.sizes[it->second];
   }
   return groups;
+}
+
+std::optional<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
+                                         const GroupPattern& pattern, std::string& error) {
+  std::vector<std::string> labels;
+  labels.reserve(names.size());
+  for (const std::string& name : names) {
+    auto label = pattern.GroupOf(name);
+    if (!label) {
+      error = "the object \"" + name + "\" belongs to no group: the pattern finds nothing in it";
+      return std::nullopt;
+    }
+    labels.push_back(std::move(*label));
+  }
+  return GroupsOfLabels(labels);
 }
 
 }  // namespace tellix

@@ -34,6 +34,9 @@ struct ObjectGroups {
   int count() const { return static_cast<int>(labels.size()); }
 };
 
+// The groups of objects with these labels, one label per object.
+ObjectGroups GroupsOfLabels(const std::vector<std::string>& labels);
+
 // Empty, with `error` naming the first name without a group, when the
 // pattern finds nothing in a name.
 std::optional<ObjectGroups> AssignGroups(const std::vector<std::string>& names,

@@ -43,17 +43,17 @@ class ShapeFiles : public test_results::ResultFiles {
 TEST_F(ShapeFiles, AGroupsMeanOutlineIsTheOutlineOfItsMeanCoefficients) {
   const fs::path nef = GroupedNef({3, 5, 4}, 6);
   std::string error;
-  const auto means = ReadGroupMeans(nef, GroupPattern(), error);
+  const auto means = ReadGroupMeans(nef, GroupSource(GroupPattern()), error);
   ASSERT_TRUE(means) << error;
   EXPECT_EQ(means->harmonics, 6);
-  EXPECT_EQ(means->groups.labels, (std::vector<std::string>{"p", "q", "r"}));
-  EXPECT_EQ(means->groups.sizes, (std::vector<int>{3, 5, 4}));
+  EXPECT_EQ(means->sample.groups.labels, (std::vector<std::string>{"p", "q", "r"}));
+  EXPECT_EQ(means->sample.groups.sizes, (std::vector<int>{3, 5, 4}));
 
   const std::vector<Object> objects = test_results::NefObjects(nef);
   std::size_t first = 0;
   for (int g = 0; g < 3; ++g) {
     SCOPED_TRACE(g);
-    const int size = means->groups.sizes[g];
+    const int size = means->sample.groups.sizes[g];
     // The mean of the members' outlines, point by point.
     std::vector<OutlinePoint> average(kOutlinePoints, {0, 0});
     Object coefficients(24, 0.0);
@@ -81,7 +81,7 @@ TEST_F(ShapeFiles, ANameWithoutGroupIsRefused) {
   const fs::path nef = GroupedNef({2, 2}, 2);
   std::string error;
   const auto pattern = GroupPattern::FromExpression("^q_", error);
-  EXPECT_FALSE(ReadGroupMeans(nef, *pattern, error));
+  EXPECT_FALSE(ReadGroupMeans(nef, GroupSource(*pattern), error));
   EXPECT_EQ(error, "the object \"p_0\" belongs to no group: the pattern finds nothing in it");
 }
 

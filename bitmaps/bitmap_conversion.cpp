@@ -20,6 +20,28 @@ bool Write(std::ostream& stream, const std::vector<std::uint8_t>& bytes) {
   return stream.good();
 }
 
+// Hands `row(y, pixels)` every image row of the bitmap whose header has been
+// read, from the top, its pixels as stored (blue, green, red); rows past the
+// end of a short file read as 255. `row` returns false to stop with
+// WriteFailure.
+template <typename Row>
+Status ForEachImageRow(std::istream& bitmap, const BitmapHeader& header, Row&& row) {
+  std::vector<std::uint8_t> stored(static_cast<std::size_t>(header.width) * kBytesPerPixel);
+  for (int y = 0; y < header.height; ++y) {
+    const std::uint64_t storedRow = static_cast<std::uint64_t>(header.height - 1 - y);
+    if (!ReadPadded(bitmap, header.dataStart + RowStride(header.width) * storedRow, stored))
+      return Status::ReadFailure;
+    if (!row(y, stored.data())) return Status::WriteFailure;
+  }
+  return Status::Ok;
+}
+
+// Channel c (0 red, 1 green, 2 blue) of `width` stored pixels.
+void TakeChannel(const std::uint8_t* stored, int c, std::size_t width, std::uint8_t* channel) {
+  const std::uint8_t* from = stored + (2 - c);
+  for (std::size_t x = 0; x < width; ++x) channel[x] = from[x * kBytesPerPixel];
+}
+
 }  // namespace
 
 Status BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>& rgb,
@@ -32,20 +54,32 @@ Status BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>
         status != Status::Ok)
       return status;
   const auto w = static_cast<std::size_t>(header.width);
-  std::vector<std::uint8_t> stored(w * kBytesPerPixel);
   std::array<std::vector<std::uint8_t>, 3> rows;
   for (auto& row : rows) row.resize(w);
-  for (int y = 0; y < header.height; ++y) {
-    const std::uint64_t storedRow = static_cast<std::uint64_t>(header.height - 1 - y);
-    if (!ReadPadded(bitmap, header.dataStart + RowStride(header.width) * storedRow, stored))
-      return Status::ReadFailure;
-    for (std::size_t x = 0; x < w; ++x)
-      for (std::size_t c = 0; c < 3; ++c) rows[c][x] = stored[x * kBytesPerPixel + 2 - c];
-    for (std::size_t c = 0; c < 3; ++c)
-      if (!Write(*rgb[c], rows[c])) return Status::WriteFailure;
-  }
+  const Status status = ForEachImageRow(bitmap, header, [&](int, const std::uint8_t* stored) {
+    for (int c = 0; c < 3; ++c) {
+      TakeChannel(stored, c, w, rows[c].data());
+      if (!Write(*rgb[c], rows[c])) return false;
+    }
+    return true;
+  });
+  if (status != Status::Ok) return status;
   size = {header.width, header.height};
   return Status::Ok;
+}
+
+Status BitmapChannel(std::istream& bitmap, int channel, GrayImage& image) {
+  if (channel < 0 || channel > 2) return Status::OperationFailed;
+  BitmapHeader header;
+  if (const Status status = ReadTrueColourHeader(bitmap, header); status != Status::Ok)
+    return status;
+  GrayImage read(header.width, header.height);
+  const Status status = ForEachImageRow(bitmap, header, [&](int y, const std::uint8_t* stored) {
+    TakeChannel(stored, channel, static_cast<std::size_t>(header.width), read.row(y));
+    return true;
+  });
+  if (status == Status::Ok) image = std::move(read);
+  return status;
 }
 
 Status ChannelsToBitmap(std::span<std::istream* const> channels, bool shortIsFailure,

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "imaging/channel_file.h"
+#include "imaging/gray_image.h"
 #include "imaging/status.h"
 
 namespace tellix {
@@ -17,6 +18,10 @@ namespace tellix {
 // of a short file read as 255. `size` receives the image's size.
 Status BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>& rgb,
                         ChannelSize& size);
+
+// Reads channel `channel` (0 red, 1 green, 2 blue) of a bitmap into
+// `image`, the pixels BitmapToChannels writes to that channel's file.
+Status BitmapChannel(std::istream& bitmap, int channel, GrayImage& image);
 
 // Writes a bitmap from channel files: from three (red, green, blue), which
 // must have one size (else BadDimension), or from one, whose value becomes

@@ -20,9 +20,18 @@ inline constexpr const char* kEndOfOptions = "--";
 // status.
 using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
+// One option of a command, as its command's table declares it (see
+// command_spec.h): the parser reads `name` and `takesValue`; the help, the
+// manual page and the shell completion show the rest.
 struct OptionSpec {
   std::string name;  // "-o", "--harmonics"
   bool takesValue;
+  const char* value = "";     // the value's name in the help: "N", "r|g|b"; "" for a flag
+  const char* help = "";      // what it does, one short line
+  const char* fallback = "";  // what holds without it, as the help says it; "" for nothing
+  // What the shell completes for the value: "" no file, "*" any file, "/" a
+  // folder, else the file extensions ("chc", "pdf|svg|png").
+  const char* files = "";
 };
 
 class Arguments {

@@ -152,8 +152,9 @@ TEST_F(CommandArguments, AnUnknownOrMissingCommandIsAUsageError) {
     std::string message;
   } kCases[] = {
       {{"frobnicate", "in.chc"}, "tellix: unknown command frobnicate\nusage: tellix COMMAND"},
-      {{"--help"}, "tellix: unknown command --help\nusage: tellix COMMAND"},
-      {{}, "usage: tellix COMMAND ARGUMENTS...\ncommands: "},
+      {{"help", "frobnicate"}, "tellix: unknown command frobnicate\nusage: tellix COMMAND"},
+      {{"help", "pca", "efa"}, "tellix: help takes one command\nusage: tellix COMMAND"},
+      {{}, "tellix: a command is needed\nusage: tellix COMMAND"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.message);

@@ -1,6 +1,7 @@
 #include "cli/contours_command.h"
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/standardised_files.h"
@@ -11,15 +12,6 @@
 
 namespace tellix {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tellix contours RESULT.pcr -o OUT.pcc [--components C] [--standardised]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--components", true},
-    {"--standardised", false},
-};
 
 // The contours of a correlation result moved in each coefficient's units,
 // replacing the output only when complete.
@@ -36,11 +28,11 @@ bool WriteStandardised(const std::string& result, const ResultAxes& axes, int co
 
 int RunContours(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kContoursSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one PCA result file and -o OUT.pcc are needed";
   if (!parsed || !error.empty()) {
-    err << "tellix contours: " << error << "\n" << kUsage;
+    WriteUsageError(kContoursSpec, error, err);
     return 2;
   }
   const std::string& result = parsed->positional()[0];

@@ -5,8 +5,8 @@
 #include "analysis/score_table.h"
 #include "formats/files/replacing_file.h"
 #include "formats/nef_file.h"
+#include "formats/status.h"
 #include "formats/textio/csv.h"
-#include "formats/textio/line_end.h"
 #include "pca/principal_axes.h"
 
 namespace tellix {
@@ -23,18 +23,13 @@ std::string CoefficientName(int index) {
 // Writes `fill`'s rows through a replacing file, so an old table survives a
 // failure and no half table is left.
 template <typename Fill>
-bool WriteTable(const fs::path& csv, std::string& error, Fill fill) {
+Status WriteTable(const fs::path& csv, Fill fill) {
   ReplacingFile file(csv);
-  if (!file.ok()) {
-    error = csv.string() + ": cannot create the file";
-    return false;
-  }
-  if (!fill(file.stream())) return false;
-  if (!file.Commit(&error)) {
-    error = csv.string() + ": " + error;
-    return false;
-  }
-  return true;
+  if (!file.ok()) return Status(StatusCode::CannotWrite, "cannot create the file").InFile(csv);
+  if (Status filled = fill(file.stream()); !filled.ok()) return filled;
+  std::string error;
+  if (!file.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(csv);
+  return Status();
 }
 
 }  // namespace
@@ -43,78 +38,75 @@ fs::path CsvBeside(const fs::path& classic) {
   return fs::path(classic.string() + ".csv");
 }
 
-bool WriteNefCsv(const fs::path& nef, const fs::path& csv, std::string& error) {
+Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
   std::ifstream input(nef, std::ios::binary);
-  if (!input) {
-    error = nef.string() + ": cannot open the file";
-    return false;
-  }
+  if (!input) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(nef);
   TextReader reader(input);
   const NefHeader header = ReadNefHeader(reader);
   const int harmonics = header.harmonics.value_or(kDefaultNefHarmonics);
-  return WriteTable(csv, error, [&](std::ostream& out) {
-    out << "name";
-    for (int i = 0; i < 4 * harmonics; ++i) out << ',' << CoefficientName(i);
-    out << kLineEnd;
+  return WriteTable(csv, [&](std::ostream& out) {
+    CsvRow head;
+    head.Label("name");
+    for (int i = 0; i < 4 * harmonics; ++i) head.Label(CoefficientName(i));
+    head.WriteTo(out);
     NefRecord record;
     for (long long number = 1;; ++number) {
       const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-      if (result == NefReadResult::EndOfData) return true;
-      if (result == NefReadResult::CutShort) {
-        error = nef.string() + ": record " + std::to_string(number) + " is cut short";
-        return false;
-      }
-      out << CsvQuoted(record.name);
-      for (const double value : record.values) out << ',' << CsvNumber(value);
-      out << kLineEnd;
+      if (result == NefReadResult::EndOfData) return Status();
+      if (result == NefReadResult::CutShort)
+        return Status(StatusCode::Damaged, "record " + std::to_string(number) + " is cut short")
+            .InFile(nef);
+      CsvRow row;
+      row.Text(record.name);
+      for (const double value : record.values) row.Number(value);
+      row.WriteTo(out);
     }
   });
 }
 
-bool WriteScoresCsv(const fs::path& pcs, const fs::path& csv, std::string& error) {
+Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
   std::string problem;
   const auto table = ReadScoreTable(pcs, problem);
-  if (!table) {
-    error = pcs.string() + ": " + problem;
-    return false;
-  }
-  return WriteTable(csv, error, [&](std::ostream& out) {
-    out << "name";
-    for (int c = 1; c <= table->components; ++c) out << ",PC" << c;
-    out << kLineEnd;
+  if (!table) return Status(StatusCode::Damaged, problem).InFile(pcs);
+  return WriteTable(csv, [&](std::ostream& out) {
+    CsvRow head;
+    head.Label("name");
+    for (int c = 1; c <= table->components; ++c) head.Label("PC" + std::to_string(c));
+    head.WriteTo(out);
     for (int o = 0; o < table->objects(); ++o) {
-      out << CsvQuoted(table->names[o]);
-      for (int c = 0; c < table->components; ++c) out << ',' << CsvNumber(table->Score(o, c));
-      out << kLineEnd;
+      CsvRow row;
+      row.Text(table->names[o]);
+      for (int c = 0; c < table->components; ++c) row.Number(table->Score(o, c));
+      row.WriteTo(out);
     }
-    return true;
+    return Status();
   });
 }
 
-bool WritePcaCsv(const fs::path& pcr, const fs::path& csv, std::string& error) {
+Status WritePcaCsv(const fs::path& pcr, const fs::path& csv) {
   PrincipalAxes axes;
-  if (!ReadPrincipalAxes(pcr, AxesEigenvalues::Read, axes)) {
-    error = pcr.string() + ": cannot read the PCA result file, or it is damaged";
-    return false;
-  }
+  if (!ReadPrincipalAxes(pcr, AxesEigenvalues::Read, axes))
+    return Status(StatusCode::Damaged, "cannot read the PCA result file, or it is damaged")
+        .InFile(pcr);
   double total = 0;
   for (const double value : axes.eigenvalues) total += value;
-  return WriteTable(csv, error, [&](std::ostream& out) {
-    out << "component,eigenvalue,proportion,cumulative";
+  return WriteTable(csv, [&](std::ostream& out) {
+    CsvRow head;
+    head.Label("component").Label("eigenvalue").Label("proportion").Label("cumulative");
     for (std::size_t i = 0; i < axes.flags.size(); ++i)
-      if (axes.flags[i] == 1) out << ',' << CoefficientName(static_cast<int>(i));
-    out << kLineEnd;
+      if (axes.flags[i] == 1) head.Label(CoefficientName(static_cast<int>(i)));
+    head.WriteTo(out);
     double cumulative = 0;
     for (int j = 0; j < axes.size; ++j) {
       const double eigenvalue = axes.eigenvalues[j];
       cumulative += eigenvalue;
-      out << j + 1 << ',' << CsvNumber(eigenvalue) << ','
-          << CsvNumber(total > 0 ? eigenvalue / total : 0) << ','
-          << CsvNumber(total > 0 ? cumulative / total : 0);
-      for (int k = 0; k < axes.size; ++k) out << ',' << CsvNumber(axes.Eigenvector(j, k));
-      out << kLineEnd;
+      CsvRow row;
+      row.Count(j + 1).Number(eigenvalue).Number(total > 0 ? eigenvalue / total : 0);
+      row.Number(total > 0 ? cumulative / total : 0);
+      for (int k = 0; k < axes.size; ++k) row.Number(axes.Eigenvector(j, k));
+      row.WriteTo(out);
     }
-    return true;
+    return Status();
   });
 }
 

@@ -5,7 +5,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -14,17 +15,14 @@ namespace tellix {
 std::filesystem::path CsvBeside(const std::filesystem::path& classic);
 
 // "name", then a1, b1, c1, d1, ... d_N: one row per object.
-bool WriteNefCsv(const std::filesystem::path& nef, const std::filesystem::path& csv,
-                 std::string& error);
+Status WriteNefCsv(const std::filesystem::path& nef, const std::filesystem::path& csv);
 
 // "name", then PC1 ... PCC: one row per object.
-bool WriteScoresCsv(const std::filesystem::path& pcs, const std::filesystem::path& csv,
-                    std::string& error);
+Status WriteScoresCsv(const std::filesystem::path& pcs, const std::filesystem::path& csv);
 
 // One row per component: its number, eigenvalue, proportion and cumulative
 // proportion of the total variance, and its eigenvector over the analysed
 // coefficients, each column named by its letter and harmonic ("d1", "a2").
-bool WritePcaCsv(const std::filesystem::path& pcr, const std::filesystem::path& csv,
-                 std::string& error);
+Status WritePcaCsv(const std::filesystem::path& pcr, const std::filesystem::path& csv);
 
 }  // namespace tellix

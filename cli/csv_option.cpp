@@ -8,9 +8,8 @@ bool WriteCsvWhenAsked(bool wanted, const std::filesystem::path& classic, CsvWri
                        const std::string& command, std::ostream& out, std::ostream& err) {
   if (!wanted) return true;
   const std::filesystem::path csv = CsvBeside(classic);
-  std::string error;
-  if (!writer(classic, csv, error)) {
-    err << "tellix " << command << ": " << error << "\n";
+  if (const Status written = writer(classic, csv); !written.ok()) {
+    err << "tellix " << command << ": " << written.message() << "\n";
     return false;
   }
   out << "tellix " << command << ": table -> " << csv.string() << "\n";

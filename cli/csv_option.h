@@ -7,13 +7,14 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "formats/status.h"
 
 namespace tellix {
 
-inline const OptionSpec kCsvOption = {"--csv", false};
+inline const OptionSpec kCsvOption = {"--csv", false, "",
+                                      "also write the file's table as CSV beside it"};
 
-using CsvWriter = bool (*)(const std::filesystem::path&, const std::filesystem::path&,
-                           std::string&);
+using CsvWriter = Status (*)(const std::filesystem::path&, const std::filesystem::path&);
 
 // Writes the table of `classic` with `writer` when `wanted`, and says where
 // on `out`. False, with the message on `err` after `command`'s label, when

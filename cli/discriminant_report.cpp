@@ -1,45 +1,31 @@
 #include "cli/discriminant_report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
-#include "formats/textio/line_end.h"
+#include "cli/report_text.h"
+#include "formats/textio/csv.h"
 #include "formats/textio/number_format.h"
 
 namespace tellix {
-namespace {
 
-// Fixed-point with `digits` decimals, whatever the process locale.
-std::string Fixed(double value, int digits) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
-  return std::string(text, end.ptr);
+void WriteSampleLine(std::ostream& out, const ObjectGroups& groups, int components) {
+  out << groups.group.size() << " objects in " << groups.count()
+      << " groups, on the scores PC1 to PC" << components << ":";
+  for (int g = 0; g < groups.count(); ++g)
+    out << (g ? ", " : " ") << groups.labels[g] << " " << groups.sizes[g];
+  out << "\n";
 }
 
-// "p = " and a p-value as peers print it: four decimals, small ones in
-// exponent form, and those beyond the double range as a bound.
-std::string PValue(double p) {
-  if (p >= 1e-4) return "p = " + Fixed(p, 4);
-  if (p < 1e-300) return "p < 1e-300";
-  return "p = " + FormatExponent(p, {0, 2, false, 2});
+std::string ChanceText(const ObjectGroups& groups) {
+  const int largest = *std::max_element(groups.sizes.begin(), groups.sizes.end());
+  return "(naming every object after the largest group: " +
+         FormatFixed(double(largest) / double(groups.group.size()), 0, 3) + ")";
 }
 
-std::string Padded(const std::string& text, std::size_t width, bool right) {
-  if (text.size() >= width) return text;
-  const std::string pad(width - text.size(), ' ');
-  return right ? pad + text : text + pad;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-void WriteConfusion(std::ostream& out, const DiscriminantReport& r) {
-  const auto& labels = r.groups.labels;
+void WriteConfusion(std::ostream& out, const ObjectGroups& groups,
+                    const Eigen::MatrixXi& confusion) {
+  const auto& labels = groups.labels;
   std::size_t first = std::string("true \\ predicted").size();
   for (const auto& label : labels) first = std::max(first, label.size());
   std::vector<std::size_t> widths;
@@ -49,57 +35,57 @@ void WriteConfusion(std::ostream& out, const DiscriminantReport& r) {
     out << "  " << Padded(label, widths.back(), true);
   }
   out << "  right\n";
-  for (int g = 0; g < r.groups.count(); ++g) {
+  for (int g = 0; g < groups.count(); ++g) {
     out << Padded(labels[g], first, false);
-    for (int h = 0; h < r.groups.count(); ++h)
-      out << "  " << Padded(std::to_string(r.result.confusion(g, h)), widths[h], true);
-    out << "  " << Fixed(double(r.result.confusion(g, g)) / r.groups.sizes[g], 3) << "\n";
+    for (int h = 0; h < groups.count(); ++h)
+      out << "  " << Padded(std::to_string(confusion(g, h)), widths[h], true);
+    out << "  " << FormatFixed(double(confusion(g, g)) / confusion.row(g).sum(), 0, 3) << "\n";
   }
 }
 
-}  // namespace
-
-void WriteDiscriminantReport(std::ostream& out, const DiscriminantReport& r) {
-  const int n = r.scores.objects();
-  const int largest = *std::max_element(r.groups.sizes.begin(), r.groups.sizes.end());
-  out << n << " objects in " << r.groups.count() << " groups, on the scores PC1 to PC"
-      << r.components << ":";
-  for (int g = 0; g < r.groups.count(); ++g)
-    out << (g ? ", " : " ") << r.groups.labels[g] << " " << r.groups.sizes[g];
-  out << "\n\nLeave-one-out classification: " << r.result.confusion.trace() << " of " << n
-      << " right, accuracy " << Fixed(r.result.accuracy, 3) << " (naming every object after the "
-      << "largest group: " << Fixed(double(largest) / n, 3) << ")\n";
-  WriteConfusion(out, r);
-
+void WriteDiscriminantAxes(std::ostream& out, const DiscriminantResult& result) {
   out << "\nDiscriminant axes: share of the between-group variation\n";
-  for (std::size_t a = 0; a < r.result.axisProportions.size(); ++a) {
-    const double value = r.result.axisEigenvalues[a];
-    out << "LD" << a + 1 << "  " << Fixed(r.result.axisProportions[a], 4) << "  (eigenvalue "
+  for (std::size_t a = 0; a < result.axisProportions.size(); ++a) {
+    const double value = result.axisEigenvalues[a];
+    out << "LD" << a + 1 << "  " << FormatFixed(result.axisProportions[a], 0, 4) << "  (eigenvalue "
         << FormatExponent(value, {0, 4, false, 2}) << ", canonical correlation "
-        << Fixed(std::sqrt(value / (1 + value)), 4) << ")\n";
+        << FormatFixed(std::sqrt(value / (1 + value)), 0, 4) << ")\n";
   }
+}
 
-  const PillaiResult& t = r.test;
-  out << "\nMANOVA, Pillai's trace " << Fixed(t.trace, 4) << ": approximate F(" << Fixed(t.df1, 0)
-      << ", " << Fixed(t.df2, 0) << ") = " << Fixed(t.f, 3) << ", " << PValue(t.pF) << "\n";
-  if (t.permutations > 0) {
-    out << "Permutation test: " << PValue(t.pPermutation) << " (" << t.permutations
-        << " permutations of the groups, seed " << r.seed;
-    if (t.pPermutation == 1.0 / (1 + t.permutations)) out << "; no permutation reached it";
+void WriteManova(std::ostream& out, const ManovaTest& test, std::uint64_t seed) {
+  out << "\nMANOVA (the F approximations of R's summary.manova)\n";
+  std::size_t width = 0;
+  for (ManovaStatistic statistic : kManovaStatistics)
+    width = std::max(width, std::string(ManovaStatisticTitle(statistic)).size());
+  for (ManovaStatistic statistic : kManovaStatistics) {
+    const ManovaApproximation& a = test.Of(statistic);
+    out << Padded(ManovaStatisticTitle(statistic), width, false) << "  "
+        << FormatFixed(a.value, 0, 4) << ": approximate F(" << Degrees(a.df1) << ", "
+        << Degrees(a.df2) << ") = " << FormatFixed(a.f, 0, 3) << ", " << PValue(a.pF) << "\n";
+  }
+  if (test.permutations > 0) {
+    out << "Permutation test of " << ManovaStatisticTitle(test.permuted) << ": "
+        << PValue(test.pPermutation) << " (" << test.permutations
+        << " permutations of the groups, seed " << seed;
+    if (test.pPermutation == 1.0 / (1 + test.permutations)) out << "; no permutation reached it";
     out << ")\n";
   }
 }
 
-void WritePosteriorTable(std::ostream& out, const DiscriminantReport& r) {
-  std::string line = "name,group,predicted";
-  for (const auto& label : r.groups.labels) line += "," + CsvField("P(" + label + ")");
-  out << line << kLineEnd;
-  for (int i = 0; i < r.scores.objects(); ++i) {
-    line = CsvField(r.scores.names[i]) + "," + CsvField(r.groups.labels[r.groups.group[i]]) + "," +
-           CsvField(r.groups.labels[r.result.predicted[i]]);
-    for (int g = 0; g < r.groups.count(); ++g)
-      line += "," + FormatShortest(r.result.posteriors(i, g));
-    out << line << kLineEnd;
+void WritePosteriorTable(std::ostream& out, const std::vector<std::string>& names,
+                         const ObjectGroups& groups, const Classification& classification) {
+  CsvRow head;
+  head.Label("name").Label("group").Label("predicted");
+  for (const auto& label : groups.labels) head.Text("P(" + label + ")");
+  head.WriteTo(out);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    CsvRow row;
+    row.Text(names[i]).Text(groups.labels[groups.group[i]]);
+    row.Text(groups.labels[classification.predicted[i]]);
+    for (int g = 0; g < groups.count(); ++g)
+      row.Number(classification.posteriors(static_cast<Eigen::Index>(i), g));
+    row.WriteTo(out);
   }
 }
 

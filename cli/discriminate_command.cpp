@@ -1,10 +1,19 @@
 #include "cli/discriminate_command.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
+#include "analysis/component_rule.h"
+#include "analysis/nested_validation.h"
+#include "analysis/pairwise_manova.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
+#include "cli/discriminant_inputs.h"
 #include "cli/discriminant_report.h"
 #include "cli/group_option.h"
+#include "cli/pairwise_report.h"
+#include "cli/validation_report.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 
@@ -12,90 +21,229 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix discriminate: ";
-constexpr const char* kUsage =
-    "usage: tellix discriminate SCORES.pcs [--groups PATTERN] [--pcs K] [--permutations R]\n"
-    "                           [--seed S] [--csv OUT.csv]\n";
 constexpr int kMostPermutations = 1'000'000;
+constexpr int kMostRepeats = 10'000;
 constexpr const char* kDefaultGroupsHint =
     "a name's group is the part before its first \"_\" unless --groups gives a regular "
     "expression, as --groups 'sample_([a-z]+)' for names like sample_ovate_3";
 
-const OptionSpec kOptions[] = {
-    {"--groups", true}, {"--pcs", true}, {"--permutations", true},
-    {"--seed", true},   {"--csv", true},
+// The command's choices that do not depend on the files read.
+struct Choices {
+  std::optional<ValidationScheme> nested;  // empty: resubstitution-loo
+  int repeats = 1;
+  ManovaStatistic statistic = ManovaStatistic::Pillai;
+  int permutations = kDefaultPermutations;
+  int seed = 1;
+  bool pairwise = false;
 };
 
-// The first `count` scores of every object, one object per row.
-Eigen::MatrixXd FirstScores(const ScoreTable& table, int count) {
-  Eigen::MatrixXd data(table.objects(), count);
-  for (int i = 0; i < table.objects(); ++i)
-    for (int c = 0; c < count; ++c) data(i, c) = table.Score(i, c);
-  return data;
+std::optional<Choices> ReadChoices(const Arguments& args, std::string& error) {
+  Choices c;
+  const bool fromScores = args.positional().size() == 1;
+  const std::string validate =
+      args.Value("--validate").value_or(fromScores ? "resubstitution-loo" : "loo");
+  if (validate == "loo") {
+    c.nested = ValidationScheme::LeaveOneOut;
+  } else if (validate == "kfold") {
+    c.nested = ValidationScheme::KFold;
+  } else if (validate != "resubstitution-loo") {
+    error = "--validate must be loo, kfold or resubstitution-loo, not \"" + validate + "\"";
+    return std::nullopt;
+  }
+  if (c.nested && fromScores) {
+    error = "--validate " + validate +
+            " refits the PCA on each fold: give the NEF file and its PCA result in place of the "
+            "score file";
+    return std::nullopt;
+  }
+  if (c.nested != ValidationScheme::KFold && (args.Has("--folds") || args.Has("--repeats"))) {
+    error = "--folds and --repeats are for --validate kfold";
+    return std::nullopt;
+  }
+  if (!c.nested && args.Has("--pcs-range")) {
+    error = "--pcs-range shows nested accuracy: it needs --validate loo or kfold";
+    return std::nullopt;
+  }
+  if (args.Has("--pcs-range") && args.Has("--pcs")) {
+    error = "--pcs and --pcs-range exclude each other";
+    return std::nullopt;
+  }
+  const auto repeats = args.IntValue("--repeats", 1, 1, kMostRepeats, error);
+  const std::string word = args.Value("--test").value_or(ManovaStatisticWord(c.statistic));
+  const auto statistic = ManovaStatisticOfWord(word);
+  if (!statistic && error.empty())
+    error = std::string("--test must be ") + kManovaStatisticWords + ", not \"" + word + "\"";
+  const auto permutations =
+      args.IntValue("--permutations", kDefaultPermutations, 0, kMostPermutations, error);
+  const auto seed =
+      args.IntValue("--seed", kDefaultPermutationSeed, 0, std::numeric_limits<int>::max(), error);
+  if (!repeats || !statistic || !permutations || !seed) return std::nullopt;
+  c.repeats = *repeats, c.statistic = *statistic, c.permutations = *permutations, c.seed = *seed;
+  c.pairwise = args.Has("--pairwise") || args.Has("--pairwise-csv");
+  return c;
+}
+
+// The component counts to validate: --pcs-range A:B, else the one of --pcs.
+std::optional<std::vector<int>> ComponentCounts(const Arguments& args, int proposed, int highest,
+                                                std::string& error) {
+  const auto range = args.Value("--pcs-range");
+  if (!range) {
+    const auto k = args.IntValue("--pcs", std::min(proposed, highest), 1, highest, error);
+    if (!k) return std::nullopt;
+    return std::vector<int>{*k};
+  }
+  const auto colon = range->find(':');
+  int from = 0, to = 0;
+  const auto whole = [](const std::string& text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+  };
+  if (colon == std::string::npos || !whole(range->substr(0, colon), from) ||
+      !whole(range->substr(colon + 1), to) || from < 1 || to < from || to > highest) {
+    error = "--pcs-range must be A:B with 1 <= A <= B <= " + std::to_string(highest) + ", not \"" +
+            *range + "\"";
+    return std::nullopt;
+  }
+  std::vector<int> counts;
+  for (int k = from; k <= to; ++k) counts.push_back(k);
+  return counts;
+}
+
+// Writes `write` into `path` whole, unless it is an input file.
+template <typename Write>
+bool WriteTable(const std::string& path, const Arguments& args, Write write, std::ostream& err) {
+  for (const std::string& input : args.positional())
+    if (SameFile(path, input)) {
+      err << kName << path << " is an input file itself; it is left as it is\n";
+      return false;
+    }
+  ReplacingFile file(path);
+  std::string error;
+  if (file.ok()) write(file.stream());
+  if (!file.ok() || !file.Commit(&error)) {
+    err << kName << path << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
-  if (parsed && parsed->positional().size() != 1) error = "one score file is needed";
-  std::optional<GroupPattern> pattern;
-  std::optional<int> permutations, seed;
-  if (parsed && error.empty()) {
-    pattern = GroupOption(*parsed, error);
-    permutations =
-        parsed->IntValue("--permutations", kDefaultPermutations, 0, kMostPermutations, error);
-    seed = parsed->IntValue("--seed", kDefaultPermutationSeed, 0, std::numeric_limits<int>::max(),
-                            error);
-  }
-  if (!parsed || !pattern || !permutations || !seed) {
-    err << kName << error << "\n" << kUsage;
+  const auto parsed = Arguments::Parse(args, AllOptions(kDiscriminateSpec), error);
+  const std::size_t files = parsed ? parsed->positional().size() : 0;
+  if (parsed && files != 1 && files != 2)
+    error = "a NEF file and its PCA result, or one score file, are needed";
+  const auto choices = parsed && error.empty() ? ReadChoices(*parsed, error) : std::nullopt;
+  if (!choices) {
+    WriteUsageError(kDiscriminateSpec, error, err);
     return 2;
   }
-  const std::string& path = parsed->positional()[0];
-  const auto scores = ReadScoreTable(path, error);
-  if (!scores || scores->objects() == 0) {
-    err << kName << path << ": " << (scores ? "the score file holds no object" : error) << "\n";
+  const Result<GroupSource> source = ChooseGroups(*parsed);
+  if (!source) return ReportGroupFailure(kDiscriminateSpec, source.status(), err);
+  auto inputs = ReadDiscriminantInputs(*parsed, error);
+  if (!inputs) {
+    err << kName << error << "\n";
     return 1;
   }
-  // The score file holds as many scores as were asked for when it was
-  // written: by default the effective components.
-  const auto components =
-      parsed->IntValue("--pcs", scores->components, 1, scores->components, error);
-  if (!components) {
-    err << kName << path << ": " << error << " (the file holds PC1 to PC" << scores->components
-        << ")\n";
+  const auto sample = GroupSample(inputs->names, *source, error);
+  if (!sample) {
+    err << kName << inputs->title << ": " << error << "\n";
+    return 1;
+  }
+  WarnOfTableMismatch(kName, *sample, *source, inputs->title, err);
+  // The objects a table gives no group are left out of the analysis.
+  KeepObjects(*inputs, sample->members);
+  const ObjectGroups& groups = sample->groups;
+  if (inputs->nested && !FitSampleScores(*inputs, error)) {
+    err << kName << inputs->title << ": " << error << "\n";
+    return 1;
+  }
+  const int highest = inputs->components;
+  const auto counts = ComponentCounts(*parsed, inputs->proposedComponents, highest, error);
+  if (!counts) {
+    err << kName << inputs->title << ": " << error << " (the " << (files == 1 ? "file" : "result")
+        << " holds PC1 to PC" << highest << ")\n";
     return 2;
   }
-  const int n = scores->objects();
-  const auto groups = AssignGroups(scores->names, *pattern, error);
-  const auto data = FirstScores(*scores, *components);
-  const auto result = groups ? Discriminate(data, *groups, error) : std::nullopt;
+  const int k = counts->back();
+  const Eigen::MatrixXd data = inputs->scores.leftCols(k);
+  const auto result = Discriminate(data, groups, error);
   if (!result) {
-    err << kName << path << ": " << error << "\n";
-    if (groups && groups->count() == 1 && !parsed->Has("--groups"))
+    err << kName << inputs->title << ": " << error << "\n";
+    if (groups.count() == 1 && !GroupsAsked(*parsed))
       err << kName << kDefaultGroupsHint << "\n";
-    else if (groups && !parsed->Has("--pcs") && !DiscriminantRefusal(n, 1, *groups))
+    else if (!parsed->Has("--pcs") &&
+             !DiscriminantRefusal(static_cast<int>(data.rows()), 1, groups))
       err << kName << "--pcs K analyses the first K scores only\n";
     return 1;
   }
-  const PillaiResult test = PillaiTest(data, *groups, *permutations, *seed);
-  const DiscriminantReport report{*scores, *groups, *components,
-                                  *result, test,    static_cast<std::uint64_t>(*seed)};
-  if (const auto csv = parsed->Value("--csv")) {
-    if (SameFile(*csv, path)) {
-      err << kName << *csv << " is the score file itself; it is left as it is\n";
-      return 1;
+  ValidationPlan plan;
+  plan.scheme = choices->nested.value_or(ValidationScheme::LeaveOneOut);
+  plan.repeats = choices->repeats;
+  plan.seed = static_cast<std::uint64_t>(choices->seed);
+  if (plan.scheme == ValidationScheme::KFold) {
+    const auto folds = parsed->IntValue("--folds", std::min<int>(kDefaultFolds, data.rows()), 2,
+                                        static_cast<int>(data.rows()), error);
+    if (!folds) {
+      WriteUsageError(kDiscriminateSpec, error, err);
+      return 2;
     }
-    ReplacingFile file(*csv);
-    if (file.ok()) WritePosteriorTable(file.stream(), report);
-    if (!file.ok() || !file.Commit(&error)) {
-      err << kName << *csv << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+    plan.folds = *folds;
+  }
+  std::optional<std::vector<NestedAccuracy>> nested;
+  if (choices->nested) {
+    nested = ValidateNested(inputs->analysed, inputs->correlation, groups, *counts, plan, error);
+    if (!nested) {
+      err << kName << inputs->title << ": " << error << "\n";
       return 1;
     }
   }
-  out << kName << path << "\n";
-  WriteDiscriminantReport(out, report);
+  const int smallest = *std::min_element(groups.sizes.begin(), groups.sizes.end());
+  out << kName << inputs->title << "\n";
+  if (parsed->Has("--pcs-range")) {
+    WriteAccuracyByComponents(out, plan, *nested, groups);
+    return 0;
+  }
+  if (k > MostComponentsForGroupSize(smallest))
+    err << kName << "warning: " << k << " components " << kOverfittingText << ": "
+        << ComponentRuleText(smallest) << "\n";
+
+  const Classification& shown = nested ? nested->back().repeats.front() : result->leaveOneOut;
+  if (const auto csv = parsed->Value("--csv")) {
+    if (nested && nested->back().repeats.size() > 1) {
+      err << kName << "--csv writes the posteriors of one classification; with --repeats "
+          << plan.repeats << " there are " << plan.repeats << "\n";
+      return 2;
+    }
+    if (!WriteTable(
+            *csv, *parsed,
+            [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, groups, shown); }, err))
+      return 1;
+  }
+  const ManovaTest test =
+      TestManova(data, groups, choices->statistic, choices->permutations, plan.seed);
+  std::vector<PairTest> pairs;
+  if (choices->pairwise) {
+    pairs = TestPairs(data, groups, choices->statistic, choices->permutations, plan.seed);
+    if (const auto csv = parsed->Value("--pairwise-csv"))
+      if (!WriteTable(
+              *csv, *parsed,
+              [&](std::ostream& s) { WritePairwiseCsv(s, pairs, groups, choices->statistic); },
+              err))
+        return 1;
+  }
+
+  WriteSampleLine(out, groups, k);
+  if (nested)
+    WriteNestedClassification(out, plan, nested->back(), groups);
+  else
+    WriteResubstitutionClassification(out, result->leaveOneOut, groups);
+  WriteDiscriminantAxes(out, *result);
+  WriteManova(out, test, plan.seed);
+  if (choices->pairwise)
+    WritePairwiseTable(out, pairs, groups, choices->statistic, choices->permutations, plan.seed);
   return 0;
 }
 

@@ -1,9 +1,14 @@
-// tellix discriminate SCORES.pcs [--groups PATTERN] [--pcs K]
-//                    [--permutations R] [--seed S] [--csv OUT.csv]
+// tellix discriminate IN.nef RESULT.pcr [--validate loo|kfold|resubstitution-loo]
+//                     [--folds K] [--repeats R] [--pcs K | --pcs-range A:B] ...
+// tellix discriminate SCORES.pcs ...
 //
-// Linear discriminant analysis of the groups of a score file on its first
-// K scores: leave-one-out classification, the discriminant axes and the
-// MANOVA test by Pillai's trace with a permutation p-value.
+// Linear discriminant analysis of the groups of a sample on its first K
+// principal component scores. From a NEF file and its PCA result the
+// classification is cross-validated nested: the PCA refitted, with the
+// result's coefficients and method, on each fold's training objects. From
+// a score file only the leave-one-out that is not nested can be run. Then
+// the discriminant axes, the four MANOVA statistics with a permutation
+// test of one, and with --pairwise the tests of every pair of groups.
 #pragma once
 
 #include <ostream>

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -20,28 +20,11 @@
 #include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
+#include "formats/textio/number_format.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tellix efa IN.chc -o OUT.nef [--harmonics N] [--method first|radius] [--half-turn]\n"
-    "                  [--max-codes K] [--keep-going] [--jobs N] [--csv]\n"
-    "                  [--report-ambiguous [--ratio R]]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--harmonics", true},
-    {"--method", true},
-    {"--half-turn", false},
-    {"--max-codes", true},
-    {"--keep-going", false},
-    {"--jobs", true},
-    kCsvOption,
-    {"--report-ambiguous", false},
-    {"--ratio", true},
-};
 
 // The records a batch holds per job: enough to keep every thread busy while
 // the next batch is read, few enough to show progress often.
@@ -60,7 +43,7 @@ struct EfaOptions {
 };
 
 std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kEfaSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
     error = "one chain code file and -o OUT.nef are needed";
@@ -138,13 +121,6 @@ void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& tab
   }
   job.renamed = AppendNefRecord(job.nefText, job.record.name, table);
 }
-
-struct ConversionCounts {
-  long long records = 0;
-  long long written = 0;
-  long long skipped = 0;
-  bool readFailed = false;  // the chain code file failed to read: nothing is replaced
-};
 
 // Writes the converted records of a batch in order and reports each that
 // failed; false when the run ends at one of them.
@@ -225,8 +201,8 @@ bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream&
   }
   for (const auto& object : *found)
     out << "tellix efa: record " << object.record << " (" << object.name
-        << "): first harmonic nearly circular, axis ratio " << std::fixed << std::setprecision(3)
-        << object.ratio << std::defaultfloat << "; its orientation may be half a turn off\n";
+        << "): first harmonic nearly circular, axis ratio " << FormatFixed(object.ratio, 0, 3)
+        << "; its orientation may be half a turn off\n";
   out << "tellix efa: " << found->size() << (found->size() == 1 ? " object" : " objects")
       << " with a first-harmonic axis ratio above " << FormatShortest(*options.ambiguousRatio)
       << "\n";
@@ -236,10 +212,16 @@ bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream&
 }  // namespace
 
 int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  ConversionCounts counts;
+  return RunEfa(args, out, err, counts);
+}
+
+int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           ConversionCounts& counts) {
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix efa: " << error << "\n" << kUsage;
+    WriteUsageError(kEfaSpec, error, err);
     return 2;
   }
   const std::string inputName = options->input.string(), outputName = options->output.string();
@@ -259,12 +241,13 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
-  const ConversionCounts counts = ConvertObjects(input, *options, nef.stream(), err);
+  counts = ConvertObjects(input, *options, nef.stream(), err);
   if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";
     return 1;
   }
+  counts.complete = true;
   out << "tellix efa: " << Counted(counts.written, "object") << " of " << inputName << " -> "
       << outputName << " (" << Counted(options->harmonics, "harmonic") << ", "
       << (options->method == NormMethod::FirstHarmonic ? "first harmonic" : "longest radius")

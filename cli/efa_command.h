@@ -18,4 +18,18 @@ namespace tellix {
 // file failed, 2 a usage error.
 int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
+// What a conversion did, for its summary line and for the summary of
+// tellix run.
+struct ConversionCounts {
+  long long records = 0;
+  long long written = 0;
+  long long skipped = 0;
+  bool readFailed = false;  // the chain code file failed to read: nothing is replaced
+  bool complete = false;    // the NEF file is in place
+};
+
+// The same, telling what it did in `counts`.
+int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           ConversionCounts& counts);
+
 }  // namespace tellix

@@ -1,17 +1,47 @@
-// The --groups option of the shape statistics commands: how the objects'
-// groups are read from their data names.
+// The options that give the shape statistics commands their groups: a
+// regular expression on the data names (--groups), or a specimen table
+// (--table FILE.csv, its column --factor, by default the second), and the
+// warnings for a table that does not match the data.
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
-#include "analysis/object_groups.h"
+#include "analysis/group_source.h"
 #include "cli/arguments.h"
+#include "cli/command_spec.h"
 
 namespace tellix {
 
-// The pattern given by --groups, else the default rule (the part of a name
-// before its first "_"). Empty, with `error` set, for a bad expression.
-std::optional<GroupPattern> GroupOption(const Arguments& args, std::string& error);
+inline const OptionSpec kGroupsOption = {"--groups", true, "PATTERN",
+                                         "a regular expression whose first group is a name's group",
+                                         "the part before the first _"};
+inline const OptionSpec kTableOption = {"--table", true, "T.csv",
+                                        "a specimen table: the record's name, then its factors",
+                                        "", "csv"};
+inline const OptionSpec kFactorOption = {"--factor", true, "COLUMN",
+                                         "the column of the --table that groups",
+                                         "the second column"};
+
+// The source the options name, else the default rule (the part of a name
+// before its first "_"). Refused for options that do not fit together, a
+// bad expression or a table without the factor asked for (a usage mistake);
+// the table's own failure when it cannot be read.
+Result<GroupSource> ChooseGroups(const Arguments& args);
+
+// Says a failure of ChooseGroups for the command `spec` (with its usage for
+// a mistake on the command line) and gives the exit status: 2 for a usage
+// mistake, else 1.
+int ReportGroupFailure(const CommandSpec& spec, const Status& failure, std::ostream& err);
+
+// Whether --groups or --table was given.
+bool GroupsAsked(const Arguments& args);
+
+// One warning line, after `label`, for the objects of `data` that the table
+// gives no group (they are left out), and one for the table's rows that
+// name no object of `data`. Nothing for a pattern.
+void WarnOfTableMismatch(const std::string& label, const SampleGroups& sample,
+                         const GroupSource& source, const std::string& data, std::ostream& err);
 
 }  // namespace tellix

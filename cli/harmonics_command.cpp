@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/progress.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
@@ -15,8 +15,9 @@
 #include "formats/files/same_file.h"
 #include "formats/harmonic_fit.h"
 #include "formats/harmonic_limits.h"
+#include "formats/status.h"
 #include "formats/textio/csv.h"
-#include "formats/textio/line_end.h"
+#include "formats/textio/number_format.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -24,13 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix harmonics IN.chc [--power P] [--max N] [--csv OUT.csv] [--max-codes K]\n";
 constexpr double kDefaultPowerTarget = 0.99;
 constexpr int kDefaultMaxFitted = 40;
-
-const OptionSpec kOptions[] = {
-    {"--power", true}, {"--max", true}, {"--csv", true}, {"--max-codes", true}};
+// The power target in the closing line: four significant digits, as the
+// table's errors have four decimals.
+constexpr int kTargetDigits = 4;
 
 struct HarmonicsOptions {
   fs::path input;
@@ -42,7 +41,7 @@ struct HarmonicsOptions {
 
 std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
                                              std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kHarmonicsSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().size() != 1) {
     error = "one chain code file is needed";
@@ -125,44 +124,51 @@ std::vector<double> AtCount(const Sample& sample, int n, Field field) {
 
 void PrintTable(const Sample& sample, const HarmonicsOptions& options, std::ostream& out) {
   std::vector<double> medianShares, worstShares;
-  out << "   n   median power   without 1st   median error   worst error\n" << std::fixed;
+  out << "   n   median power   without 1st   median error   worst error\n";
   for (int n = 1; n <= options.maxHarmonics; ++n) {
     const auto withoutFirst = AtCount(sample, n, &HarmonicFit::powerShareWithoutFirst);
     const auto maxErrors = AtCount(sample, n, &HarmonicFit::maxError);
     medianShares.push_back(Median(withoutFirst));
     worstShares.push_back(*std::min_element(withoutFirst.begin(), withoutFirst.end()));
-    out << std::setw(4) << n << std::setprecision(6) << std::setw(15)
-        << Median(AtCount(sample, n, &HarmonicFit::powerShare)) << std::setw(14)
-        << medianShares.back() << std::setprecision(4) << std::setw(15)
-        << Median(AtCount(sample, n, &HarmonicFit::meanError)) << std::setw(14)
-        << *std::max_element(maxErrors.begin(), maxErrors.end()) << "\n";
+    out << FormatFixed(n, 4, 0)
+        << FormatFixed(Median(AtCount(sample, n, &HarmonicFit::powerShare)), 15, 6)
+        << FormatFixed(medianShares.back(), 14, 6)
+        << FormatFixed(Median(AtCount(sample, n, &HarmonicFit::meanError)), 15, 4)
+        << FormatFixed(*std::max_element(maxErrors.begin(), maxErrors.end()), 14, 4) << "\n";
   }
   const auto describe = [&](std::span<const double> shares) {
     const auto n = HarmonicsReaching(shares, options.powerTarget);
     return n ? std::to_string(*n) + (*n == 1 ? " harmonic" : " harmonics")
              : "not reached within " + std::to_string(options.maxHarmonics) + " harmonics";
   };
-  out << std::defaultfloat << "power " << options.powerTarget
+  out << "power " << FormatGeneral(options.powerTarget, kTargetDigits)
       << " without the first harmonic: " << describe(medianShares) << " for the median outline, "
       << describe(worstShares) << " for every outline\n"
       << "(errors are in pixels: the mean and the largest distance of the chain's points from "
          "the reconstruction)\n";
 }
 
-bool WriteCsv(const Sample& sample, const fs::path& path, std::string& error) {
+Status WriteCsv(const Sample& sample, const fs::path& path) {
   ReplacingFile csv(path);
-  if (!csv.ok()) {
-    error = "cannot create the file";
-    return false;
-  }
-  auto& s = csv.stream();
-  s << "name,harmonics,power,power_without_first,mean_error,max_error" << kLineEnd;
+  if (!csv.ok()) return Status(StatusCode::CannotWrite, "cannot create the file").InFile(path);
+  CsvRow head;
+  for (const char* label :
+       {"name", "harmonics", "power", "power_without_first", "mean_error", "max_error"})
+    head.Label(label);
+  head.WriteTo(csv.stream());
   for (const auto& [name, fit] : sample.outlines)
     for (std::size_t i = 0; i < fit.powerShare.size(); ++i)
-      s << CsvQuoted(name) << ',' << i + 1 << ',' << CsvNumber(fit.powerShare[i]) << ','
-        << CsvNumber(fit.powerShareWithoutFirst[i]) << ',' << CsvNumber(fit.meanError[i]) << ','
-        << CsvNumber(fit.maxError[i]) << kLineEnd;
-  return csv.Commit(&error);
+      CsvRow()
+          .Text(name)
+          .Count(static_cast<long long>(i) + 1)
+          .Number(fit.powerShare[i])
+          .Number(fit.powerShareWithoutFirst[i])
+          .Number(fit.meanError[i])
+          .Number(fit.maxError[i])
+          .WriteTo(csv.stream());
+  std::string error;
+  if (!csv.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(path);
+  return Status();
 }
 
 }  // namespace
@@ -171,7 +177,7 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix harmonics: " << error << "\n" << kUsage;
+    WriteUsageError(kHarmonicsSpec, error, err);
     return 2;
   }
   const std::string inputName = options->input.string();
@@ -194,8 +200,8 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
       << (sample.outlines.size() == 1 ? " outline of " : " outlines of ") << inputName << "\n";
   PrintTable(sample, *options, out);
   if (options->csv) {
-    if (!WriteCsv(sample, *options->csv, error)) {
-      err << "tellix harmonics: " << options->csv->string() << ": " << error << "\n";
+    if (const Status written = WriteCsv(sample, *options->csv); !written.ok()) {
+      err << "tellix harmonics: " << written.message() << "\n";
       return 1;
     }
     out << "tellix harmonics: table of every outline -> " << options->csv->string() << "\n";

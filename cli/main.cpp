@@ -1,47 +1,35 @@
 // tellix: the suite's batch front end, one subcommand per pipeline step.
 #include <dlfcn.h>
 
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/command_specs.h"
 #include "cli/command_table.h"
-#include "cli/contours_command.h"
-#include "cli/discriminate_command.h"
-#include "cli/efa_command.h"
-#include "cli/harmonics_command.h"
-#include "cli/merge_command.h"
-#include "cli/pca_command.h"
-#include "cli/report_command.h"
-#include "cli/scores_command.h"
+#include "tellix_version.h"
 
 namespace {
 
-using tellix::Command;
+using tellix::CommandSpec;
 
-// In pipeline order; a command without a function is one of the module's.
-const Command kCommands[] = {
-    {"trace", nullptr},
-    {"efa", tellix::RunEfa},
-    {"pca", tellix::RunPca},
-    {"scores", tellix::RunScores},
-    {"contours", tellix::RunContours},
-    {"harmonics", tellix::RunHarmonics},
-    {"merge", tellix::RunMerge},
-    {"report", tellix::RunReport},
-    {"pages", nullptr},
-    {"morphospace", nullptr},
-    {"shapes", nullptr},
-    {"discriminate", tellix::RunDiscriminate},
-    {"run", nullptr},
-};
+// The commands, each with its summary: what `tellix --help` prints.
+void WriteCommands(std::ostream& out) {
+  out << "usage: " << tellix::kProgramName << " COMMAND [ARGUMENT]...\n"
+      << "       " << tellix::kProgramName << " help [COMMAND] | --help | --version\n"
+      << "\ncommands:\n";
+  for (const CommandSpec* spec : tellix::CommandSpecs()) {
+    const std::string name = spec->name;
+    out << "  " << name << std::string(name.size() < 14 ? 14 - name.size() : 1, ' ')
+        << spec->summary << "\n";
+  }
+  out << "\n'" << tellix::kProgramName << " COMMAND --help' shows a command's options.\n";
+}
 
-int Usage() {
-  std::cerr << "usage: tellix COMMAND ARGUMENTS...\ncommands:";
-  for (const auto& command : kCommands) std::cerr << " " << command.name;
-  std::cerr << "\n";
+int Usage(const std::string& message) {
+  std::cerr << tellix::kProgramName << ": " << message << "\n";
+  WriteCommands(std::cerr);
   return 2;
 }
 
@@ -69,13 +57,30 @@ tellix::CommandFunction LoadDrawingCommand(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (argc < 2) return Usage("a command is needed");
+  const std::string first = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
-  for (const auto& command : kCommands) {
-    if (std::strcmp(argv[1], command.name) != 0) continue;
-    const tellix::CommandFunction run = command.run ? command.run : LoadDrawingCommand(argv[1]);
-    return run ? run(args, std::cout, std::cerr) : 1;
+  if (first == "--help" || first == "-h" || (first == "help" && args.empty())) {
+    WriteCommands(std::cout);
+    return 0;
   }
-  std::cerr << "tellix: unknown command " << argv[1] << "\n";
-  return Usage();
+  if (first == "--version") {
+    std::cout << tellix::kProgramName << " " << tellix::kVersionText << "\n";
+    return 0;
+  }
+  if (first == "help") {
+    if (args.size() > 1) return Usage("help takes one command");
+    const CommandSpec* spec = tellix::FindCommandSpec(args.front());
+    if (!spec) return Usage("unknown command " + args.front());
+    tellix::WriteHelp(*spec, std::cout);
+    return 0;
+  }
+  const CommandSpec* spec = tellix::FindCommandSpec(first);
+  if (!spec) return Usage("unknown command " + first);
+  if (tellix::AsksForHelp(*spec, args)) {
+    tellix::WriteHelp(*spec, std::cout);
+    return 0;
+  }
+  const tellix::CommandFunction run = spec->run ? spec->run : LoadDrawingCommand(spec->name);
+  return run ? run(args, std::cout, std::cerr) : 1;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
@@ -18,10 +19,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage = "usage: tellix merge IN... -o OUT   (.chc or .nef files)\n";
-
-const OptionSpec kOptions[] = {{"-o", true}};
 
 enum class FileKind { Chain, Nef };
 
@@ -115,7 +112,7 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
 
 int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kMergeSpec), error);
   if (parsed && (parsed->positional().empty() || !parsed->Value("-o")))
     error = "one or more .chc or .nef files and -o OUT are needed";
   std::optional<FileKind> kind;
@@ -125,7 +122,7 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
       if (!kind || KindOf(input) != kind) error = "the files must all be .chc or all .nef files";
   }
   if (!parsed || !error.empty()) {
-    err << "tellix merge: " << error << "\n" << kUsage;
+    WriteUsageError(kMergeSpec, error, err);
     return 2;
   }
   const std::vector<std::string>& inputs = parsed->positional();

@@ -1,16 +1,17 @@
 #include "cli/morphospace_command.h"
 
-#include <charconv>
 #include <numeric>
 
 #include "analysis/outline_points.h"
 #include "analysis/score_table.h"
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
 #include "formats/files/same_file.h"
+#include "formats/textio/number_format.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
 
@@ -18,16 +19,6 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix morphospace: ";
-constexpr const char* kUsage =
-    "usage: tellix morphospace RESULT.pcr SCORES.pcs -o OUT.(pdf|svg|png) [--pcs I,J]\n"
-    "                          [--groups PATTERN] [--regions hull|ellipse|none]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--pcs", true},
-    {"--groups", true},
-    {"--regions", true},
-};
 
 std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& error) {
   const std::string region = args.Value("--regions").value_or("hull");
@@ -42,33 +33,29 @@ std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& erro
 std::string AxisTitle(const PrincipalAxes& axes, int component) {
   const double total = std::accumulate(axes.eigenvalues.begin(), axes.eigenvalues.end(), 0.0);
   const double share = total > 0 ? 100 * axes.eigenvalues[component - 1] / total : 0;
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, share, std::chars_format::fixed, 1);
-  return "PC" + std::to_string(component) + " (" + std::string(text, end.ptr) + " %)";
+  return "PC" + std::to_string(component) + " (" + FormatFixed(share, 0, 1) + " %)";
 }
 
 }  // namespace
 
 int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kMorphospaceSpec), error);
   if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
     error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
-  std::optional<GroupPattern> pattern;
   std::optional<GroupRegion> region;
-  if (parsed && error.empty()) {
-    pattern = GroupOption(*parsed, error);
-    if (pattern) region = RegionOption(*parsed, error);
-  }
-  if (!parsed || !pattern || !region) {
-    err << kName << error << "\n" << kUsage;
+  if (parsed && error.empty()) region = RegionOption(*parsed, error);
+  if (!parsed || !region) {
+    WriteUsageError(kMorphospaceSpec, error, err);
     return 2;
   }
+  const Result<GroupSource> choice = ChooseGroups(*parsed);
+  if (!choice) return ReportGroupFailure(kMorphospaceSpec, choice.status(), err);
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
   if (!PlotFormatOf(output)) {
-    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    WriteUsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
   }
   // A correlation result's outlines need the analysed NEF file; without it
@@ -100,12 +87,17 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     return 1;
   }
   // Groups by the default rule colour the plot only when they tell objects
-  // apart; a pattern that was asked for must find a group in every name.
-  std::optional<ObjectGroups> groups = AssignGroups(scores->names, *pattern, error);
-  if (!groups && parsed->Has("--groups")) {
+  // apart; a pattern that was asked for must find a group in every name. The
+  // objects a table gives no group are left out.
+  const std::optional<SampleGroups> sample = GroupSample(scores->names, *choice, error);
+  if (!sample && GroupsAsked(*parsed)) {
     err << kName << scorePath << ": " << error << "\n";
     return 1;
   }
+  if (sample) WarnOfTableMismatch(kName, *sample, *choice, scorePath, err);
+  std::vector<int> shown(static_cast<std::size_t>(scores->objects()));
+  std::iota(shown.begin(), shown.end(), 0);
+  if (sample && !sample->complete()) shown = sample->members;
   if (!result->covariance)
     err << kName << "note: " << resultPath << " " << kMorphospaceCorrelationNote << "\n";
 
@@ -117,9 +109,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   Morphospace plot;
   plot.xTitle = AxisTitle(result->axes, pcs->first);
   plot.yTitle = AxisTitle(result->axes, pcs->second);
-  for (int i = 0; i < scores->objects(); ++i)
+  for (const int i : shown)
     plot.points.push_back({scores->Score(i, pcs->first - 1), scores->Score(i, pcs->second - 1)});
-  if (groups && groups->count() > 1) plot.groups = &*groups;
+  if (sample && sample->groups.count() > 1) plot.groups = &sample->groups;
   plot.region = *region;
   if (withoutOutlines.empty())
     plot.shapeAt = [&](double x, double y) {
@@ -131,9 +123,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << output << ": " << *failure << "\n";
     return 1;
   }
-  out << kName << scores->objects() << " objects of " << scorePath << " on PC" << pcs->first
+  out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first
       << " and PC" << pcs->second << " of " << resultPath;
-  if (plot.groups) out << ", " << groups->count() << " groups";
+  if (plot.groups) out << ", " << plot.groups->count() << " groups";
   out << " -> " << output << "\n";
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
 #include "ui/command_application.h"
@@ -14,15 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix pages IN.pcc -o OUT.pdf [--per-page N] [--arrange row|column]\n"
-    "                    [--kinds overlapped,minus,mean,plus] [--png DIR] [--dpi N]\n";
 constexpr int kDefaultPngDpi = 300;
-
-const OptionSpec kOptions[] = {
-    {"-o", true},      {"--per-page", true}, {"--arrange", true},
-    {"--kinds", true}, {"--png", true},      {"--dpi", true},
-};
 
 bool ParseKinds(const std::string& text, DrawSettings& settings, std::string& error) {
   settings.overlapped = false;
@@ -65,39 +58,37 @@ std::optional<DrawSettings> ParseSettings(const Arguments& args, int pcCount, st
   return settings;
 }
 
-// One picture per page, named as pdftoppm names them.
-bool WritePngPages(const fs::path& folder, const std::string& name, const PageJob& job,
-                   int pageCount, int dpi, int PH, std::ostream& err) {
+// One file per page, named as pdftoppm names pictures; a page that cannot be
+// read has been reported with the first output already.
+bool WritePictures(const fs::path& path, PagePictureKind kind, const PageJob& job, int pageCount,
+                   int dpi, int PH, std::ostream& err) {
   std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  for (int p = 1; p <= pageCount; ++p) {
-    const PageImage page = RenderPageImage(job, p, dpi, PH);
-    if (!page.outcome.complete) return false;  // reported with the PDF already
-    const fs::path path = PageFilePath(folder / (name + ".png"), p, pageCount);
-    if (!SavePng(page.image, path)) {
-      err << "tellix pages: cannot write " << path.string() << "\n";
-      return false;
-    }
-  }
-  return true;
+  fs::create_directories(path.parent_path(), ignored);
+  const PageFilesOutcome written = WritePageFiles(path, kind, job, pageCount, dpi, PH);
+  if (!written.written) err << "tellix pages: cannot write " << written.failed.string() << "\n";
+  return written.written && written.page.complete;
+}
+
+bool IsSvg(const fs::path& path) {
+  return QString::fromStdString(path.extension().string()).toLower() == ".svg";
 }
 
 }  // namespace
 
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kPagesSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one contour file and -o OUT.pdf are needed";
   if (!parsed || !error.empty()) {
-    err << "tellix pages: " << error << "\n" << kUsage;
+    WriteUsageError(kPagesSpec, error, err);
     return 2;
   }
   const fs::path input = parsed->positional()[0];
   const fs::path pdf = *parsed->Value("-o");
   const auto dpi = parsed->IntValue("--dpi", kDefaultPngDpi, 10, 2400, error);
   if (!dpi) {
-    err << "tellix pages: " << error << "\n" << kUsage;
+    WriteUsageError(kPagesSpec, error, err);
     return 2;
   }
 
@@ -110,7 +101,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   const auto settings = ParseSettings(*parsed, opened.header->pcCount, error);
   if (!settings) {
-    err << "tellix pages: " << error << "\n" << kUsage;
+    WriteUsageError(kPagesSpec, error, err);
     return 2;
   }
 
@@ -122,24 +113,41 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   const PageJob job{file, *settings, geometry, fonts};
   const int pageCount = PageCount(file.pcCount(), settings->perPage);
 
-  const PrintOutcome printed = WritePdfPages(pdf, job, 1, pageCount, error);
-  if (!printed.begun) {
-    err << "tellix pages: " << error << "\n";
-    return 1;
+  // An SVG drawing holds one page, so an .svg output is a file per page.
+  const bool svg = IsSvg(pdf);
+  PageOutcome drawn;
+  if (svg) {
+    const PageFilesOutcome written =
+        WritePageFiles(pdf, PagePictureKind::Svg, job, pageCount, kSvgResolution, page.height());
+    if (!written.written) {
+      err << "tellix pages: cannot write " << written.failed.string() << "\n";
+      return 1;
+    }
+    drawn = written.page;
+  } else {
+    const PrintOutcome printed = WritePdfPages(pdf, job, 1, pageCount, error);
+    if (!printed.begun) {
+      err << "tellix pages: " << error << "\n";
+      return 1;
+    }
+    drawn = printed.page;
   }
-  if (!printed.page.complete) {
+  if (!drawn.complete) {
     err << "tellix pages: "
-        << ReadErrorMessage(QString::fromStdString(input.string()), printed.page.unreadComponent)
+        << ReadErrorMessage(QString::fromStdString(input.string()), drawn.unreadComponent)
                .text.toStdString()
         << "\n";
     return 1;
   }
   if (const auto png = parsed->Value("--png");
-      png && !WritePngPages(*png, pdf.stem().string(), job, pageCount, *dpi, page.height(), err))
+      png && !WritePictures(fs::path(*png) / (pdf.stem().string() + ".png"), PagePictureKind::Png,
+                            job, pageCount, *dpi, page.height(), err))
     return 1;
+  const fs::path last = svg ? PageFilePath(pdf, pageCount, pageCount) : pdf;
   out << "tellix pages: " << file.pcCount() << " components on " << pageCount
-      << (pageCount == 1 ? " page of " : " pages of ") << input.string() << " -> " << pdf.string()
-      << "\n";
+      << (pageCount == 1 ? " page of " : " pages of ") << input.string() << " -> "
+      << (svg && pageCount > 1 ? PageFilePath(pdf, 1, pageCount).string() + " ... " : "")
+      << last.string() << "\n";
   return 0;
 }
 

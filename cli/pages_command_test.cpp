@@ -8,6 +8,7 @@
 #include "printing/testing/pdf_pages.h"
 #include "printing/testing/test_pcc.h"
 #include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -52,6 +53,24 @@ TEST_F(PagesCommand, WritesOnePdfPagePerPageAndAPicturePerPage) {
   EXPECT_EQ(PdfPageObjects(pdf), 3);
   ASSERT_EQ(Run({pcc.string(), "-o", pdf.string(), "--per-page", "30"}), 0) << err_.str();
   EXPECT_EQ(PdfPageObjects(pdf), 1);
+}
+
+// An SVG drawing holds one page: an .svg output is one drawing per page,
+// named as the pictures are, with the pens' physical widths at 300 dpi.
+TEST_F(PagesCommand, AnSvgOutputIsADrawingPerPage) {
+  const fs::path pcc = folder_.Path("twelve PCs.pcc");
+  test_pcc::WritePcc(pcc, 12, 20);
+  const fs::path svg = folder_.Path("pages é.svg");
+  ASSERT_EQ(Run({pcc.string(), "-o", svg.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix pages: 12 components on 3 pages of " + pcc.string() + " -> " +
+                            folder_.Path("pages é-1.svg").string() + " ... " +
+                            folder_.Path("pages é-3.svg").string() + "\n");
+  EXPECT_FALSE(fs::exists(svg));
+  for (const char* name : {"pages é-1.svg", "pages é-2.svg", "pages é-3.svg"}) {
+    const std::string drawing = ReadWholeFile(folder_.Path(name));
+    EXPECT_NE(drawing.find("<svg"), std::string::npos) << name;
+    EXPECT_NE(drawing.find("stroke-width=\"2\""), std::string::npos) << name;
+  }
 }
 
 TEST_F(PagesCommand, BadInputIsReportedAndWritesNothing) {

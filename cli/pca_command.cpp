@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -22,20 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "usage: tellix pca IN.nef -o OUT.pcr [--harmonics H] [--coefficients abcd] [--correlation]\n"
-    "                 [--csv]\n";
 constexpr std::string_view kLetters = "abcd";
 // What the program assumes of a NEF file without "#CONST": a1, b1, c1 constant.
 constexpr std::array<int, 4> kDefaultConstantFlags = {1, 1, 1, 0};
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--harmonics", true},
-    {"--coefficients", true},
-    {"--correlation", false},
-    kCsvOption,
-};
 
 struct PcaOptions {
   fs::path input, output;
@@ -46,7 +36,7 @@ struct PcaOptions {
 };
 
 std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kPcaSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
     error = "one NEF file and -o OUT.pcr are needed";
@@ -128,7 +118,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix pca: " << error << "\n" << kUsage;
+    WriteUsageError(kPcaSpec, error, err);
     return 2;
   }
   const std::string inputName = options->input.string(), outputName = options->output.string();

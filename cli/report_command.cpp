@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "pca/pca_report.h"
@@ -11,15 +12,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage =
-    "usage: tellix report RESULT.pcr -o OUT.txt "
-    "[--blocks info,mean,std,matrix,eigenvalues,eigenvectors]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--blocks", true},
-};
 
 const struct {
   const char* name;
@@ -58,14 +50,14 @@ std::optional<ReportChoices> ParseBlocks(const std::string& list, std::string& e
 
 int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kReportSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one PCA result file and -o OUT.txt are needed";
   std::optional<ReportChoices> chosen;
   if (parsed && error.empty() && parsed->Has("--blocks"))
     chosen = ParseBlocks(*parsed->Value("--blocks"), error);
   if (!parsed || !error.empty()) {
-    err << "tellix report: " << error << "\n" << kUsage;
+    WriteUsageError(kReportSpec, error, err);
     return 2;
   }
   const std::string& result = parsed->positional()[0];

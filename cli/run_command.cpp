@@ -1,13 +1,12 @@
 #include "cli/run_command.h"
 
-#include <charconv>
-#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
+#include "cli/command_table.h"
 #include "cli/component_option.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
@@ -16,8 +15,7 @@
 #include "cli/report_command.h"
 #include "cli/scores_command.h"
 #include "cli/trace_command.h"
-#include "formats/chain_record.h"
-#include "formats/nef_file.h"
+#include "formats/textio/number_format.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
 
@@ -25,65 +23,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
-
-constexpr const char* kUsage =
-    "usage: tellix run IMAGE_DIR -o OUT_DIR [--name NAME] [options of the stages]\n";
-
-constexpr const char* kHelp =
-    "Traces every image of IMAGE_DIR (not its subfolders) and analyses the outlines:\n"
-    "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt and the pages .pdf;\n"
-    "NAME is the folder's name unless --name gives another.\n"
-    "\n"
-    "trace     --channel r|g|b (r)  --objects dark|bright (dark)  --threshold auto|T (auto)\n"
-    "          --open N  --close N  --min-size N  (the chain coder's defaults)\n"
-    "          --scale none|first|last (first: at the top)  --scale-size XxY (30x30 mm)\n"
-    "          --scan y|x (y)\n"
-    "efa       --harmonics N (20)  --method first|radius (first)  --half-turn\n"
-    "          --max-codes K (9999); a record that cannot be converted is skipped\n"
-    "pca       --analysed-harmonics H (all)  --coefficients abcd (abcd)  --correlation\n"
-    "scores,   --components C (the effective components)\n"
-    "contours\n"
-    "report    --blocks info,mean,std,matrix,eigenvalues,eigenvectors (the dialog's ticks)\n"
-    "pages     --per-page N  --arrange row|column  (the print program's defaults)\n"
-    "trace,    --jobs N (every core)\n"
-    "efa\n";
-
-// An option of `tellix run` and the stage command it is handed to, under
-// the name that command knows it by.
-struct StageOption {
-  const char* name;
-  bool takesValue;
-  const char* stage;
-  const char* as;
-};
-
-const StageOption kStageOptions[] = {
-    {"--channel", true, "trace", "--channel"},
-    {"--objects", true, "trace", "--objects"},
-    {"--threshold", true, "trace", "--threshold"},
-    {"--open", true, "trace", "--open"},
-    {"--close", true, "trace", "--close"},
-    {"--min-size", true, "trace", "--min-size"},
-    {"--scale", true, "trace", "--scale"},
-    {"--scale-size", true, "trace", "--scale-size"},
-    {"--scan", true, "trace", "--scan"},
-    {"--jobs", true, "trace", "--jobs"},
-    {"--jobs", true, "efa", "--jobs"},
-    {"--harmonics", true, "efa", "--harmonics"},
-    {"--method", true, "efa", "--method"},
-    {"--half-turn", false, "efa", "--half-turn"},
-    {"--max-codes", true, "efa", "--max-codes"},
-    {"--analysed-harmonics", true, "pca", "--harmonics"},
-    {"--coefficients", true, "pca", "--coefficients"},
-    {"--correlation", false, "pca", "--correlation"},
-    {"--components", true, "scores", "--components"},
-    {"--components", true, "contours", "--components"},
-    {"--blocks", true, "report", "--blocks"},
-    {"--per-page", true, "pages", "--per-page"},
-    {"--arrange", true, "pages", "--arrange"},
-};
 
 // What the run works on and the files it writes.
 struct RunPlan {
@@ -106,13 +45,15 @@ std::string FolderName(const fs::path& folder) {
   return name.empty() ? "run" : name;
 }
 
-// The options of `stage` as its command takes them.
-std::vector<std::string> Forwarded(const RunPlan& plan, const char* stage) {
+// The options of the run handed to `stage`, as its command takes them.
+std::vector<std::string> Forwarded(const RunPlan& plan, const CommandSpec& stage) {
   std::vector<std::string> args;
-  for (const StageOption& option : kStageOptions) {
-    if (std::string_view(option.stage) != stage || !plan.args.Has(option.name)) continue;
+  for (const ForwardedOption& option : kRunSpec.forwarded) {
+    if (option.to != &stage || !plan.args.Has(option.name)) continue;
     args.push_back(option.as);
-    if (option.takesValue) args.push_back(*plan.args.Value(option.name));
+    for (const OptionSpec& taken : stage.options)
+      if (taken.name == option.as && taken.takesValue)
+        args.push_back(*plan.args.Value(option.name));
   }
   return args;
 }
@@ -122,56 +63,78 @@ std::vector<std::string> Join(std::vector<std::string> head, std::vector<std::st
   return head;
 }
 
-// One stage: its command and its arguments. Trace and efa report a failed
-// image or an outline they cannot convert, skip it, and exit with 1 once
-// their file is complete, which their summary line then says; the run goes
-// on with what is left.
+// What the stages told the run, for its summary.
+struct RunCounts {
+  TraceCounts trace;
+  ConversionCounts conversion;
+  int components = 0;
+  double cumulative = 0;  // percent of the total variance
+};
+
+using StageCommand = int (*)(std::span<const std::string> args, std::ostream& out,
+                             std::ostream& err, RunCounts& counts);
+
+// One stage: its command and its arguments.
 struct Stage {
   const char* name;
-  Command command;
-  bool skipsFailures;
+  StageCommand command;
   std::vector<std::string> (*arguments)(const RunPlan&);
 };
 
+// A stage whose command tells the run nothing but its status.
+template <CommandFunction command>
+int Plain(std::span<const std::string> args, std::ostream& out, std::ostream& err, RunCounts&) {
+  return command(args, out, err);
+}
+
+// Trace and efa report a failed image or an outline they cannot convert,
+// skip it, and exit with 1 once their file is complete; the run goes on
+// with what is left.
+template <typename Counts,
+          int (*command)(std::span<const std::string>, std::ostream&, std::ostream&, Counts&),
+          Counts RunCounts::*counts>
+int Skipping(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             RunCounts& run) {
+  const int status = command(args, out, err, run.*counts);
+  return status == 1 && (run.*counts).complete ? 0 : status;
+}
+
 const Stage kStages[] = {
-    {"trace", RunTrace, true,
+    {"trace", Skipping<TraceCounts, RunTrace, &RunCounts::trace>,
      [](const RunPlan& p) {
-       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, "trace"));
+       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, kTraceSpec));
      }},
-    {"efa", RunEfa, true,
+    {"efa", Skipping<ConversionCounts, RunEfa, &RunCounts::conversion>,
      [](const RunPlan& p) {
        return Join({p.chains.string(), "-o", p.descriptors.string(), "--keep-going"},
-                   Forwarded(p, "efa"));
+                   Forwarded(p, kEfaSpec));
      }},
-    {"pca", RunPca, false,
+    {"pca", Plain<RunPca>,
      [](const RunPlan& p) {
-       return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, "pca"));
+       return Join({p.descriptors.string(), "-o", p.result.string()}, Forwarded(p, kPcaSpec));
      }},
-    {"scores", RunScores, false,
+    {"scores", Plain<RunScores>,
      [](const RunPlan& p) {
        return Join({p.descriptors.string(), p.result.string(), "-o", p.scores.string()},
-                   Forwarded(p, "scores"));
+                   Forwarded(p, kScoresSpec));
      }},
-    {"contours", RunContours, false,
+    {"contours", Plain<RunContours>,
      [](const RunPlan& p) {
-       return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, "contours"));
+       return Join({p.result.string(), "-o", p.contours.string()}, Forwarded(p, kContoursSpec));
      }},
-    {"report", RunReport, false,
+    {"report", Plain<RunReport>,
      [](const RunPlan& p) {
-       return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, "report"));
+       return Join({p.result.string(), "-o", p.report.string()}, Forwarded(p, kReportSpec));
      }},
-    {"pages", RunPages, false,
+    {"pages", Plain<RunPages>,
      [](const RunPlan& p) {
-       return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, "pages"));
+       return Join({p.contours.string(), "-o", p.pages.string()}, Forwarded(p, kPagesSpec));
      }},
 };
 
 std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& error) {
-  std::vector<OptionSpec> specs = {{"-o", true}, {"--name", true}, {"--help", false}};
-  for (const StageOption& option : kStageOptions) specs.push_back({option.name, option.takesValue});
-  auto parsed = Arguments::Parse(args, specs, error);
+  auto parsed = Arguments::Parse(args, AllOptions(kRunSpec), error);
   if (!parsed) return std::nullopt;
-  if (parsed->Has("--help")) return RunPlan{*parsed, {}, {}, {}, {}, {}, {}, {}, {}};
   if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
     error = "one image folder and -o OUT_DIR are needed";
     return std::nullopt;
@@ -199,62 +162,20 @@ std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& erro
                  Output(out, name, ".pdf")};
 }
 
-// The number of records a chain code or NEF file holds (0 when it is missing).
-long long ChainCount(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  TextReader reader(in);
-  ChainRecord record;
-  long long count = 0;
-  for (ChainReadResult r;
-       (r = ReadChainRecord(reader, record, INT_MAX - 1)) != ChainReadResult::EndOfData;) {
-    if (r != ChainReadResult::RecordRead && r != ChainReadResult::EmptyChain) break;
-    ++count;
-  }
-  return count;
-}
-
-long long NefCount(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  TextReader reader(in);
-  const NefHeader header = ReadNefHeader(reader);
-  NefRecord record;
-  long long count = 0;
-  while (ReadNefRecord(reader, header.harmonics.value_or(kDefaultNefHarmonics),
-                       NefNumberRule::ScanLf, record) == NefReadResult::RecordRead)
-    ++count;
-  return count;
-}
-
-// What the run learnt along the way, for its summary.
-struct RunCounts {
-  std::string traceSummary;
-  long long objects = 0, converted = 0;
-  int components = 0;
-  double cumulative = 0;  // percent of the total variance
-};
-
-std::string Percent(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
-  return std::string(text, end);
-}
-
 // After a stage: whether the run can go on, with the reason when it cannot.
 bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts,
                 std::string& why) {
   if (stage == "trace") {
-    counts.objects = ChainCount(plan.chains);
-    if (counts.objects == 0) {
+    if (counts.trace.objects == 0) {
       why = "no object was traced in " + plan.images.string() +
             " (no image there, every image failed, or none held an object); there is nothing "
             "to analyse";
       return false;
     }
   } else if (stage == "efa") {
-    counts.converted = NefCount(plan.descriptors);
-    if (counts.converted < 2) {
-      why = std::to_string(counts.converted) +
-            (counts.converted == 1 ? " object was" : " objects were") +
+    const long long converted = counts.conversion.written;
+    if (converted < 2) {
+      why = std::to_string(converted) + (converted == 1 ? " object was" : " objects were") +
             " converted; an analysis needs at least 2";
       return false;
     }
@@ -277,19 +198,11 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
   return true;
 }
 
-// The counts of the trace summary line: "N images, ..., F failed".
-std::string ImagesLine(const std::string& summary) {
-  const auto from = summary.find(": ");
-  const auto to = summary.find(" ->");
-  if (from == std::string::npos || to == std::string::npos || to < from) return summary;
-  return summary.substr(from + 2, to - from - 2);
-}
-
 void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
-  out << "tellix run: " << ImagesLine(counts.traceSummary) << "\n";
-  out << "tellix run: " << counts.converted << " objects analysed, " << counts.components
+  out << "tellix run: " << TraceCountsText(counts.trace) << "\n";
+  out << "tellix run: " << counts.conversion.written << " objects analysed, " << counts.components
       << (counts.components == 1 ? " component" : " components") << " kept, "
-      << Percent(counts.cumulative) << "% of the variance\n";
+      << FormatFixed(counts.cumulative, 0, 1) << "% of the variance\n";
   out << "tellix run: wrote\n";
   const std::pair<const fs::path*, const char*> files[] = {
       {&plan.chains, "chain codes"},          {&plan.descriptors, "normalised descriptors"},
@@ -306,12 +219,8 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
   std::string error;
   auto plan = Plan(args, error);
   if (!plan) {
-    err << "tellix run: " << error << "\n" << kUsage << "(tellix run --help lists the options)\n";
+    WriteUsageError(kRunSpec, error, err);
     return 2;
-  }
-  if (plan->args.Has("--help")) {
-    out << kUsage << "\n" << kHelp;
-    return 0;
   }
   std::error_code code;
   fs::create_directories(plan->chains.parent_path().empty() ? "." : plan->chains.parent_path(),
@@ -322,11 +231,9 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   RunCounts counts;
   for (const Stage& stage : kStages) {
-    std::ostringstream summary;
-    const int status = stage.command(stage.arguments(*plan), summary, err);
-    if (std::string_view(stage.name) == "trace") counts.traceSummary = summary.str();
-    const bool skipped = status == 1 && stage.skipsFailures && !summary.str().empty();
-    if (status != 0 && !skipped) {
+    std::ostringstream summary;  // the run's own summary takes the place of the stages'
+    const int status = stage.command(stage.arguments(*plan), summary, err, counts);
+    if (status != 0) {
       err << "tellix run: the " << stage.name << " stage failed; the run stops\n";
       return status == 2 ? 2 : 1;
     }

@@ -19,13 +19,8 @@ int RunWith(std::vector<std::string> args, std::string& out, std::string& err) {
   return status;
 }
 
-TEST(RunCommand, ListsItsOptionsAndRefusesWhatItCannotRun) {
+TEST(RunCommand, RefusesWhatItCannotRun) {
   std::string out, err;
-  EXPECT_EQ(RunWith({"--help"}, out, err), 0);
-  for (const char* option : {"--channel", "--scale-size", "--harmonics", "--method",
-                             "--correlation", "--components", "--blocks", "--per-page"})
-    EXPECT_NE(out.find(option), std::string::npos) << option;
-
   PrivateFolder folder("tellix_run_");
   EXPECT_EQ(RunWith({(folder.path() / "missing").string(), "-o", "out"}, out, err), 2);
   EXPECT_NE(err.find("missing is not a folder of images"), std::string::npos) << err;

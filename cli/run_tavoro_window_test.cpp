@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli/run_command.h"
-#include "pca/main_form.h"
-#include "pca/tavoro_dlg.h"
+#include "tavoro/main_form.h"
+#include "tavoro/tavoro_dlg.h"
 #include "test_support/scoped_variable.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"

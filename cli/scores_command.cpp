@@ -1,6 +1,7 @@
 #include "cli/scores_command.h"
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
@@ -13,27 +14,15 @@
 #include "scores/scorvel.h"
 
 namespace tellix {
-namespace {
-
-constexpr const char* kUsage =
-    "usage: tellix scores IN.nef RESULT.pcr -o OUT.pcs [--components C] [--csv] [--standardised]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--components", true},
-    {"--standardised", false},
-    kCsvOption,
-};
-
-}  // namespace
+namespace {}  // namespace
 
 int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kScoresSpec), error);
   if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
     error = "a NEF file, a PCA result file and -o OUT.pcs are needed";
   if (!parsed || !error.empty()) {
-    err << "tellix scores: " << error << "\n" << kUsage;
+    WriteUsageError(kScoresSpec, error, err);
     return 2;
   }
   const std::string& nef = parsed->positional()[0];

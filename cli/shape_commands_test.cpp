@@ -85,10 +85,11 @@ TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
                         "thin 12\n"),
             std::string::npos)
       << report;
-  EXPECT_NE(report.find("Leave-one-out classification: 36 of 36 right, accuracy 1.000"),
+  EXPECT_NE(report.find("Leave-one-out classification, not nested (the PCA saw every object): 36 of 36 right, "
+                        "accuracy 1.000"),
             std::string::npos)
       << report;
-  EXPECT_NE(report.find("Permutation test: p = 0.0010 (999 permutations of the groups, seed 1; "
+  EXPECT_NE(report.find("Permutation test of Pillai's trace: p = 0.0010 (999 permutations of the groups, seed 1; "
                         "no permutation reached it)"),
             std::string::npos)
       << report;
@@ -97,14 +98,68 @@ TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
 
   const auto lines = test_results::Lines(csv);
   ASSERT_EQ(lines.size(), 37u);
-  EXPECT_EQ(lines[0], "name,group,predicted,P(ovate),P(lobed),P(thin)");
-  EXPECT_EQ(lines[1].rfind("ovate_1,ovate,ovate,", 0), 0u) << lines[1];
-  EXPECT_EQ(lines[36].rfind("thin_36,thin,thin,", 0), 0u) << lines[36];
+  EXPECT_EQ(lines[0], "name,group,predicted,\"P(ovate)\",\"P(lobed)\",\"P(thin)\"");
+  EXPECT_EQ(lines[1].rfind("\"ovate_1\",\"ovate\",\"ovate\",", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[36].rfind("\"thin_36\",\"thin\",\"thin\",", 0), 0u) << lines[36];
 
   // The same run repeats to the byte.
   const std::string first = report;
   ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--csv", csv.string()}), 0);
   EXPECT_EQ(out_.str(), first);
+}
+
+TEST_F(ShapeCommands, ASpecimenTableGivesTheGroupsAndSaysWhatItLacks) {
+  const auto [result, scores] = Analysed(GroupedNef("table.nef", 12, 0.3, 1));
+  // Groups by a table column that is not the names' prefix: sites 1 and 2
+  // take every second object of ovate and of thin alike; lobed_13 is
+  // missing, and one row names no object.
+  std::string table = "name,\"collector, first\",site\r\n";
+  for (int k = 1; k <= 36; ++k) {
+    const std::string group = k <= 12 ? "ovate" : k <= 24 ? "lobed" : "thin";
+    if (k == 13) continue;
+    table += "\"" + group + "_" + std::to_string(k) + "\",\"Ann \"\"A\"\"\"," + group + "\r\n";
+  }
+  table += "gone_99,Ann,ovate\r\n";
+  const fs::path csv = WriteFile("spécimens.csv", table);
+  ASSERT_EQ(Run(RunDiscriminate,
+                {scores.string(), "--table", csv.string(), "--factor", "site", "--pcs", "3"}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("35 objects in 3 groups, on the scores PC1 to PC3: ovate 12, lobed "
+                            "11, thin 12\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(err_.str(), "tellix discriminate: warning: 1 object of " + scores.string() +
+                            " has no site in " + csv.string() +
+                            " and is left out: lobed_13\n"
+                            "tellix discriminate: warning: 1 row of " +
+                            csv.string() + " names no object of " + scores.string() +
+                            ": gone_99\n");
+  // The shapes and the morphospace take the same table.
+  const fs::path plot = Path("shapes.svg");
+  ASSERT_EQ(Run(RunShapes, {Path("table.nef").string(), "-o", plot.string(), "--table",
+                            csv.string(), "--factor", "site"}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("the mean outlines of 3 groups"), std::string::npos) << out_.str();
+  ASSERT_EQ(Run(RunMorphospace, {result.string(), scores.string(), "-o", Path("m.svg").string(),
+                                 "--table", csv.string(), "--factor", "site"}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("35 objects of"), std::string::npos) << out_.str();
+
+  // The two sources do not mix; a factor needs its table; a duplicate is named.
+  EXPECT_EQ(Run(RunDiscriminate, {scores.string(), "--table", csv.string(), "--groups", "x"}), 2);
+  EXPECT_EQ(err_.str().rfind("tellix discriminate: --groups and --table are two sources of "
+                             "groups; give one\n",
+                             0),
+            0u)
+      << err_.str();
+  EXPECT_EQ(Run(RunShapes, {Path("table.nef").string(), "-o", plot.string(), "--factor", "x"}), 2);
+  WriteFile("twice.csv", "name,site\r\na_1,x\r\na_1,y\r\n");
+  EXPECT_EQ(Run(RunDiscriminate, {scores.string(), "--table", Path("twice.csv").string()}), 1);
+  EXPECT_EQ(err_.str(), "tellix discriminate: " + Path("twice.csv").string() +
+                            ": line 3: the name a_1 is given twice (first on line 2)\n");
 }
 
 TEST_F(ShapeCommands, GroupsOfOnePopulationAreNotToldApart) {
@@ -114,9 +169,10 @@ TEST_F(ShapeCommands, GroupsOfOnePopulationAreNotToldApart) {
   const auto at = report.find("accuracy ");
   ASSERT_NE(at, std::string::npos);
   EXPECT_LT(std::stod(report.substr(at + 9, 5)), 0.6) << report;  // chance is 1 / 3
-  const auto p = report.find("Permutation test: p = ");
+  const std::string permutation = "Permutation test of Pillai's trace: p = ";
+  const auto p = report.find(permutation);
   ASSERT_NE(p, std::string::npos);
-  EXPECT_GT(std::stod(report.substr(p + 22, 6)), 0.05) << report;
+  EXPECT_GT(std::stod(report.substr(p + permutation.size(), 6)), 0.05) << report;
 }
 
 TEST_F(ShapeCommands, DiscriminateRefusesWhatItCannotAnalyse) {
@@ -150,6 +206,92 @@ TEST_F(ShapeCommands, DiscriminateRefusesWhatItCannotAnalyse) {
     SCOPED_TRACE(c.args.back());
     EXPECT_EQ(Run(RunDiscriminate, c.args), c.status);
     EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(ShapeCommands, DiscriminateValidatesNestedFromTheNefFile) {
+  const fs::path nef = GroupedNef("nested.nef", 12, 0.3, 1);
+  const auto [result, scores] = Analysed(nef);
+  const std::vector<std::string> files = {nef.string(), result.string()};
+  auto with = [&](std::vector<std::string> options) {
+    options.insert(options.begin(), files.begin(), files.end());
+    return options;
+  };
+  ASSERT_EQ(Run(RunDiscriminate, with({"--pcs", "4"})), 0) << err_.str();
+  EXPECT_NE(out_.str().find("Nested leave-one-out (the PCA refitted without each object): 36 of "
+                            "36 right, accuracy 1.000 (naming every object after the largest "
+                            "group: 0.333)\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(err_.str(), "");  // 4 components for groups of 12 keep to the rule
+
+  const fs::path pairs = Path("pairs.csv");
+  ASSERT_EQ(Run(RunDiscriminate, with({"--pcs", "9", "--validate", "kfold", "--folds", "5",
+                                       "--repeats", "3", "--test", "wilks", "--permutations",
+                                       "99", "--pairwise-csv", pairs.string()})),
+            0)
+      << err_.str();
+  const std::string report = out_.str();
+  EXPECT_NE(report.find("Nested 5-fold cross-validation, 3 repeats (the PCA refitted on each "
+                        "fold's training objects; folds drawn with seed 1): accuracy "),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Counts over the 3 repeats:\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("Permutation test of Wilks' lambda: p = 0.0100 (99 permutations"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Pairwise tests by Wilks' lambda, 99 permutations of each pair's objects "
+                        "(seed 1), p adjusted over the pairs tested\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(err_.str(),
+            "tellix discriminate: warning: 9 components may fit the noise of the sample: "
+            "Williams and Titus (1988) ask for at least three objects per variable in the "
+            "smallest group (12 objects), so at most 4 components\n");
+  const auto lines = test_results::Lines(pairs);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "first,second,objects,statistic,value,F,df1,df2,p_F,p_permutation,p_holm,p_bonferroni");
+  EXPECT_EQ(lines[1].rfind("\"ovate\",\"lobed\",24,Wilks,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[3].rfind("\"lobed\",\"thin\",24,Wilks,", 0), 0u) << lines[3];
+
+  ASSERT_EQ(Run(RunDiscriminate, with({"--pcs-range", "3:6"})), 0) << err_.str();
+  const std::string range = out_.str();
+  EXPECT_NE(range.find("components  accuracy\n         3     1.000\n         4     1.000\n"
+                       "         5     1.000  *\n         6     1.000  *\n* may fit the noise "
+                       "of the sample: Williams and Titus (1988)"),
+            std::string::npos)
+      << range;
+}
+
+TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
+  const fs::path nef = GroupedNef("usage.nef", 4, 0.3, 1);
+  const auto [result, scores] = Analysed(nef);
+  const std::string n = nef.string(), r = result.string(), s = scores.string();
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{s, "--validate", "loo"},
+       "--validate loo refits the PCA on each fold: give the NEF file and its PCA result in place "
+       "of the score file"},
+      {{n, r, "--validate", "nested"},
+       "--validate must be loo, kfold or resubstitution-loo, not \"nested\""},
+      {{n, r, "--folds", "3"}, "--folds and --repeats are for --validate kfold"},
+      {{n, r, "--pcs", "2", "--pcs-range", "1:3"}, "--pcs and --pcs-range exclude each other"},
+      {{s, "--pcs-range", "1:3"},
+       "--pcs-range shows nested accuracy: it needs --validate loo or kfold"},
+      {{n, r, "--test", "lawley"},
+       "--test must be pillai, wilks, hotelling-lawley or roy, not \"lawley\""},
+      {{n, r, "--pcs-range", "3:2"},
+       "--pcs-range must be A:B with 1 <= A <= B <= 9, not \"3:2\" (the result holds PC1 to PC9)"},
+      {{n, r, "--validate", "kfold", "--folds", "13"},
+       "--folds must be a whole number from 2 to 12, not \"13\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(Run(RunDiscriminate, c.args), 2);
+    EXPECT_NE(err_.str().find(std::string(c.error) + "\n"), std::string::npos) << err_.str();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/group_means.h"
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "cli/group_option.h"
 #include "formats/files/same_file.h"
 #include "plots/group_shapes_plot.h"
@@ -12,44 +13,39 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix shapes: ";
-constexpr const char* kUsage =
-    "usage: tellix shapes IN.nef -o OUT.(pdf|svg|png) [--groups PATTERN]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--groups", true},
-};
 
 }  // namespace
 
 int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kShapesSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one NEF file and -o OUT.pdf, .svg or .png are needed";
-  const auto pattern = parsed && error.empty() ? GroupOption(*parsed, error) : std::nullopt;
-  if (!parsed || !pattern) {
-    err << kName << error << "\n" << kUsage;
+  if (!parsed || !error.empty()) {
+    WriteUsageError(kShapesSpec, error, err);
     return 2;
   }
+  const Result<GroupSource> groups = ChooseGroups(*parsed);
+  if (!groups) return ReportGroupFailure(kShapesSpec, groups.status(), err);
   const std::string& nef = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
   if (!PlotFormatOf(output)) {
-    err << kName << output << ": the output must be " << kPlotFormatsText << "\n" << kUsage;
+    WriteUsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
   }
   if (SameFile(output, nef)) {
     err << kName << output << " is the NEF file itself; it is left as it is\n";
     return 1;
   }
-  const auto means = ReadGroupMeans(nef, *pattern, error);
+  const auto means = ReadGroupMeans(nef, *groups, error);
   if (!means) {
     err << kName << nef << ": " << error << "\n";
     return 1;
   }
+  WarnOfTableMismatch(kName, means->sample, *groups, nef, err);
   GroupShapes plot;
-  plot.labels = means->groups.labels;
-  plot.sizes = means->groups.sizes;
+  plot.labels = means->sample.groups.labels;
+  plot.sizes = means->sample.groups.sizes;
   for (const auto& coefficients : means->means)
     plot.outlines.push_back(ReconstructOutline(coefficients));
   if (const auto failure = WritePlot(output, GroupShapesCanvas(plot),
@@ -57,9 +53,9 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
     err << kName << output << ": " << *failure << "\n";
     return 1;
   }
-  const int groups = means->groups.count();
+  const int count = means->sample.groups.count();
   out << kName << "the mean outline"
-      << (groups == 1 ? " of 1 group" : "s of " + std::to_string(groups) + " groups") << " of "
+      << (count == 1 ? " of 1 group" : "s of " + std::to_string(count) + " groups") << " of "
       << nef << " -> " << output << "\n";
   return 0;
 }

@@ -10,42 +10,23 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
+#include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "formats/chain_record.h"
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
+#include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_trace.h"
+#include "tracing/memory_route.h"
 #include "ui/command_application.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kUsage =
-    "usage: tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]\n"
-    "                    [--threshold auto|T] [--open N] [--close N] [--min-size N]\n"
-    "                    [--scale none|first|last] [--scale-size XxY] [--scan y|x]\n"
-    "                    [--append] [--contact-sheet DIR] [--jobs N]\n";
-
-const OptionSpec kOptions[] = {
-    {"-o", true},
-    {"--channel", true},
-    {"--objects", true},
-    {"--threshold", true},
-    {"--open", true},
-    {"--close", true},
-    {"--min-size", true},
-    {"--scale", true},
-    {"--scale-size", true},
-    {"--scan", true},
-    {"--append", false},
-    {"--jobs", true},
-    {"--contact-sheet", true},
-};
 
 // The limits of the chain coder's spin edits.
 constexpr int kMaxOpenings = 10;
@@ -125,7 +106,7 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
 }
 
 std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
   if (!parsed) return std::nullopt;
   if (parsed->positional().empty() || !parsed->Value("-o")) {
     error = "images or folders of images and -o OUT.chc are needed";
@@ -225,24 +206,19 @@ struct TracedImage {
   std::string sheetFailure;
 };
 
-TracedImage TraceOne(ImageSteps& steps, const fs::path& image, const TraceOptions& options) {
+TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOptions& options) {
   TracedImage traced;
   if (!options.contactSheets) {
-    traced.trace = TraceImage(steps, image, options.settings);
+    traced.trace = TraceImage(route, image, options.settings);
     return traced;
   }
   TracePictures pictures;
-  traced.trace = TraceImage(steps, image, options.settings, &pictures);
+  traced.trace = TraceImage(route, image, options.settings, &pictures);
   if (traced.trace.failure.empty())
     WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
                       ContactSheetPath(*options.contactSheets, image), traced.sheetFailure);
   return traced;
 }
-
-struct TraceCounts {
-  long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
-  long long sheetsFailed = 0;
-};
 
 // What the user must hear of one image besides its records.
 void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
@@ -282,11 +258,26 @@ bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput&
 
 }  // namespace
 
-int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+std::string TraceCountsText(const TraceCounts& counts) {
+  std::string text = std::to_string(counts.images) + " images, " + std::to_string(counts.objects) +
+                     " objects written, " + std::to_string(counts.scales) +
+                     " scale objects found, " + std::to_string(counts.failed) + " failed";
+  if (counts.empty) text += ", " + std::to_string(counts.empty) + " without objects";
+  if (counts.partly)
+    text += ", " + std::to_string(counts.partly) + " traced round part of the object only";
+  return text;
+}
+
+namespace {
+
+// The command over either route.
+int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
+          std::ostream& err, TraceCounts& counts) {
+  counts = TraceCounts();
   std::string error;
   const auto options = ParseOptions(args, error);
   if (!options) {
-    err << "tellix trace: " << error << "\n" << kUsage;
+    WriteUsageError(kTraceSpec, error, err);
     return 2;
   }
   if (options->contactSheets) {
@@ -308,7 +299,6 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  TraceCounts counts;
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -316,17 +306,13 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
     RunOrderedBatch<TracedImage>(
         options->images.size(), options->jobs,
         [&]() -> std::function<TracedImage(std::size_t)> {
-          // Each thread has its own work files.
-          auto files = std::make_shared<WorkFiles>();
-          auto steps = std::make_shared<ImageSteps>(*files);
-          return [&, files, steps](std::size_t i) {
-            if (!files->ok()) {
-              TracedImage traced;
-              traced.trace.failure = "cannot create a private temporary folder";
-              return traced;
-            }
-            return TraceOne(*steps, options->images[i], *options);
-          };
+          // Each thread has its own route (and its work files).
+          std::shared_ptr<TraceRoute> route;
+          if (throughFiles)
+            route = std::make_shared<FileRoute>();
+          else
+            route = std::make_shared<MemoryRoute>();
+          return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();
@@ -345,14 +331,28 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
     return 1;
   }
-  out << "tellix trace: " << counts.images << " images, " << counts.objects << " objects written, "
-      << counts.scales << " scale objects found, " << counts.failed << " failed";
-  if (counts.empty) out << ", " << counts.empty << " without objects";
-  if (counts.partly) out << ", " << counts.partly << " traced round part of the object only";
-  out << " -> " << outputName;
+  counts.complete = true;
+  out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   return counts.failed || counts.sheetsFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts) {
+  return Trace(args, false, out, err, counts);
+}
+
+int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  TraceCounts counts;
+  return Trace(args, true, out, err, counts);
 }
 
 }  // namespace tellix

@@ -142,6 +142,27 @@ TEST_F(TraceCommand, AnyNumberOfJobsWritesTheSameFile) {
   EXPECT_EQ(Records(Output()).size(), 12u);
 }
 
+// The batch runs the steps in memory; the main window's steps on work files
+// (kept for this comparison) write the same file and say the same.
+TEST_F(TraceCommand, TheFileRouteWritesTheSameFileAndReportsTheSame) {
+  for (int i = 0; i < 3; ++i)
+    Save(Photograph(120, 90, {{30, 30, 12 + i}, {80, 50, 20 - i}, {119, 10, 8}}, i),
+         images_ / ("p" + std::to_string(i) + (i == 1 ? ".bmp" : ".png")));
+  Save(Picture(40, 30, {}), images_ / "plain.bmp");
+  std::ofstream(images_ / "q.png") << "no picture";
+  const std::vector<std::string> options = {images_.string(), "-o", Output().string(),
+                                            "--jobs", "2", "--min-size", "30"};
+  out_.str("");
+  err_.str("");
+  ASSERT_EQ(RunTraceThroughFiles(options, out_, err_), 1);
+  const std::string written = ReadWholeFile(Output()), said = out_.str(), warned = err_.str();
+  EXPECT_EQ(Run(options), 1);
+  EXPECT_EQ(ReadWholeFile(Output()), written);
+  EXPECT_EQ(out_.str(), said);
+  EXPECT_EQ(err_.str(), warned);
+  EXPECT_EQ(Records(Output()).size(), 6u);
+}
+
 TEST_F(TraceCommand, AFailingImageIsReportedAndTheOthersAreWritten) {
   Save(Picture(90, 80, kPictureDiscs[0]), images_ / "a.png");
   std::ofstream(images_ / "b.png") << "no picture";

@@ -1,8 +1,9 @@
 #include "plots/axis_ticks.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "formats/textio/number_format.h"
 
 namespace tellix {
 
@@ -21,10 +22,7 @@ AxisTicks RoundTicks(double low, double high, int target) {
 std::string TickLabel(double value, double step) {
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
   if (std::fabs(value) < step * 1e-6) value = 0;
-  char text[64];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return std::string(text, end.ptr);
+  return FormatFixed(value, 0, decimals);
 }
 
 }  // namespace tellix

@@ -1,6 +1,7 @@
 #include "printing/main_form.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 #include "printing/about_box.h"
@@ -8,6 +9,7 @@
 #include "printing/pagette_messages.h"
 #include "printing/path_text.h"
 #include "printing/preview_target.h"
+#include "printing/preview_zoom.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
 #include "ui/file_names.h"
@@ -105,7 +107,10 @@ void TMainForm::FullRedraw() {
 
 void TMainForm::PageRedraw() {
   BusyCursor busy;
-  const PageTarget target = PreviewTarget(geometry_, PH_, PW_);
+  const PageTarget target =
+      PreviewTarget(geometry_, PH_, PW_,
+                    PreviewWidthFor(cobZoom->currentIndex(), ScrollBox1->maximumViewportSize(),
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent), PH_, PW_));
   preview_ = BlankPreview(target);
   lbPrinNum->setText(
       PageCaption(ComponentsOfPage(currentPage_, file_->pcCount(), settings_.perPage)));

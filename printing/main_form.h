@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "printing/draw_option_box.h"
@@ -47,6 +48,8 @@ class TMainForm : public QMainWindow {
   void cobPageNumChange(int index);
   void miViewDrawOptionBoxClick();
   void miAboutAboutPagetteClick();
+  // The zoom list's pick; Ctrl with the mouse wheel over the preview steps it.
+  void cobZoomChange(int index);
   void ExitClick();
   void EnableControls();
 
@@ -71,6 +74,7 @@ class TMainForm : public QMainWindow {
   QLabel* lbPrinNum;
   QLabel* lbFileName;
   QComboBox* cobPageNum;
+  QComboBox* cobZoom;
   QToolButton* btPreviousPage;
   QToolButton* btNextPage;
   QScrollArea* ScrollBox1;
@@ -90,6 +94,10 @@ class TMainForm : public QMainWindow {
   QAction* miDrawSetupDrawOption;
   QAction* miViewDrawOptionBox;
   QAction* miAboutAboutPagette;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateMenus();
@@ -116,6 +124,8 @@ class TMainForm : public QMainWindow {
   int PH_ = 0;
   int PW_ = 0;
   QImage preview_;
+  // A fit zoom redraws once the window has stopped changing its size.
+  QTimer* refit_;
 };
 
 }  // namespace tellix::pagette

@@ -7,6 +7,7 @@
 
 #include "printing/main_form.h"
 #include "printing/page_output.h"
+#include "printing/preview_zoom.h"
 #include "printing/program_identity.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -21,6 +22,7 @@ constexpr int kToolButtonSize = 33;
 constexpr int kPageListWidth = 97;
 constexpr int kPageCaptionPixels = 19;
 constexpr int kStatusPanelWidths[] = {100, 50};
+constexpr int kRefitDelayMs = 60;
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint) {
   auto* button = Named(new QToolButton(parent), name);
@@ -64,6 +66,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), printer_(LayoutPrin
   Image1 = Named(new QLabel, "Image1");
   Image1->hide();
   ScrollBox1->setWidget(Image1);
+  ScrollBox1->viewport()->installEventFilter(this);
+  refit_ = new QTimer(this);
+  refit_->setSingleShot(true);
+  refit_->setInterval(kRefitDelayMs);
+  connect(refit_, &QTimer::timeout, this, [this] {
+    if (fileLoaded_ && pageCount_ > 0) PageRedraw();
+  });
   column->addWidget(ScrollBox1, 1);
   setCentralWidget(client);
 
@@ -160,6 +169,11 @@ void TMainForm::CreatePageBar(QWidget* client) {
   row->addWidget(lbPrinNum);
   row->addWidget(lbFileName);
   row->addStretch(1);
+  cobZoom = Named(new QComboBox(Panel1), "cobZoom");
+  cobZoom->addItems(PreviewZoomItems());
+  cobZoom->setCurrentIndex(DefaultPreviewZoom());
+  cobZoom->setToolTip(QStringLiteral("Zoom (Ctrl with the mouse wheel)"));
+  row->addWidget(cobZoom);
   row->addWidget(cobPageNum);
   row->addWidget(btPreviousPage);
   row->addWidget(btNextPage);
@@ -167,6 +181,7 @@ void TMainForm::CreatePageBar(QWidget* client) {
 
   // Only a pick by the user changes the page; selecting from the program does not.
   connect(cobPageNum, &QComboBox::activated, this, &TMainForm::cobPageNumChange);
+  connect(cobZoom, &QComboBox::activated, this, &TMainForm::cobZoomChange);
   connect(btPreviousPage, &QToolButton::clicked, this, &TMainForm::btPreviousPageClick);
   connect(btNextPage, &QToolButton::clicked, this, &TMainForm::btNextPageClick);
 }

@@ -95,18 +95,11 @@ void TMainForm::SaveAs(const QString& chosen) {
     written = printed.begun;
     outcome = printed.page;
   } else {
-    for (int p = 1; p <= pageCount_ && written && outcome.complete; ++p) {
-      const std::filesystem::path page = PageFilePath(local, p, pageCount_);
-      if (kind == ".png") {
-        const PageImage image = RenderPageImage(job, p, dpi, PH_);
-        outcome = image.outcome;
-        written = !outcome.complete || SavePng(image.image, page);
-      } else {
-        const SvgOutcome svg = WriteSvgPage(page, job, p, PH_);
-        outcome = svg.page;
-        written = svg.written || !outcome.complete;
-      }
-    }
+    const PageFilesOutcome files =
+        WritePageFiles(local, kind == ".png" ? PagePictureKind::Png : PagePictureKind::Svg, job,
+                       pageCount_, dpi, PH_);
+    written = files.written;
+    outcome = files.page;
   }
   if (!written) {
     AppDialogs().ShowMessage(this, QStringLiteral("Cannot write %1").arg(path),

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QTest>
+#include <QWheelEvent>
 
 #include "printing/about_box.h"
 #include "printing/page_output.h"
@@ -427,6 +429,50 @@ TEST_F(PagetteWindow, TheAboutBoxNamesTheProgram) {
   form_.miAboutAboutPagette->trigger();
   EXPECT_EQ(texts, (QStringList{"About Pagette", "Tellix 1.3 - Pagette", "Version: 1.3a",
                                 "Last Modified: 2006.12.23"}));
+}
+
+// The non-white part of a picture: where the page's drawing lies.
+QRect DrawnBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// At "100 %" the preview is the layout rules' 400 pixels; a fit zoom follows
+// the window, drawing the same page at the new size, pens and labels with
+// it; Ctrl with the wheel steps to the nearest share.
+TEST_F(PagetteWindow, ThePreviewZoomsAndFollowsTheWindow) {
+  form_.show();
+  Open(Pcc(3));
+  ASSERT_TRUE(form_.fileLoaded());
+  EXPECT_EQ(form_.cobZoom->currentText(), "100 %");
+  EXPECT_EQ(form_.previewImage().width(), 400);
+  const QRect base = DrawnBounds(form_.previewImage());
+
+  form_.cobZoom->setCurrentIndex(form_.cobZoom->findText("200 %"));
+  form_.cobZoomChange(form_.cobZoom->currentIndex());
+  EXPECT_EQ(form_.previewImage().width(), 800);
+  const QRect doubled = DrawnBounds(form_.previewImage());
+  EXPECT_NEAR(doubled.left(), 2 * base.left(), 3);
+  EXPECT_NEAR(doubled.width(), 2 * base.width(), 6);
+  EXPECT_NEAR(doubled.height(), 2 * base.height(), 6);
+
+  form_.cobZoom->setCurrentIndex(form_.cobZoom->findText("Fit Width"));
+  form_.cobZoomChange(form_.cobZoom->currentIndex());
+  for (const int width : {700, 1100}) {
+    form_.resize(width, 600);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return form_.previewImage().width() == form_.ScrollBox1->viewport()->width();
+    })) << width;
+  }
+
+  QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(form_.ScrollBox1->viewport(), &wheel);
+  EXPECT_EQ(form_.cobZoom->currentText(), "200 %");  // one step down from about 250 %
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ class PageDrawer {
         target_(target),
         g_(target.geometry),
         half_(CellHalfSizes(settings, target.geometry, target.width, target.height)),
-        prinFont_(TargetLabelFont(target.rules, fonts.prinNumber)),
-        kindFont_(TargetLabelFont(target.rules, fonts.contourExplanation)) {}
+        prinFont_(TargetLabelFont(target.rules, fonts.prinNumber, target.zoom)),
+        kindFont_(TargetLabelFont(target.rules, fonts.contourExplanation, target.zoom)) {}
 
   bool Row() const { return settings_.arrangement == Arrangement::Row; }
 
@@ -47,8 +47,7 @@ class PageDrawer {
     const QPoint centre = Row() ? QPoint(g_.L + g_.LW + half_.hw, g_.T + (2 * idx + 1) * half_.hh)
                                 : QPoint(g_.L + g_.LW + (2 * idx + 1) * half_.hw, g_.T + half_.hh);
     const OverlappedStyle& style = settings_.Style(kind);
-    painter_.setPen(
-        QPen(style.color, TargetPenWidth(target_.rules, style.width), PenStyleOf(style.lineStyle)));
+    painter_.setPen(QPen(style.color, PenWidth(style.width), PenStyleOf(style.lineStyle)));
     DrawContour(painter_, table, centre, Scale());
     painter_.setPen(QPen(Qt::black));
   }
@@ -57,7 +56,7 @@ class PageDrawer {
     const QPoint centre =
         Row() ? QPoint(g_.L + g_.LW + (2 * cell + 1) * half_.hw, g_.T + (2 * idx + 1) * half_.hh)
               : QPoint(g_.L + g_.LW + (2 * idx + 1) * half_.hw, g_.T + (2 * cell + 1) * half_.hh);
-    painter_.setPen(QPen(Qt::black, TargetPenWidth(target_.rules, settings_.otherWidth)));
+    painter_.setPen(QPen(Qt::black, PenWidth(settings_.otherWidth)));
     DrawContour(painter_, table, centre, Scale());
     if (!labelled) return;
     const QPoint at =
@@ -67,6 +66,9 @@ class PageDrawer {
 
  private:
   double Scale() const { return kContourScale * half_.hw; }
+  double PenWidth(int width) const {
+    return TargetPenWidth(target_.rules, width, painter_.device()->logicalDpiX(), target_.zoom);
+  }
 
   QPainter& painter_;
   const DrawSettings& settings_;

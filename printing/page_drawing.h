@@ -28,13 +28,14 @@ struct LabelFonts {
 // that stands in for it), 16 pixels high, which is 12 points.
 LabelFonts DefaultLabelFonts();
 
-// Where a page is drawn: the target's rules and size, and the margins in its
-// own pixels.
+// Where a page is drawn: the target's rules and size, the margins in its
+// own pixels, and for a preview how far it is zoomed from the 400-pixel one.
 struct PageTarget {
   DrawTarget rules = DrawTarget::Preview;
   int width = 0;
   int height = 0;
   PageGeometry geometry;
+  double zoom = 1;
 };
 
 struct PageOutcome {

@@ -86,7 +86,7 @@ class PageDrawing : public testing::Test {
 };
 
 // Every outline and label of a page against the layout's formulas, for both
-// arrangements and several choices of kinds.
+// arrangements and several choices of kinds; on paper a width w is w/300 inch.
 TEST_F(PageDrawing, CellsAndLabelsStandWhereTheLayoutPutsThem) {
   struct Case {
     const char* name;
@@ -135,7 +135,7 @@ TEST_F(PageDrawing, CellsAndLabelsStandWhereTheLayoutPutsThem) {
                                     : QPoint(g.L + g.LW + (2 * idx + 1) * hw, g.T + hh);
           EXPECT_EQ(Centre(drawnLine), centre) << "overlapped " << k << " " << j;
           EXPECT_EQ(HalfWidth(drawnLine), halfWidth);
-          EXPECT_EQ(drawnLine.pen.width(), settings_.styles[j].width);
+          EXPECT_DOUBLE_EQ(drawnLine.pen.widthF(), settings_.styles[j].width * kDpi / 300.0);
           EXPECT_EQ(drawnLine.pen.color(), settings_.styles[j].color);
           const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                          Qt::DashDotDotLine};
@@ -150,7 +150,7 @@ TEST_F(PageDrawing, CellsAndLabelsStandWhereTheLayoutPutsThem) {
                   : QPoint(g.L + g.LW + (2 * idx + 1) * hw, g.T + (2 * cell + 1) * hh);
           EXPECT_EQ(Centre(drawnLine), centre) << "alone " << k << " " << j;
           EXPECT_EQ(HalfWidth(drawnLine), halfWidth);
-          EXPECT_EQ(drawnLine.pen.width(), settings_.otherWidth);
+          EXPECT_DOUBLE_EQ(drawnLine.pen.widthF(), settings_.otherWidth * kDpi / 300.0);
           EXPECT_EQ(drawnLine.pen.color(), QColor(Qt::black));
           EXPECT_EQ(drawnLine.pen.style(), Qt::SolidLine);
           if (k == 11) {

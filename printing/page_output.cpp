@@ -128,4 +128,24 @@ std::filesystem::path PageFilePath(const std::filesystem::path& path, int page, 
   return named;
 }
 
+PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKind kind,
+                                const PageJob& job, int pageCount, int dpi, int PH) {
+  PageFilesOutcome outcome;
+  for (int p = 1; p <= pageCount; ++p) {
+    const std::filesystem::path page = PageFilePath(path, p, pageCount);
+    if (kind == PagePictureKind::Png) {
+      const PageImage image = RenderPageImage(job, p, dpi, PH);
+      outcome.page = image.outcome;
+      outcome.written = !outcome.page.complete || SavePng(image.image, page);
+    } else {
+      const SvgOutcome svg = WriteSvgPage(page, job, p, PH);
+      outcome.page = svg.page;
+      outcome.written = svg.written || !outcome.page.complete;
+    }
+    if (!outcome.written) outcome.failed = page;
+    if (!outcome.written || !outcome.page.complete) break;
+  }
+  return outcome;
+}
+
 }  // namespace tellix

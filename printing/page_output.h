@@ -71,6 +71,19 @@ struct SvgOutcome {
 };
 SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page, int PH);
 
+// Writes pages 1 ... pageCount as a file each, at PageFilePath(path, p,
+// pageCount): PNG pictures at `dpi`, or SVG drawings, margins scaled from
+// the printer page `PH` pixels high. Stops at the first page that cannot be
+// read (in `page`) or written (`written` false, the page's path in `failed`).
+enum class PagePictureKind { Png, Svg };
+struct PageFilesOutcome {
+  bool written = true;
+  PageOutcome page;
+  std::filesystem::path failed;
+};
+PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKind kind,
+                                const PageJob& job, int pageCount, int dpi, int PH);
+
 // Where page `page` of `pageCount` goes when each page is a file of its own:
 // `path` itself for a single page, else "<stem>-<page><extension>" with the
 // page number padded to the width of the last, as pdftoppm names pictures.

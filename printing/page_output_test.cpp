@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "printing/testing/pdf_pages.h"
 #include "printing/testing/recording_paint_device.h"
 #include "printing/testing/test_pcc.h"
@@ -102,6 +105,29 @@ TEST_F(PageOutput, APdfHoldsOnePagePerPageAndAppearsOnlyWhole) {
   EXPECT_FALSE(stopped.page.complete);
   EXPECT_EQ(stopped.failedPage, 2);
   EXPECT_FALSE(fs::exists(damaged));
+}
+
+// A width setting of w draws w/300 inch in the PDF, though the PDF is laid
+// out at 1200 dpi: the default 2 is 0.48 points, not a hairline.
+TEST_F(PageOutput, PenWidthsInAPdfArePhysical) {
+  PccFile file = File(3);
+  settings_.styles[0].width = 3;
+  settings_.styles[1].width = 10;
+  settings_.otherWidth = 2;
+  const fs::path pdf = folder_.Path("widths.pdf");
+  std::string error;
+  const PageJob job{file, settings_, geometry_, fonts_};
+  ASSERT_TRUE(WritePdfPages(pdf, job, 1, 1, error).page.complete) << error;
+  std::set<double> expected;
+  for (const int w : {settings_.styles[0].width, settings_.styles[1].width,
+                      settings_.styles[2].width, settings_.otherWidth})
+    expected.insert(w * 72.0 / 300);
+  std::set<double> drawn;
+  for (const double points : PdfLineWidthsInPoints(pdf))
+    if (points > 0.3) drawn.insert(std::round(points * 1e6) / 1e6);  // leaves the text's pen
+  std::set<double> rounded;
+  for (const double points : expected) rounded.insert(std::round(points * 1e6) / 1e6);
+  EXPECT_EQ(drawn, rounded);
 }
 
 TEST_F(PageOutput, APageImageIsTheA4PageAtTheChosenResolution) {

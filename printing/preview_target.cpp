@@ -2,10 +2,11 @@
 
 namespace tellix {
 
-PageTarget PreviewTarget(const PageGeometry& geometry, int PH, int PW) {
-  const int height = static_cast<int>(static_cast<long long>(kPreviewWidth) * PH / PW);
+PageTarget PreviewTarget(const PageGeometry& geometry, int PH, int PW, int width) {
+  const int height = static_cast<int>(static_cast<long long>(width) * PH / PW);
   const double factor = static_cast<double>(height) / PH;
-  return {DrawTarget::Preview, kPreviewWidth, height, ScaledGeometry(geometry, factor)};
+  return {DrawTarget::Preview, width, height, ScaledGeometry(geometry, factor),
+          static_cast<double>(width) / kPreviewWidth};
 }
 
 QImage BlankPreview(const PageTarget& target) {

@@ -12,9 +12,9 @@ namespace tellix {
 
 inline constexpr int kPreviewWidth = 400;
 
-// The preview target for a printable page `PH` high and `PW` wide whose
-// geometry is `geometry`.
-PageTarget PreviewTarget(const PageGeometry& geometry, int PH, int PW);
+// The preview target `width` pixels wide for a printable page `PH` high and
+// `PW` wide whose geometry is `geometry`; pens and fonts grow with the width.
+PageTarget PreviewTarget(const PageGeometry& geometry, int PH, int PW, int width = kPreviewWidth);
 
 // A white picture of the target's size.
 QImage BlankPreview(const PageTarget& target);

@@ -16,14 +16,15 @@ double PixelHeight(const QFont& font) {
 
 }  // namespace
 
-int TargetPenWidth(DrawTarget target, int width) {
-  return target == DrawTarget::Preview ? RoundHalfEven(width / 2.0) : width;
+double TargetPenWidth(DrawTarget target, int width, int dotsPerInch, double zoom) {
+  if (target == DrawTarget::Preview) return RoundHalfEven(width / 2.0 * zoom);
+  return width * dotsPerInch / kPenPixelsPerInch;
 }
 
-QFont TargetLabelFont(DrawTarget target, const QFont& chosen) {
+QFont TargetLabelFont(DrawTarget target, const QFont& chosen, double zoom) {
   QFont font = chosen;
   if (target == DrawTarget::Preview)
-    font.setPixelSize(std::max(1, RoundHalfEven(PixelHeight(chosen) / 2)));
+    font.setPixelSize(std::max(1, RoundHalfEven(PixelHeight(chosen) / 2 * zoom)));
   else
     font.setPointSizeF(PixelHeight(chosen) / kPixelsPerPoint);
   return font;

@@ -119,7 +119,7 @@ def main():
     d1, d2 = s * (2 * m + s + 1), s * (2 * nn + s + 1)
     pf = f_upper_tail(f, d1, d2)
     ours_v, ours_d1, ours_d2, ours_f, ours_pf = re.search(
-        r"Pillai's trace ([0-9.]+): approximate F\((\d+), (\d+)\) = ([0-9.]+), p = ([0-9.e+-]+)",
+        r"Pillai's trace +([0-9.]+): approximate F\((\d+), (\d+)\) = ([0-9.]+), p = ([0-9.e+-]+)",
         report).groups()
 
     rng = np.random.default_rng(1)
@@ -127,7 +127,7 @@ def main():
     at_least = sum(pillai(x, rng.permutation(labels), groups) >= v * (1 - 1e-12)
                    for _ in range(perms))
     p_perm = (1 + at_least) / (1 + perms)
-    ours_perm = float(re.search(r"Permutation test: p = ([0-9.e+-]+)", report).group(1))
+    ours_perm = float(re.search(r"Permutation test of Pillai's trace: p = ([0-9.e+-]+)", report).group(1))
 
     print(f"objects {n}, groups {g}, scores {k}")
     print(f"axis eigenvalues   numpy {eig}  tellix {our_eig}")

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "formats/files/private_folder.h"
-#include "tracing/image_steps.h"
+#include "tracing/file_route.h"
 #include "tracing/testing/test_pictures.h"
 
 namespace tellix {
@@ -47,13 +47,12 @@ class ContactSheet : public ::testing::Test {
 
   PrivateFolder folder_{"tellix_contact_sheet_test_"};
   std::filesystem::path image_;
-  WorkFiles files_;
 };
 
 TEST_F(ContactSheet, MarksEveryObjectAtItsPlace) {
-  ImageSteps steps(files_);
+  FileRoute route;
   TracePictures pictures;
-  const ImageTrace trace = TraceImage(steps, image_, Settings(), &pictures);
+  const ImageTrace trace = TraceImage(route, image_, Settings(), &pictures);
   ASSERT_TRUE(trace.failure.empty()) << trace.failure;
   ASSERT_EQ(trace.records.size(), 3u);
   ASSERT_EQ(trace.partlyTraced, std::vector<std::string>{"blocks_3"});
@@ -83,10 +82,10 @@ TEST_F(ContactSheet, MarksEveryObjectAtItsPlace) {
 }
 
 TEST_F(ContactSheet, TheSheetPicturesLeaveTheRecordsAsTheyAre) {
-  ImageSteps steps(files_);
+  FileRoute route;
   TracePictures pictures;
-  const ImageTrace drawn = TraceImage(steps, image_, Settings(), &pictures);
-  const ImageTrace plain = TraceImage(steps, image_, Settings());
+  const ImageTrace drawn = TraceImage(route, image_, Settings(), &pictures);
+  const ImageTrace plain = TraceImage(route, image_, Settings());
   ASSERT_EQ(drawn.records.size(), plain.records.size());
   for (std::size_t i = 0; i < plain.records.size(); ++i) {
     EXPECT_EQ(drawn.records[i].name, plain.records[i].name);

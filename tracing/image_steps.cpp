@@ -3,18 +3,14 @@
 #include <system_error>
 
 #include "bitmaps/rastola.h"
+#include "imaging/morphology.h"
+#include "imaging/tone_curve.h"
 #include "tracing/temp_chains.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The curve that makes the levels start ... start + width - 1 background
-// and all others object.
-constexpr int kInverseWindowCurve = 10;
-// The connectivity of the filters: the 3 x 3 square.
-constexpr int kSquareConnectivity = 1;
 
 bool Inside(ImagePoint point, const BitmapSize& size) {
   return point.x >= 0 && point.x < size.width && point.y >= 0 && point.y < size.height;

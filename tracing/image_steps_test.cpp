@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "test_support/whole_file.h"
+#include "tracing/file_route.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/testing/test_pictures.h"
@@ -32,6 +33,7 @@ class ImageStepsTest : public ::testing::Test {
   WorkFiles files_;
   PrivateFolder inputs_{"tellix_steps_test_"};
   ImageSteps steps_{files_};
+  FileRoute route_;
 };
 
 TEST_F(ImageStepsTest, ThresholdZeroEmptiesTheImageForBothObjectColours) {
@@ -134,7 +136,7 @@ TEST_F(ImageStepsTest, AScaleAtTheTopIsLeftOutAndGivesEveryRecordOneAreaPerPixel
   settings.scaleSizeX = 10;
   settings.scaleSizeY = 8;
   const ImageTrace trace =
-      TraceImage(steps_, Save(ScaleAndThreeObjects(), InputPath("leaf A.png")), settings);
+      TraceImage(route_, Save(ScaleAndThreeObjects(), InputPath("leaf A.png")), settings);
   ASSERT_EQ(trace.failure, "");
   EXPECT_TRUE(trace.scaleFound);
   ASSERT_EQ(trace.records.size(), 3u);
@@ -151,7 +153,7 @@ TEST_F(ImageStepsTest, WithoutAScaleEveryObjectIsWrittenWithTheZeroText) {
   TraceSettings settings = PictureSettings();
   settings.scale = ScalePlace::None;
   const ImageTrace trace =
-      TraceImage(steps_, Save(ScaleAndThreeObjects(), InputPath("leaf.png")), settings);
+      TraceImage(route_, Save(ScaleAndThreeObjects(), InputPath("leaf.png")), settings);
   ASSERT_EQ(trace.failure, "");
   ASSERT_EQ(trace.records.size(), 4u);
   for (int i = 0; i < 4; ++i) {
@@ -167,7 +169,7 @@ TEST_F(ImageStepsTest, ScanXWithTheScaleOnTheRightTakesTheLargestColumn) {
   settings.scale = ScalePlace::Last;
   // The scale block stands right of the discs; the discs are traced left to right.
   const ImageTrace trace = TraceImage(
-      steps_,
+      route_,
       Save(Picture(120, 60, {{40, 15, 6}, {15, 40, 5}}, {{90, 10, 10, 20}}), InputPath("x.png")),
       settings);
   ASSERT_EQ(trace.failure, "");
@@ -190,7 +192,7 @@ TEST_F(ImageStepsTest, PngJpegAndEightBitBitmapsTraceLikeTheTwentyFourBitBitmap)
                                                                         : QImage::Format_RGB888),
         InputPath(name), format && std::string(format) == "bmp8" ? "BMP" : format, quality);
     std::ostringstream out;
-    for (const auto& record : TraceImage(steps_, path, settings).records)
+    for (const auto& record : TraceImage(route_, path, settings).records)
       AppendChainRecord(out, record);
     return out.str();
   };

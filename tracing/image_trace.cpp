@@ -31,44 +31,43 @@ std::string ImageDataName(const std::filesystem::path& image) {
   return image.stem().string();
 }
 
-ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
+ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
                       const TraceSettings& settings, TracePictures* pictures) {
-  const LoadedImage loaded = steps.Load(image);
+  const LoadedImage loaded = route.Load(image);
   if (!loaded.ok) {
     ImageTrace trace;
     trace.failure = loaded.message;
     return trace;
   }
-  if (pictures) pictures->loaded = steps.CurrentImage();
-  const int channel = settings.channel;
-  if (const StepFailure failure = steps.GrayScale(channel); failure != StepFailure::None)
+  if (pictures) pictures->loaded = route.Picture();
+  if (const StepFailure failure = route.GrayScale(settings.channel); failure != StepFailure::None)
     return Failed(failure);
   ImageTrace trace;
   if (settings.threshold) {
     trace.threshold = *settings.threshold;
   } else {
     Histogram histogram;
-    const int found = steps.MakeHistogram(channel, histogram);
+    const int found = route.MakeHistogram(histogram);
     if (found < 0) return Failed(StepFailure::FindThreshold);
     trace.fallbackThreshold = found == 0 || found == 255;
     trace.threshold = trace.fallbackThreshold ? kFallbackThreshold : found;
   }
-  StepFailure failure = steps.Binarize(channel, trace.threshold, settings.brightObjects);
+  StepFailure failure = route.Binarize(trace.threshold, settings.brightObjects);
   if (failure == StepFailure::None && settings.openings > 0)
-    failure = steps.EroDil(channel, settings.openings);
+    failure = route.EroDil(settings.openings);
   if (failure == StepFailure::None && settings.closings > 0)
-    failure = steps.DilEro(channel, settings.closings);
-  if (failure == StepFailure::None && pictures) pictures->filtered = steps.CurrentImage();
-  std::array<ObjectRecord, PIXOLEN_OBJECT_TABLE_SIZE> table;
+    failure = route.DilEro(settings.closings);
+  if (failure == StepFailure::None && pictures) pictures->filtered = route.Picture();
+  LabeledObjects labeled;
   if (failure == StepFailure::None)
-    failure = steps.Label(channel, settings.minSize, settings.scanDirection, table);
+    failure = route.Label(settings.minSize, settings.scanDirection, labeled);
   if (failure != StepFailure::None) return Failed(failure);
 
-  std::vector<ObjectRecord> objects = TableObjects(table);
-  trace.moreObjectsFound = objects.size() + 1 == table.size();
+  std::vector<ObjectRecord>& objects = labeled.objects;
+  trace.moreObjectsFound = labeled.tableFull;
   if (settings.scanDirection != 0) SortByColumn(objects);
   std::vector<Chain> chains;
-  if (const StepFailure traced = steps.ChainCode(channel, objects, settings.scanDirection, chains);
+  if (const StepFailure traced = route.ChainCode(objects, settings.scanDirection, chains);
       traced != StepFailure::None)
     return Failed(traced);
 

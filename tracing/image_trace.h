@@ -1,7 +1,8 @@
 // One image traced from start to end with one set of settings, as a user
 // walks the steps in the main window: load, grey channel, histogram and
 // threshold, binarisation, opening, closing, labeling, scale, tracing. The
-// records are those Save to File writes for the image.
+// records are those Save to File writes for the image. The steps run over a
+// route (the work files or memory); the rules between them are here, once.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include <QImage>
 
 #include "formats/chain_record.h"
-#include "tracing/image_steps.h"
+#include "tracing/trace_route.h"
 
 namespace tellix {
 
@@ -65,7 +66,7 @@ struct TracePictures {
 std::string ImageDataName(const std::filesystem::path& image);
 
 // Fills `pictures`, when given, as the steps go.
-ImageTrace TraceImage(ImageSteps& steps, const std::filesystem::path& image,
+ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
                       const TraceSettings& settings, TracePictures* pictures = nullptr);
 
 }  // namespace tellix

@@ -70,14 +70,14 @@ bool FitsChannelFile(long long width, long long height) {
 }
 
 LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
-                       const BitmapHeader& header) {
+                       const LoadedImage& loaded) {
   std::error_code error;
   fs::copy_file(source, workBitmap, fs::copy_options::overwrite_existing, error);
   if (!error)
     fs::permissions(workBitmap, fs::perms::owner_read | fs::perms::owner_write,
                     fs::perm_options::add, error);
   if (error) return Refused(source, error.message());
-  return {true, {}, header.width, header.height};
+  return loaded;
 }
 
 // The picture as a bottom-up 24-bit bitmap, blue, green, red.
@@ -126,7 +126,11 @@ QImage OverWhite(const QImage& image) {
   return flat;
 }
 
-LoadedImage ConvertImage(const fs::path& source, const std::string& workBitmap) {
+DecodedImage Decoded(LoadedImage loaded) {
+  return {std::move(loaded), false, {}};
+}
+
+DecodedImage DecodeWithQt(const fs::path& source) {
   static std::once_flag limitSet;
   std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
   QImageReader reader(QString::fromStdString(source.string()));
@@ -134,27 +138,34 @@ LoadedImage ConvertImage(const fs::path& source, const std::string& workBitmap) 
   const QSize size = reader.size();
   // A turn of the picture only swaps its sides, so the size read here tells.
   if (size.isValid() && !FitsChannelFile(size.width(), size.height()))
-    return TooLarge(source, size.width(), size.height());
+    return Decoded(TooLarge(source, size.width(), size.height()));
   const QImage image = reader.read();
-  if (image.isNull()) return Refused(source, reader.errorString().toStdString());
+  if (image.isNull()) return Decoded(Refused(source, reader.errorString().toStdString()));
   if (!FitsChannelFile(image.width(), image.height()))
-    return TooLarge(source, image.width(), image.height());
-  const QImage rgb =
+    return Decoded(TooLarge(source, image.width(), image.height()));
+  DecodedImage decoded;
+  decoded.rgb =
       image.hasAlphaChannel() ? OverWhite(image) : image.convertToFormat(QImage::Format_RGB888);
-  if (!WriteBitmap(rgb, workBitmap)) return Refused(source, "cannot write the work bitmap");
-  return {true, {}, rgb.width(), rgb.height()};
+  decoded.loaded = {true, {}, decoded.rgb.width(), decoded.rgb.height()};
+  return decoded;
 }
 
 }  // namespace
 
-LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap) {
+DecodedImage DecodeImage(const fs::path& source) {
   const BitmapHeader header = ReadHeader(source);
-  if (header.takenAsItIs) {
-    if (!FitsChannelFile(header.width, header.height))
-      return TooLarge(source, header.width, header.height);
-    return CopyBitmap(source, workBitmap, header);
-  }
-  return ConvertImage(source, workBitmap);
+  if (!header.takenAsItIs) return DecodeWithQt(source);
+  if (!FitsChannelFile(header.width, header.height))
+    return Decoded(TooLarge(source, header.width, header.height));
+  return {{true, {}, header.width, header.height}, true, {}};
+}
+
+LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap) {
+  const DecodedImage decoded = DecodeImage(source);
+  if (!decoded.loaded.ok) return decoded.loaded;
+  if (decoded.asBitmap) return CopyBitmap(source, workBitmap, decoded.loaded);
+  if (!WriteBitmap(decoded.rgb, workBitmap)) return Refused(source, "cannot write the work bitmap");
+  return decoded.loaded;
 }
 
 BitmapSize ReadBitmapSize(const std::string& path) {

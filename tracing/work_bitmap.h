@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <string>
 
-namespace tellix {
+#include <QImage>
 
-// The sides a channel file can hold.
-inline constexpr int kMaxImageSide = 65535;
+#include "imaging/gray_image.h"
+
+namespace tellix {
 
 struct LoadedImage {
   bool ok = false;
@@ -18,6 +19,16 @@ struct LoadedImage {
   int width = 0;
   int height = 0;
 };
+
+// An image file as a step reads it: a 24-bit bitmap the bitmap library
+// takes is left to it as it is (`asBitmap`); any other image is decoded into
+// `rgb` (QImage::Format_RGB888).
+struct DecodedImage {
+  LoadedImage loaded;
+  bool asBitmap = false;
+  QImage rgb;
+};
+DecodedImage DecodeImage(const std::filesystem::path& source);
 
 // Replaces `workBitmap` (overwriting it and leaving it writable) by the
 // image of `source`.

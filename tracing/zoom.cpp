@@ -1,7 +1,8 @@
 #include "tracing/zoom.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "formats/textio/number_format.h"
 
 namespace tellix {
 namespace {
@@ -25,11 +26,7 @@ int UnzoomedCoordinate(int coordinate, double factor) {
 }
 
 QString ZoomText(double factor) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, factor, std::chars_format::general,
-                                 kShownDigits)
-                       .ptr;
-  return "x " + QString::fromLatin1(digits, static_cast<int>(end - digits));
+  return "x " + QString::fromStdString(FormatGeneral(factor, kShownDigits));
 }
 
 }  // namespace tellix

@@ -1,20 +1,60 @@
 #include "formats/textio/csv.h"
 
+#include "formats/textio/line_end.h"
 #include "formats/textio/number_format.h"
 
 namespace tellix {
+namespace {
 
-std::string CsvQuoted(std::string_view text) {
-  std::string field = "\"";
-  for (const char c : text) {
-    if (c == '"') field += '"';
-    field += c;
-  }
-  return field + '"';
+bool BeginsLikeFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
-std::string CsvNumber(double value) {
-  return FormatShortest(value);
+}  // namespace
+
+std::string_view CsvTextOf(std::string_view field) {
+  if (field.size() > 1 && field.front() == '\'' && BeginsLikeFormula(field.substr(1)))
+    field.remove_prefix(1);
+  return field;
+}
+
+void CsvRow::Separate() {
+  if (!empty_) line_ += ',';
+  empty_ = false;
+}
+
+CsvRow& CsvRow::Label(std::string_view label) {
+  Separate();
+  line_ += label;
+  return *this;
+}
+
+CsvRow& CsvRow::Text(std::string_view text) {
+  Separate();
+  line_ += '"';
+  if (BeginsLikeFormula(text)) line_ += '\'';
+  for (const char c : text) {
+    if (c == '"') line_ += '"';
+    line_ += c;
+  }
+  line_ += '"';
+  return *this;
+}
+
+CsvRow& CsvRow::Number(double value) {
+  Separate();
+  line_ += FormatShortest(value);
+  return *this;
+}
+
+CsvRow& CsvRow::Count(long long count) {
+  Separate();
+  line_ += std::to_string(count);
+  return *this;
+}
+
+void CsvRow::WriteTo(std::ostream& out) const {
+  out << line_ << kLineEnd;
 }
 
 }  // namespace tellix

@@ -58,6 +58,15 @@ std::string FormatFixed(double value, int width, int precision) {
   return text;
 }
 
+std::string FormatGeneral(double value, int precision) {
+  if (!std::isfinite(value)) return NonFinite(value, false);
+  char buffer[400];
+  const int digits = precision < 1 ? 1 : (precision > 300 ? 300 : precision);
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
 std::string FormatShortest(double value) {
   if (!std::isfinite(value)) return NonFinite(value, false);
   char buffer[64];

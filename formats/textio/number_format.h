@@ -26,6 +26,11 @@ std::string FormatExponent(double value, const ExponentForm& form);
 // characters, rounded correctly from the exact binary value.
 std::string FormatFixed(double value, int width, int precision);
 
+// Formats `value` as printf's "%.Pg" would: `precision` significant digits
+// (at least 1, capped at 300), in fixed or exponent notation by printf's
+// rule, trailing zeros removed.
+std::string FormatGeneral(double value, int precision);
+
 // The shortest text that reads back as exactly `value` ("0.1", "1e-300").
 std::string FormatShortest(double value);
 

@@ -72,6 +72,22 @@ TEST(FormatFixed, AgreesWithCPrintf) {
   EXPECT_EQ(FormatFixed(-0.0, 8, 4), " -0.0000");
 }
 
+TEST(FormatGeneral, AgreesWithCPrintf) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-12, 20);
+  char expected[400];
+  for (int i = 0; i < 20000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    for (const int precision : {1, 4, 15}) {
+      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+      ASSERT_EQ(FormatGeneral(value, precision), expected) << value << " " << precision;
+    }
+  }
+  EXPECT_EQ(FormatGeneral(0.99995, 4), "1");
+  EXPECT_EQ(FormatGeneral(0.5120000000000001, 15), "0.512");
+}
+
 TEST(FormatShortest, ReadsBackExactly) {
   std::mt19937_64 random(11);
   std::uniform_int_distribution<std::uint64_t> bits;

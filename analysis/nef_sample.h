@@ -1,0 +1,24 @@
+// A NEF file's objects held in memory for a cross-validation: their names
+// and the coefficients a PCA result analysed, one object per row.
+#pragma once
+
+#include <Eigen/Dense>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tellix {
+
+struct NefSample {
+  std::vector<std::string> names;
+  Eigen::MatrixXd analysed;  // objects x P, the coefficients of flag 1 in analysed order
+};
+
+// `flags` are a result's 4N coefficient flags; the file must hold N
+// harmonics. Empty, with `error` set, when it cannot be read or its N is
+// another.
+std::optional<NefSample> ReadNefSample(const std::filesystem::path& path,
+                                       const std::vector<int>& flags, std::string& error);
+
+}  // namespace tellix

@@ -1,0 +1,105 @@
+// Every command's table, and the help and version the program makes of it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <set>
+
+#include "cli/command_specs.h"
+#include "cli/testing/child_process.h"
+#include "formats/files/private_folder.h"
+#include "tellix_version.h"
+
+namespace tellix {
+namespace {
+
+// Whether a name is an option's as users type it: "-o", "--min-size".
+bool IsOptionName(const std::string& name) {
+  const bool shortName = name.size() == 2 && name[0] == '-' && std::isalpha(name[1]);
+  const bool longName =
+      name.size() > 2 && name.rfind("--", 0) == 0 &&
+      name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", 2) == std::string::npos;
+  return shortName || longName;
+}
+
+TEST(CommandSpecs, EveryOptionIsNamedAndExplained) {
+  for (const CommandSpec* spec : CommandSpecs()) {
+    SCOPED_TRACE(spec->name);
+    EXPECT_EQ(FindCommandSpec(spec->name), spec);
+    EXPECT_TRUE(*spec->summary);
+    std::set<std::string> names;
+    for (const OptionSpec& option : spec->options)
+      EXPECT_TRUE(names.insert(option.name).second) << option.name << " is declared twice";
+    for (const OptionSpec& option : AllOptions(*spec)) {
+      SCOPED_TRACE(option.name);
+      EXPECT_TRUE(IsOptionName(option.name));
+      EXPECT_NE(option.name, "--help");
+      EXPECT_NE(option.name, "-h");
+      EXPECT_TRUE(*option.help) << "an option needs a help line";
+      EXPECT_EQ(option.takesValue, *option.value != '\0') << "a value needs a name, a flag none";
+    }
+    for (const ForwardedOption& forwarded : spec->forwarded) {
+      bool known = false;
+      for (const OptionSpec& option : forwarded.to->options) known |= option.name == forwarded.as;
+      EXPECT_TRUE(known) << forwarded.name << ": " << forwarded.to->name << " has no "
+                         << forwarded.as;
+    }
+  }
+}
+
+class ProgramHelp : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string out, err;
+  };
+
+  Outcome Run(const std::vector<std::string>& args) {
+    testing::ChildProcess child(TELLIX_PROGRAM, args, {}, folder_.path());
+    const int status = child.Wait();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, child.Out(), child.Err()};
+  }
+
+  PrivateFolder folder_{"tellix_help_"};
+};
+
+TEST_F(ProgramHelp, EveryCommandListsEveryOptionOnStandardOutput) {
+  for (const CommandSpec* spec : CommandSpecs()) {
+    SCOPED_TRACE(spec->name);
+    const Outcome help = Run({spec->name, "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind(UsageLine(*spec), 0), 0u) << help.out;
+    for (const OptionSpec& option : AllOptions(*spec))
+      EXPECT_NE(help.out.find("  " + option.name + " "), std::string::npos) << option.name;
+    // The same text however it is asked for, also after operands.
+    for (const std::vector<std::string>& asked : {std::vector<std::string>{spec->name, "-h"},
+                                                  {"help", spec->name},
+                                                  {spec->name, "in.file", "--help"}})
+      EXPECT_EQ(Run(asked).out, help.out) << asked.front() << " " << asked.back();
+  }
+}
+
+TEST_F(ProgramHelp, TheProgramListsItsCommandsAndItsVersion) {
+  for (const char* asked : {"--help", "-h", "help"}) {
+    const Outcome help = Run({asked});
+    EXPECT_EQ(help.status, 0) << asked;
+    for (const CommandSpec* spec : CommandSpecs())
+      EXPECT_NE(help.out.find(std::string("\n  ") + spec->name + " "), std::string::npos)
+          << spec->name;
+  }
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("tellix ") + kVersionText + "\n");
+  EXPECT_EQ(std::string(kVersionText).rfind(kVersion, 0), 0u);
+}
+
+// A value that looks like an option is the value, not a request for help.
+TEST_F(ProgramHelp, AnOptionsValueIsNoRequestForHelp) {
+  const Outcome pca = Run({"pca", "missing.nef", "-o", "--help"});
+  EXPECT_EQ(pca.status, 1);
+  EXPECT_EQ(pca.out, "");
+  EXPECT_NE(pca.err.find("missing.nef"), std::string::npos) << pca.err;
+}
+
+}  // namespace
+}  // namespace tellix

@@ -1,0 +1,109 @@
+#include "cli/command_spec.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tellix {
+namespace {
+
+// The help's option column: names and values up to this width, the help
+// line after it.
+constexpr std::size_t kHelpColumn = 28;
+// Lines longer than this put an option's default on a line of its own.
+constexpr std::size_t kHelpWidth = 80;
+
+const OptionSpec kHelpOptions[] = {
+    {"--help", false, "", "print this help and exit"},
+    {"-h", false, "", "print this help and exit"},
+};
+
+std::string OptionWithValue(const OptionSpec& option) {
+  return option.takesValue ? option.name + " " + option.value : option.name;
+}
+
+void WriteOptionLine(const std::string& left, const std::string& help, std::ostream& out) {
+  const std::string indented = "  " + left;
+  out << indented;
+  if (indented.size() + 2 > kHelpColumn)
+    out << "\n" << std::string(kHelpColumn, ' ');
+  else
+    out << std::string(kHelpColumn - indented.size(), ' ');
+  out << help << "\n";
+}
+
+void WriteOptions(std::span<const OptionSpec> options, std::ostream& out) {
+  for (const OptionSpec& option : options) {
+    std::string help = option.help;
+    if (*option.fallback) {
+      const std::string fallback = std::string("(default: ") + option.fallback + ")";
+      const bool fits = kHelpColumn + help.size() + 1 + fallback.size() < kHelpWidth;
+      help += (fits ? " " : "\n" + std::string(kHelpColumn, ' ')) + fallback;
+    }
+    WriteOptionLine(OptionWithValue(option), help, out);
+  }
+}
+
+// The option `forwarded` stands for, under its own name.
+OptionSpec Resolved(const ForwardedOption& forwarded) {
+  for (OptionSpec option : forwarded.to->options)
+    if (option.name == forwarded.as) {
+      option.name = forwarded.name;
+      return option;
+    }
+  return {forwarded.name, false};
+}
+
+}  // namespace
+
+std::vector<OptionSpec> AllOptions(const CommandSpec& spec) {
+  std::vector<OptionSpec> options(spec.options.begin(), spec.options.end());
+  for (const ForwardedOption& forwarded : spec.forwarded) {
+    const auto known = [&](const OptionSpec& o) { return o.name == forwarded.name; };
+    if (std::find_if(options.begin(), options.end(), known) == options.end())
+      options.push_back(Resolved(forwarded));
+  }
+  return options;
+}
+
+std::string UsageLine(const CommandSpec& spec) {
+  std::string line = std::string("usage: ") + kProgramName + " " + spec.name;
+  if (*spec.operands) line += std::string(" ") + spec.operands;
+  return line + " [OPTION]...\n";
+}
+
+void WriteHelp(const CommandSpec& spec, std::ostream& out) {
+  out << UsageLine(spec) << spec.summary << "\n";
+  if (*spec.description) out << "\n" << spec.description;
+  out << "\noptions:\n";
+  WriteOptions(spec.options, out);
+  WriteOptionLine("-h, --help", kHelpOptions[0].help, out);
+  // The handed-on options by the command they go to, in the order of the
+  // table.
+  std::vector<const CommandSpec*> targets;
+  for (const ForwardedOption& forwarded : spec.forwarded)
+    if (std::find(targets.begin(), targets.end(), forwarded.to) == targets.end())
+      targets.push_back(forwarded.to);
+  for (const CommandSpec* target : targets) {
+    out << "\nhanded to " << kProgramName << " " << target->name << ":\n";
+    std::vector<OptionSpec> options;
+    for (const ForwardedOption& forwarded : spec.forwarded)
+      if (forwarded.to == target) options.push_back(Resolved(forwarded));
+    WriteOptions(options, out);
+  }
+}
+
+bool AsksForHelp(const CommandSpec& spec, std::span<const std::string> args) {
+  std::vector<OptionSpec> options = AllOptions(spec);
+  options.insert(options.end(), std::begin(kHelpOptions), std::end(kHelpOptions));
+  std::string error;
+  const auto parsed = Arguments::Parse(args, options, error);
+  return parsed && (parsed->Has("--help") || parsed->Has("-h"));
+}
+
+void WriteUsageError(const CommandSpec& spec, const std::string& message, std::ostream& err) {
+  err << kProgramName << " " << spec.name << ": " << message << "\n"
+      << UsageLine(spec) << "(" << kProgramName << " " << spec.name
+      << " --help lists the options)\n";
+}
+
+}  // namespace tellix

@@ -1,0 +1,21 @@
+#include "cli/command_specs.h"
+
+namespace tellix {
+
+std::span<const CommandSpec* const> CommandSpecs() {
+  // Built on first use, since the specs are defined in other files.
+  static const CommandSpec* const kSpecs[] = {
+      &kTraceSpec,     &kEfaSpec,          &kPcaSpec,    &kScoresSpec, &kContoursSpec,
+      &kHarmonicsSpec, &kMergeSpec,        &kReportSpec, &kPagesSpec,  &kMorphospaceSpec,
+      &kShapesSpec,    &kDiscriminateSpec, &kRunSpec,
+  };
+  return kSpecs;
+}
+
+const CommandSpec* FindCommandSpec(const std::string& name) {
+  for (const CommandSpec* spec : CommandSpecs())
+    if (name == spec->name) return spec;
+  return nullptr;
+}
+
+}  // namespace tellix

@@ -1,0 +1,33 @@
+#include "cli/command_specs.h"
+#include "cli/csv_option.h"
+#include "cli/efa_command.h"
+
+namespace tellix {
+namespace {
+
+const OptionSpec kOptions[] = {
+    {"-o", true, "OUT.nef", "the NEF file to write", "", "nef"},
+    {"--harmonics", true, "N", "harmonics of each outline, 1 to 99", "20"},
+    {"--method", true, "first|radius",
+     "normalise by the first harmonic's ellipse or the longest radius", "first"},
+    {"--half-turn", false, "", "turn each outline by half a turn after normalising"},
+    {"--max-codes", true, "K", "the most chain codes a record may hold", "9999"},
+    {"--keep-going", false, "", "skip a record that cannot be converted", "stop at it"},
+    {"--jobs", true, "N", "records converted at once", "every core"},
+    kCsvOption,
+    {"--report-ambiguous", false, "", "list the objects whose first ellipse is nearly a circle"},
+    {"--ratio", true, "R", "with --report-ambiguous: the axis ratio above which, 0 to 1", "0.9"},
+};
+
+}  // namespace
+
+const CommandSpec kEfaSpec = {
+    .name = "efa",
+    .operands = "IN.chc -o OUT.nef",
+    .operandFiles = "chc",
+    .summary = "normalised elliptic Fourier descriptors of chain codes",
+    .options = kOptions,
+    .run = RunEfa,
+};
+
+}  // namespace tellix

@@ -1,0 +1,36 @@
+#include "cli/command_specs.h"
+
+namespace tellix {
+namespace {
+
+const OptionSpec kOptions[] = {
+    {"-o", true, "OUT.chc", "the chain code file to write", "", "chc"},
+    {"--channel", true, "r|g|b", "the colour channel the objects are seen in", "r"},
+    {"--objects", true, "dark|bright", "whether the objects are darker or brighter than the ground",
+     "dark"},
+    {"--threshold", true, "auto|T", "the grey level between objects and ground, 0 to 255", "auto"},
+    {"--open", true, "N", "openings (erosion then dilation) against specks, 0 to 10", "1"},
+    {"--close", true, "N", "closings (dilation then erosion) against gaps, 0 to 1000", "0"},
+    {"--min-size", true, "N", "the fewest pixels an object has, 0 to 10000", "500"},
+    {"--scale", true, "none|first|last", "where the scale object is, in scan order", "first"},
+    {"--scale-size", true, "XxY", "the scale object's size in millimetres", "30x30"},
+    {"--scan", true, "y|x", "the order objects are found and numbered in", "y"},
+    {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
+    {"--jobs", true, "N", "images traced at once", "every core"},
+    {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},
+};
+
+}  // namespace
+
+const CommandSpec kTraceSpec = {
+    .name = "trace",
+    .operands = "IMAGE|DIR... -o OUT.chc",
+    .operandFiles = "bmp|png|jpg|jpeg|tif|tiff",
+    .summary = "trace the objects of images into chain codes",
+    .description =
+        "Reads each image (a folder gives its images in name order), finds its objects\n"
+        "and writes one chain code record per object.\n",
+    .options = kOptions,
+};
+
+}  // namespace tellix

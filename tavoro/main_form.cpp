@@ -1,0 +1,216 @@
+#include "tavoro/main_form.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "tavoro/about_box.h"
+#include "tavoro/command_enabling.h"
+#include "tavoro/file_names.h"
+#include "tavoro/tavoro_texts.h"
+#include "ui/app_dialogs.h"
+#include "ui/modal_dialog.h"
+#include "ui/start_program.h"
+#include "ui/window_font.h"
+#include "ui/window_layout.h"
+
+namespace tellix::tavoro {
+namespace {
+
+constexpr int kClientWidth = 453;
+constexpr int kClientHeight = 38;
+constexpr int kButtonSize = 34;
+constexpr QPoint kDesignedPlace(200, 150);
+constexpr int kGlyphSize = 24;
+constexpr qreal kDisabledOpacity = 0.35;
+
+// A button's normal and disabled images. The style's disabled form only
+// greys a glyph, which leaves a black one as it was: it is faded too, so
+// that a disabled command looks disabled.
+QIcon ButtonGlyph(const QStyle& style, QStyle::StandardPixmap glyph) {
+  const QPixmap normal = style.standardIcon(glyph).pixmap(kGlyphSize, kGlyphSize);
+  QStyleOption option;
+  const QPixmap grey = style.generatedIconPixmap(QIcon::Disabled, normal, &option);
+  QPixmap faded(grey.size());
+  faded.setDevicePixelRatio(grey.devicePixelRatio());
+  faded.fill(Qt::transparent);
+  QPainter painter(&faded);
+  painter.setOpacity(kDisabledOpacity);
+  painter.drawPixmap(0, 0, grey);
+  painter.end();
+  QIcon icon(normal);
+  icon.addPixmap(faded, QIcon::Disabled);
+  return icon;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    // A fixed single border: no maximise button.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      viewerPath_(kDefaultViewer) {
+  CreateControls();
+  ConnectHandlers();
+  ApplyEnabling();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateControls() {
+  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setFont(WindowFont());
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  int x = 4;
+  auto button = [&](const char* name, QStyle::StandardPixmap glyph, const char* hint) {
+    auto* b = Placed(new QToolButton(client), name, QRect(x, 2, kButtonSize, kButtonSize));
+    b->setIcon(ButtonGlyph(*style(), glyph));
+    b->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    x += kButtonSize + 2;
+    return b;
+  };
+  auto bevel = [&](const char* name) {
+    auto* b = Placed(new QFrame(client), name, QRect(x + 4, 2, 2, kButtonSize));
+    b->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    x += 14;
+    return b;
+  };
+  btOpen = button("btOpen", QStyle::SP_DialogOpenButton, "Open NEF File");
+  btClose = button("btClose", QStyle::SP_DialogCloseButton, "Close Whole Files");
+  Bevel1 = bevel("Bevel1");
+  btPCRLoad = button("btPCRLoad", QStyle::SP_FileDialogStart, "Load PCA Result File");
+  btReport = button("btReport", QStyle::SP_FileDialogContentsView, "Make PCA Report");
+  Bevel2 = bevel("Bevel2");
+  btAnalTavoro = button("btAnalTavoro", QStyle::SP_ComputerIcon, "Principal Component Analysis");
+  btAnalCalcScore = button("btAnalCalcScore", QStyle::SP_FileDialogListView,
+                           "Calculate Principal Components Scores");
+  btAnalRecCont =
+      button("btAnalRecCont", QStyle::SP_DesktopIcon, "Reconstruct Principal Component Contours");
+  Bevel3 = bevel("Bevel3");
+  btViewerOption = button("btViewerOption", QStyle::SP_FileDialogInfoView, "Viewer Option");
+
+  QMenu* files = menuBar()->addMenu("&Files");
+  miFileOpen = Named(files->addAction("&Open Nef File"), "miFileOpen");
+  miFileOpen->setShortcut(QKeySequence("Ctrl+O"));
+  miFileLoad = Named(files->addAction("&Load PCA Result File"), "miFileLoad");
+  miFileLoad->setShortcut(QKeySequence("Ctrl+L"));
+  miFileClose = Named(files->addAction("&Close Whole Files"), "miFileClose");
+  miFileClose->setShortcut(QKeySequence("Ctrl+C"));
+  files->addSeparator();
+  miFileSaveReport = Named(files->addAction("&Save Report"), "miFileSaveReport");
+  miFileSaveReport->setShortcut(QKeySequence("Ctrl+S"));
+  files->addSeparator();
+  miFileExit = Named(files->addAction("E&xit"), "miFileExit");
+  miFileExit->setShortcut(QKeySequence("Ctrl+X"));
+  miEditReport = Named(menuBar()->addMenu("&Edit")->addAction("&Make Report"), "miEditReport");
+  QMenu* analysis = menuBar()->addMenu("&Analysis");
+  miAnalysisPca = Named(analysis->addAction("&Principal Component Analysis"), "miAnalysisPca");
+  miAnalysisScore = Named(analysis->addAction("&Calculate Prin Score"), "miAnalysisScore");
+  miAnalysisContour = Named(analysis->addAction("&Reconstruct Contour"), "miAnalysisContour");
+  miOptionViewer = Named(menuBar()->addMenu("&Options")->addAction("&Viewer"), "miOptionViewer");
+  miHelpAbout = Named(menuBar()->addMenu("&Help")->addAction("&About"), "miHelpAbout");
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(kDesignedPlace);
+}
+
+void TMainForm::ConnectHandlers() {
+  const struct {
+    QToolButton* button;
+    QAction* item;
+    void (TMainForm::*handler)();
+  } commands[] = {
+      {btOpen, miFileOpen, &TMainForm::btOpenClick},
+      {btClose, miFileClose, &TMainForm::btCloseClick},
+      {btPCRLoad, miFileLoad, &TMainForm::btPCRLoadClick},
+      {btReport, miEditReport, &TMainForm::btReportClick},
+      {btAnalTavoro, miAnalysisPca, &TMainForm::btAnalTavoroClick},
+      {btAnalCalcScore, miAnalysisScore, &TMainForm::btAnalCalcScoreClick},
+      {btAnalRecCont, miAnalysisContour, &TMainForm::btAnalRecContClick},
+      {btViewerOption, miOptionViewer, &TMainForm::btViewerOptionClick},
+  };
+  for (const auto& command : commands) {
+    connect(command.button, &QToolButton::clicked, this, command.handler);
+    connect(command.item, &QAction::triggered, this, command.handler);
+  }
+  // Save Report does what Make Report does; Exit ends the program.
+  connect(miFileSaveReport, &QAction::triggered, this, &TMainForm::btReportClick);
+  connect(miFileExit, &QAction::triggered, this, &QWidget::close);
+  connect(miHelpAbout, &QAction::triggered, this, &TMainForm::miHelpAboutClick);
+}
+
+void TMainForm::ApplyEnabling() {
+  const CommandEnabling on = EnablingFor(nefOpen_, resultLoaded_, resultWhole_);
+  const struct {
+    bool enabled;
+    QToolButton* button;
+    std::initializer_list<QAction*> items;
+  } commands[] = {
+      {on.open, btOpen, {miFileOpen}},
+      {on.close, btClose, {miFileClose}},
+      {on.load, btPCRLoad, {miFileLoad}},
+      {on.analysis, btAnalTavoro, {miAnalysisPca}},
+      {on.results, btReport, {miEditReport, miFileSaveReport}},
+      {on.results, btAnalCalcScore, {miAnalysisScore}},
+      {on.results, btAnalRecCont, {miAnalysisContour}},
+  };
+  for (const auto& command : commands) {
+    command.button->setEnabled(command.enabled);
+    for (QAction* item : command.items) item->setEnabled(command.enabled);
+  }
+}
+
+void TMainForm::btOpenClick() {
+  const auto chosen = AppDialogs().OpenFileName(this, {.filter = kNefFilter, .mustExist = true});
+  if (!chosen) return;
+  nefPath_ = *chosen;
+  nefOpen_ = true;
+  nefInfForm_ = std::make_unique<TNefInfForm>(nefPath_, this);
+  connect(nefInfForm_.get(), &TNefInfForm::closeRequested, this, &TMainForm::btCloseClick);
+  PlaceBelow(*nefInfForm_, 0);
+  nefInfForm_->show();
+  ApplyEnabling();
+}
+
+void TMainForm::btCloseClick() {
+  if (nefOpen_) {
+    nefOpen_ = false;
+    // The command may come from the window's own close box, inside its
+    // event handler: it goes once that handler has returned.
+    TNefInfForm* form = nefInfForm_.release();
+    form->hide();
+    form->deleteLater();
+  }
+  tavoroInfForm_.reset();
+  resultLoaded_ = false;
+  resultWhole_ = false;
+  ApplyEnabling();
+}
+
+void TMainForm::miHelpAboutClick() {
+  TAboutBox about(this);
+  RunModal(about);
+}
+
+void TMainForm::PlaceBelow(QWidget& window, int leftOffset) {
+  const QRect frame = frameGeometry();
+  window.move(frame.left() + leftOffset, frame.bottom() + 1);
+}
+
+void TMainForm::ShowError(const QString& text, const QString& caption) {
+  AppDialogs().ShowMessage(this, text, caption, MessageIcon::Error);
+}
+
+void TMainForm::StartViewer(const QString& path) {
+  if (useViewer_) StartProgram(viewerPath_, {path});
+}
+
+}  // namespace tellix::tavoro

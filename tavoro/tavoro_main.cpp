@@ -1,0 +1,18 @@
+// tavoro: principal component analysis of a NEF file's outlines, with the
+// display and report of its result, scores and contours.
+#include <QApplication>
+
+#include "tavoro/main_form.h"
+#include "tavoro/tavoro_texts.h"
+#include "ui/qt_number_locale.h"
+#include "ui/window_font.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  tellix::UseCNumericLocale();
+  tellix::UseProgramFont(tellix::WindowFont());
+  QApplication::setApplicationName(tellix::tavoro::kApplicationTitle);
+  tellix::tavoro::TMainForm form;
+  form.show();
+  return QApplication::exec();
+}
