@@ -13,32 +13,7 @@ namespace {
 // -2 ln 0.05.
 const double kRadius95 = std::sqrt(-2 * std::log(0.05));
 
-double Cross(const PlanePoint& o, const PlanePoint& a, const PlanePoint& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 }  // namespace
-
-std::vector<PlanePoint> ConvexHull(std::vector<PlanePoint> points) {
-  // Andrew's monotone chain: the lower hull left to right, then the upper
-  // hull right to left.
-  std::sort(points.begin(), points.end(), [](const PlanePoint& a, const PlanePoint& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-  });
-  if (points.size() < 3) return points;
-  std::vector<PlanePoint> hull(2 * points.size());
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
 
 std::vector<PlanePoint> ConcentrationEllipse(const std::vector<PlanePoint>& points, int corners) {
   const double n = static_cast<double>(points.size());

@@ -8,9 +8,12 @@
 #include "cli/testing/child_process.h"
 #include "formats/files/private_folder.h"
 #include "tellix_version.h"
+#include "ui/program_spec.h"
 
 namespace tellix {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Whether a name is an option's as users type it: "-o", "--min-size".
 bool IsOptionName(const std::string& name) {
@@ -53,8 +56,11 @@ class ProgramHelp : public ::testing::Test {
     std::string out, err;
   };
 
-  Outcome Run(const std::vector<std::string>& args) {
-    testing::ChildProcess child(TELLIX_PROGRAM, args, {}, folder_.path());
+  Outcome Run(const std::vector<std::string>& args, const fs::path& program = TELLIX_PROGRAM) {
+    // No display: a program that tried to open a window would fail.
+    testing::ChildProcess child(program, args,
+                                {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}},
+                                folder_.path());
     const int status = child.Wait();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, child.Out(), child.Err()};
   }
@@ -91,6 +97,22 @@ TEST_F(ProgramHelp, TheProgramListsItsCommandsAndItsVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("tellix ") + kVersionText + "\n");
   EXPECT_EQ(std::string(kVersionText).rfind(kVersion, 0), 0u);
+}
+
+TEST_F(ProgramHelp, EveryWindowProgramAnswersWithoutAWindow) {
+  for (const WindowProgramSpec* spec : WindowPrograms()) {
+    SCOPED_TRACE(spec->name);
+    const fs::path program = fs::path(TELLIX_PROGRAM).parent_path() / spec->name;
+    for (const char* asked : {"--help", "-h"}) {
+      const Outcome help = Run({asked}, program);
+      EXPECT_EQ(help.status, 0);
+      EXPECT_EQ(help.out.rfind(std::string("usage: ") + spec->name, 0), 0u) << help.out;
+      EXPECT_NE(help.out.find("--version"), std::string::npos);
+    }
+    const Outcome version = Run({"--version"}, program);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, VersionLine(spec->name) + "\n");
+  }
 }
 
 // A value that looks like an option is the value, not a request for help.

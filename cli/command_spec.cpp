@@ -65,10 +65,29 @@ std::vector<OptionSpec> AllOptions(const CommandSpec& spec) {
   return options;
 }
 
-std::string UsageLine(const CommandSpec& spec) {
-  std::string line = std::string("usage: ") + kProgramName + " " + spec.name;
+std::vector<const CommandSpec*> ForwardTargets(const CommandSpec& spec) {
+  std::vector<const CommandSpec*> targets;
+  for (const ForwardedOption& forwarded : spec.forwarded)
+    if (std::find(targets.begin(), targets.end(), forwarded.to) == targets.end())
+      targets.push_back(forwarded.to);
+  return targets;
+}
+
+std::vector<OptionSpec> OptionsHandedTo(const CommandSpec& spec, const CommandSpec* target) {
+  std::vector<OptionSpec> options;
+  for (const ForwardedOption& forwarded : spec.forwarded)
+    if (forwarded.to == target) options.push_back(Resolved(forwarded));
+  return options;
+}
+
+std::string Synopsis(const CommandSpec& spec) {
+  std::string line = std::string(kProgramName) + " " + spec.name;
   if (*spec.operands) line += std::string(" ") + spec.operands;
-  return line + " [OPTION]...\n";
+  return line + " [OPTION]...";
+}
+
+std::string UsageLine(const CommandSpec& spec) {
+  return "usage: " + Synopsis(spec) + "\n";
 }
 
 void WriteHelp(const CommandSpec& spec, std::ostream& out) {
@@ -77,18 +96,9 @@ void WriteHelp(const CommandSpec& spec, std::ostream& out) {
   out << "\noptions:\n";
   WriteOptions(spec.options, out);
   WriteOptionLine("-h, --help", kHelpOptions[0].help, out);
-  // The handed-on options by the command they go to, in the order of the
-  // table.
-  std::vector<const CommandSpec*> targets;
-  for (const ForwardedOption& forwarded : spec.forwarded)
-    if (std::find(targets.begin(), targets.end(), forwarded.to) == targets.end())
-      targets.push_back(forwarded.to);
-  for (const CommandSpec* target : targets) {
+  for (const CommandSpec* target : ForwardTargets(spec)) {
     out << "\nhanded to " << kProgramName << " " << target->name << ":\n";
-    std::vector<OptionSpec> options;
-    for (const ForwardedOption& forwarded : spec.forwarded)
-      if (forwarded.to == target) options.push_back(Resolved(forwarded));
-    WriteOptions(options, out);
+    WriteOptions(OptionsHandedTo(spec, target), out);
   }
 }
 

@@ -65,7 +65,14 @@ inline constexpr const char* kProgramName = "tellix";
 // (each name once), each with its value, help and default.
 std::vector<OptionSpec> AllOptions(const CommandSpec& spec);
 
-// "usage: tellix pca IN.nef -o OUT.pcr [OPTION]...\n"
+// The commands the command hands options to, in the order of its table,
+// and the options it hands to one of them, under its own names.
+std::vector<const CommandSpec*> ForwardTargets(const CommandSpec& spec);
+std::vector<OptionSpec> OptionsHandedTo(const CommandSpec& spec, const CommandSpec* target);
+
+// "tellix pca IN.nef -o OUT.pcr [OPTION]..."
+std::string Synopsis(const CommandSpec& spec);
+// "usage: " and the synopsis, a line.
 std::string UsageLine(const CommandSpec& spec);
 
 // The usage line, the summary, the description and every option with its

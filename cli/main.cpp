@@ -8,7 +8,7 @@
 
 #include "cli/command_specs.h"
 #include "cli/command_table.h"
-#include "tellix_version.h"
+#include "ui/program_spec.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (first == "--version") {
-    std::cout << tellix::kProgramName << " " << tellix::kVersionText << "\n";
+    std::cout << tellix::VersionLine(tellix::kProgramName) << "\n";
     return 0;
   }
   if (first == "help") {

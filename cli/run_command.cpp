@@ -200,6 +200,11 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
 
 void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
   out << "tellix run: " << TraceCountsText(counts.trace) << "\n";
+  WriteImageNotes(counts.trace, "tellix run: ", out);
+  if (const long long skipped = counts.conversion.skipped)
+    out << "tellix run: " << skipped << (skipped == 1 ? " record" : " records")
+        << " could not be converted (named above) and " << (skipped == 1 ? "is" : "are")
+        << " left out\n";
   out << "tellix run: " << counts.conversion.written << " objects analysed, " << counts.components
       << (counts.components == 1 ? " component" : " components") << " kept, "
       << FormatFixed(counts.cumulative, 0, 1) << "% of the variance\n";
@@ -243,7 +248,7 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
     }
   }
   Summary(*plan, counts, out);
-  return 0;
+  return counts.trace.skipped.empty() && counts.conversion.skipped == 0 ? 0 : kRunSkippedStatus;
 }
 
 }  // namespace tellix

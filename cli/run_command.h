@@ -15,9 +15,15 @@
 
 namespace tellix {
 
+// The exit status of a run that wrote all its files but skipped images
+// (that failed or held no object) or records (that could not be
+// converted), which its summary lists.
+inline constexpr int kRunSkippedStatus = 3;
+
 // Runs the pipeline on its arguments (without "run"): the summary goes to
 // `out`, the stages' messages to `err`. Returns the exit status: 0 done,
-// 1 a stage failed or too little was traced to analyse, 2 a usage error.
+// 1 a stage failed or too little was traced to analyse, 2 a usage error,
+// kRunSkippedStatus done with images or records skipped.
 int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 }  // namespace tellix

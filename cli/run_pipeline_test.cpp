@@ -291,13 +291,25 @@ TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
             std::string::npos)
       << summary;
 
-  // A failed image is reported and skipped.
+  // A failed image is reported and skipped; the block is no scale and is
+  // kept as a specimen, with the area per pixel of the leaves' scale.
   fs::copy_file(Path(kSamples) / "leaves_01.bmp", Path("one/leaves_01.bmp"));
   std::ofstream(Path("one/broken.bmp")) << "not an image";
-  EXPECT_EQ(Run({Path("one").string(), "-o", Path("one_out").string()}, summary), 0) << summary;
-  EXPECT_NE(summary.find("broken.bmp"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("3 images, 6 objects written, "), std::string::npos) << summary;
-  EXPECT_NE(summary.find(", 1 failed"), std::string::npos) << summary;
+  EXPECT_EQ(Run({Path("one").string(), "-o", Path("one_out").string()}, summary), 3) << summary;
+  EXPECT_NE(summary.find("tellix run: " + Path("one/broken.bmp").string() +
+                         ": skipped: Cannot load broken.bmp: "),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("tellix run: " + Path("one/block.bmp").string() +
+                         ": no scale object found (no object at an edge is a 30 x 30 "
+                         "rectangle); its objects keep the area per pixel of the sample's "
+                         "other images, 1.111111E-01\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("3 images, 7 objects written, 1 scale objects found, 1 failed, 1 without "
+                         "a scale object\n"),
+            std::string::npos)
+      << summary;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ const ForwardedOption kForwarded[] = {
     {"--min-size", &kTraceSpec, "--min-size"},
     {"--scale", &kTraceSpec, "--scale"},
     {"--scale-size", &kTraceSpec, "--scale-size"},
+    {"--scale-default", &kTraceSpec, "--scale-default"},
     {"--scan", &kTraceSpec, "--scan"},
     {"--jobs", &kTraceSpec, "--jobs"},
     {"--jobs", &kEfaSpec, "--jobs"},
@@ -44,7 +45,11 @@ const CommandSpec kRunSpec = {
     .description =
         "Traces every image of IMAGE_DIR (not its subfolders) and analyses the outlines:\n"
         "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt and the pages .pdf.\n"
-        "A record that cannot be converted is skipped.\n",
+        "A record that cannot be converted is skipped.\n"
+        "Exit status: 0 done; 1 a stage failed or too little was traced to analyse\n"
+        "(the files of the stages before stay); 2 a usage mistake; 3 every file was\n"
+        "written, but images (unreadable, or without objects) or records were skipped:\n"
+        "the summary names each image and why.\n",
     .options = kOptions,
     .forwarded = kForwarded,
 };

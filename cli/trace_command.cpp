@@ -13,12 +13,14 @@
 #include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
+#include "cli/sample_scale.h"
 #include "formats/chain_record.h"
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
 #include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
+#include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/memory_route.h"
 #include "ui/command_application.h"
@@ -35,11 +37,15 @@ constexpr int kMaxMinSize = 10000;
 constexpr int kMaxScaleSizeX = 10000;
 constexpr int kMaxScaleSizeY = 1000;
 constexpr int kMaxJobs = 256;
+// Square millimetres per pixel: from 1 um^2 to 1 cm^2.
+constexpr double kMinScaleDefault = 1e-6;
+constexpr double kMaxScaleDefault = 100;
 
 struct TraceOptions {
   std::vector<fs::path> images;
   fs::path output;
   TraceSettings settings;
+  std::optional<double> scaleDefault;  // mm^2 per pixel of the images without a scale
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
@@ -119,7 +125,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   TraceSettings& settings = options.settings;
   const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
   const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
-  const auto scale = Choice(*parsed, "--scale", {"none", "first", "last"}, 1, error);
+  const auto scale = Choice(*parsed, "--scale", {"none", "auto", "first", "last"}, 1, error);
   const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
@@ -147,6 +153,11 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   if (const auto size = parsed->Value("--scale-size");
       size && !ParseScaleSize(*size, settings, error))
     return std::nullopt;
+  if (parsed->Has("--scale-default")) {
+    options.scaleDefault =
+        parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault, error);
+    if (!options.scaleDefault) return std::nullopt;
+  }
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   options.jobs = *jobs;
@@ -220,16 +231,27 @@ TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOption
   return traced;
 }
 
+// Why an image may have given no object, and what to try.
+std::string NoObjectMessage(const ImageTrace& trace) {
+  const MainLevels& levels = trace.mainLevels;
+  std::string text = "no object found at threshold " + std::to_string(trace.threshold);
+  if (!levels.bright)
+    return text + "; the image has one grey level, " + std::to_string(levels.dark);
+  return text + "; the image's two main levels are " + std::to_string(levels.dark) + " and " +
+         std::to_string(*levels.bright) + ": try --threshold " +
+         std::to_string(MiddleThreshold(levels));
+}
+
 // What the user must hear of one image besides its records.
 void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
   const std::string prefix = "tellix trace: " + image + ": ";
   if (trace.fallbackThreshold)
-    err << prefix << "the discriminant threshold is 0 or 255 (an image of one or two grey levels);"
-        << " binarised at " << kFallbackThreshold << "\n";
+    err << prefix << "no discriminant threshold (an image of one grey level); binarised at "
+        << kFallbackThreshold << "\n";
   if (trace.moreObjectsFound)
     err << prefix << "256 objects were kept, as many as a table holds; any further objects are"
         << " left out\n";
-  if (trace.records.empty()) err << prefix << "no object found\n";
+  if (trace.records.empty()) err << prefix << NoObjectMessage(trace) << "\n";
   for (const auto& name : trace.partlyTraced)
     err << prefix << name << ": the outline goes round part of the object only (its start pixel"
         << " is the only link between two parts); the chain is written as traced\n";
@@ -238,23 +260,93 @@ void Report(const std::string& image, const ImageTrace& trace, std::ostream& err
         << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
 }
 
-// Reports one traced image and appends its records; false when the chain
-// code file cannot be written.
-bool Deliver(const std::string& image, const ImageTrace& trace, ChainFileOutput& output,
-             TraceCounts& counts, std::ostream& err) {
+// Counts one traced image and says what the user must hear of it.
+void Arrived(const std::string& image, const ImageTrace& trace, TraceCounts& counts,
+             std::ostream& err) {
   if (!trace.failure.empty()) {
     err << "tellix trace: " << image << ": " << trace.failure << "\n";
     ++counts.failed;
-    return true;
+    counts.skipped.push_back({image, "skipped: " + trace.failure});
+    return;
   }
   Report(image, trace, err);
-  if (!output.Write(trace.records)) return false;
+  if (trace.records.empty()) counts.skipped.push_back({image, "skipped: " + NoObjectMessage(trace)});
   counts.objects += static_cast<long long>(trace.records.size());
   counts.scales += trace.scaleFound;
   counts.empty += trace.records.empty();
   counts.partly += static_cast<long long>(trace.partlyTraced.size());
-  return true;
 }
+
+// Images traced, in input order, on their way to the chain code file. An
+// image without a scale takes --scale-default or else the area per pixel
+// of the run's scales, which is known only when every image is traced: from
+// the first such image on, the images wait for the end, so the file keeps
+// the input order.
+class ScaledImages {
+ public:
+  ScaledImages(const TraceOptions& options, ChainFileOutput& output)
+      : looked_(options.settings.scale != ScalePlace::None), scaleDefault_(options.scaleDefault),
+        output_(output) {}
+
+  // False when the chain code file cannot be written.
+  bool Add(const std::string& image, ImageTrace trace) {
+    if (trace.failure.empty() && trace.scaleFound) sample_.Add(image, trace.areaPerPixel);
+    const bool waits = looked_ && !scaleDefault_ && trace.failure.empty() && !trace.scaleFound;
+    if (waits || !waiting_.empty()) {
+      waiting_.push_back({image, std::move(trace)});
+      return true;
+    }
+    return Write(image, trace);
+  }
+
+  // Writes the images that waited and notes the images without a scale and
+  // the spread of the scales; false when the file cannot be written.
+  bool Finish(TraceCounts& counts) {
+    for (auto& [image, trace] : waiting_)
+      if (!Write(image, trace)) return false;
+    waiting_.clear();
+    for (const auto& [image, fault] : unscaled_)
+      counts.unscaled.push_back({image, "no scale object found (" + fault + "); " + UnscaledArea()});
+    const auto strays = sample_.Strays();
+    if (!strays.empty())
+      counts.scaleSpread.push_back(
+          {"the scales", "they vary; their median is " + AreaPerPixelText(sample_.Median()) +
+                             " square millimetres per pixel"});
+    for (const auto& stray : strays)
+      counts.scaleSpread.push_back(
+          {stray.image, "its scale gives " + AreaPerPixelText(stray.areaPerPixel)});
+    return true;
+  }
+
+ private:
+  // The area per pixel of the images without a scale, as written.
+  std::string UnscaledText() const {
+    if (scaleDefault_) return AreaPerPixelText(*scaleDefault_);
+    return sample_.empty() ? kNoScaleAreaText : AreaPerPixelText(sample_.Median());
+  }
+
+  std::string UnscaledArea() const {
+    if (scaleDefault_) return "its objects have the area per pixel of --scale-default, " + UnscaledText();
+    if (sample_.empty()) return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
+    return "its objects keep the area per pixel of the sample's other images, " + UnscaledText();
+  }
+
+  bool Write(const std::string& image, ImageTrace& trace) {
+    if (!trace.failure.empty()) return true;
+    if (looked_ && !trace.scaleFound) {
+      UseAreaPerPixel(trace, UnscaledText());
+      unscaled_.push_back({image, trace.scaleFault});
+    }
+    return output_.Write(trace.records);
+  }
+
+  const bool looked_;
+  const std::optional<double> scaleDefault_;
+  ChainFileOutput& output_;
+  SampleScale sample_;
+  std::vector<std::pair<std::string, ImageTrace>> waiting_;
+  std::vector<std::pair<std::string, std::string>> unscaled_;  // image, why
+};
 
 }  // namespace
 
@@ -265,7 +357,14 @@ std::string TraceCountsText(const TraceCounts& counts) {
   if (counts.empty) text += ", " + std::to_string(counts.empty) + " without objects";
   if (counts.partly)
     text += ", " + std::to_string(counts.partly) + " traced round part of the object only";
+  if (!counts.unscaled.empty())
+    text += ", " + std::to_string(counts.unscaled.size()) + " without a scale object";
   return text;
+}
+
+void WriteImageNotes(const TraceCounts& counts, const std::string& prefix, std::ostream& out) {
+  for (const auto* notes : {&counts.skipped, &counts.unscaled, &counts.scaleSpread})
+    for (const ImageNote& note : *notes) out << prefix << note.image << ": " << note.note << "\n";
 }
 
 namespace {
@@ -299,6 +398,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
+  ScaledImages scaled(*options, output);
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -317,7 +417,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();
           const std::string image = options->images[i].string();
-          if (!writeFailed) writeFailed = !Deliver(image, traced.trace, output, counts, err);
+          Arrived(image, traced.trace, counts, err);
+          if (!writeFailed) writeFailed = !scaled.Add(image, std::move(traced.trace));
           if (!traced.sheetFailure.empty()) {
             err << "tellix trace: " << image << ": " << traced.sheetFailure << "\n";
             ++counts.sheetsFailed;
@@ -326,6 +427,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
         });
   }
 
+  if (!writeFailed) writeFailed = !scaled.Finish(counts);
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
@@ -335,6 +437,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
+  WriteImageNotes(counts, "tellix trace: ", out);
   return counts.failed || counts.sheetsFailed ? 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 // tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]
 //              [--threshold auto|T] [--open N] [--close N] [--min-size N]
-//              [--scale none|first|last] [--scale-size XxY] [--scan y|x]
-//              [--append] [--contact-sheet DIR] [--jobs N]
+//              [--scale auto|none|first|last] [--scale-size XxY] [--scale-default A]
+//              [--scan y|x] [--append] [--contact-sheet DIR] [--jobs N]
 //
 // Traces every image with one set of settings, as the chain coder's steps
 // walked through for each would, and writes the records Save to File would
@@ -12,20 +12,38 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tellix {
 
-// What a trace did, for its summary line and for the summary of tellix run.
+// An image named in the summary, and what became of it.
+struct ImageNote {
+  std::string image;
+  std::string note;
+};
+
+// What a trace did, for its summary and for the summary of tellix run.
 struct TraceCounts {
   long long images = 0, objects = 0, scales = 0, failed = 0, empty = 0, partly = 0;
   long long sheetsFailed = 0;
   bool complete = false;  // the chain code file is written whole
+  // The images that gave no record (failed or without objects), and those
+  // that looked for a scale and found none, with the area per pixel they
+  // were given; in input order.
+  std::vector<ImageNote> skipped, unscaled;
+  // When the run's scales disagree: the median and the images that stray.
+  std::vector<ImageNote> scaleSpread;
 };
 
 // "N images, M objects written, S scale objects found, F failed", then the
-// images without objects and the outlines traced round part of their object
-// when there are any.
+// images without objects, the outlines traced round part of their object
+// and the images without a scale object when there are any.
 std::string TraceCountsText(const TraceCounts& counts);
+
+// The lines after the summary line: each skipped image, each image without
+// a scale object and the spread of the scales, every line led by `prefix`
+// ("tellix trace: ").
+void WriteImageNotes(const TraceCounts& counts, const std::string& prefix, std::ostream& out);
 
 // Runs the command on its arguments (without "trace"): the summary goes to
 // `out`, messages to `err`. Returns the exit status: 0 done, 1 an image or

@@ -100,11 +100,13 @@ TEST_F(TraceCommand, TracesEveryObjectOfAFolderInNameOrderWithItsArea) {
 TEST_F(TraceCommand, PhotographsTraceEveryObjectWithTheDefaultSettings) {
   // The scale square at the top, then leaves as discs of shaded edges.
   const std::vector<std::vector<Disc>> photos = {
-      {{60, 12, 6}, {30, 60, 18}, {90, 64, 22}, {150, 58, 15}},
-      {{100, 12, 7}, {40, 80, 25}, {120, 90, 30}},
+      {{30, 60, 18}, {90, 64, 22}, {150, 58, 15}},
+      {{40, 80, 25}, {120, 90, 30}},
   };
+  const int sides[] = {20, 24};
   for (std::size_t i = 0; i < photos.size(); ++i)
-    Save(Photograph(200, 140, photos[i], static_cast<unsigned>(i + 1)),
+    Save(Photograph(200, 140, photos[i], static_cast<unsigned>(i + 1),
+                    {{90, 4, sides[i], sides[i]}}),
          images_ / ("photo " + std::to_string(i) + ".jpg"), "JPEG", 95);
   ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--min-size", "50"}),
             0)
@@ -112,15 +114,15 @@ TEST_F(TraceCommand, PhotographsTraceEveryObjectWithTheDefaultSettings) {
   const auto records = Records(Output());
   ASSERT_EQ(records.size(), 5u);
   std::size_t at = 0;
-  for (const auto& discs : photos) {
+  for (std::size_t i = 0; i < photos.size(); ++i) {
     // Square millimetres per pixel from the scale's 30 x 30.
-    const double perPixel = 900.0 / (M_PI * discs[0].radius * discs[0].radius);
-    for (std::size_t k = 1; k < discs.size(); ++k, ++at) {
+    const double perPixel = 900.0 / (sides[i] * sides[i]);
+    for (const Disc& disc : photos[i]) {
       SCOPED_TRACE(records[at].name);
       const double area = std::stod(records[at].info[3]);
-      const double drawn = M_PI * discs[k].radius * discs[k].radius;
+      const double drawn = M_PI * disc.radius * disc.radius;
       EXPECT_NEAR(area, drawn, 0.05 * drawn);
-      EXPECT_NEAR(std::stod(records[at].info[2]), perPixel, 0.25 * perPixel);
+      EXPECT_NEAR(std::stod(records[at++].info[2]), perPixel, 0.01 * perPixel);
     }
   }
   EXPECT_NE(out_.str().find("5 objects written, 2 scale objects found, 0 failed"),
@@ -160,7 +162,9 @@ TEST_F(TraceCommand, TheFileRouteWritesTheSameFileAndReportsTheSame) {
   EXPECT_EQ(ReadWholeFile(Output()), written);
   EXPECT_EQ(out_.str(), said);
   EXPECT_EQ(err_.str(), warned);
-  EXPECT_EQ(Records(Output()).size(), 6u);
+  // No image has a scale square: every disc is kept, and the plain image's
+  // red channel is one object at the fallback threshold.
+  EXPECT_EQ(Records(Output()).size(), 10u);
 }
 
 TEST_F(TraceCommand, AFailingImageIsReportedAndTheOthersAreWritten) {
@@ -195,23 +199,78 @@ TEST_F(TraceCommand, AppendKeepsTheRecordsBeforeAndWithoutItTheFileIsReplaced) {
   EXPECT_EQ(ReadWholeFile(Output()), once);
 }
 
-TEST_F(TraceCommand, NamesTwoLevelImagesImagesWithoutObjectsAndPartlyTracedObjects) {
-  // Black on white: the discriminant threshold is 0, the batch takes 128.
-  Save(Picture(90, 80, kPictureDiscs[1], {}, 0, 255), images_ / "a two levels.png");
-  Save(Picture(90, 80, {}), images_ / "b empty.png");
+// A picture of two clean levels, with noise of +-5 levels in every pixel
+// when `noisy`.
+QImage TwoLevels(const std::vector<Disc>& discs, bool noisy, int object = kObject,
+                 int background = kBackground) {
+  QImage image = Picture(160, 120, discs, {}, object, background);
+  unsigned state = 7;
+  for (int y = 0; noisy && y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      const int level = qGreen(image.pixel(x, y)) + static_cast<int>(state >> 24) % 11 - 5;
+      image.setPixel(x, y, qRgb(255 - level, level, level));
+    }
+  return image;
+}
+
+// The discriminant threshold is the top of the dark class, which belongs to
+// the objects: clean images trace whole, at their drawn area.
+TEST_F(TraceCommand, CleanAndSlightlyNoisyImagesTraceAtTheirDrawnArea) {
+  const std::vector<Disc> discs = {{40, 40, 25}, {115, 70, 30}};
+  const struct {
+    const char* name;
+    bool noisy;
+    int object, background;
+  } pictures[] = {{"silhouette.png", false, kObject, kBackground},
+                  {"black on white.png", false, 0, 255},
+                  {"noisy.png", true, kObject, kBackground}};
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(p.name);
+    Save(TwoLevels(discs, p.noisy, p.object, p.background), images_ / p.name);
+    ASSERT_EQ(Run({(images_ / p.name).string(), "-o", Output().string(), "--channel", "g",
+                   "--scale", "none"}),
+              0)
+        << err_.str();
+    const auto records = Records(Output());
+    ASSERT_EQ(records.size(), discs.size()) << err_.str();
+    for (std::size_t k = 0; k < discs.size(); ++k) {
+      const double drawn = DiscPixels(discs[k]);
+      EXPECT_NEAR(std::stod(records[k].info[3]), drawn, 0.02 * drawn) << k;
+    }
+  }
+}
+
+TEST_F(TraceCommand, NamesImagesWithoutObjectsWithTheirLevelsAndPartlyTracedObjects) {
+  Save(Picture(90, 80, {}), images_ / "a empty.png");
+  // Bright objects asked for where they are dark: nothing is found.
+  Save(Picture(90, 80, kPictureDiscs[1]), images_ / "b dark.png");
   // A pixel whose only links are to a block down left and a block down right:
   // it is the start pixel, and the outline goes round the left block only.
   const fs::path bridge = folder_.path() / "c bridge.png";
   Save(Picture(90, 80, {}, {{40, 10, 1, 1}, {29, 11, 11, 10}, {41, 11, 11, 10}}), bridge);
   EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--open", "0",
-                 "--scale", "none", "--min-size", "20"}),
+                 "--scale", "none", "--min-size", "20", "--objects", "bright",
+                 "--threshold", "250"}),
             0);
   std::string err = err_.str();
-  EXPECT_NE(err.find("a two levels.png: the discriminant threshold is 0 or 255"), std::string::npos)
+  EXPECT_NE(err.find("a empty.png: no object found at threshold 250; the image has one grey "
+                     "level, 210\n"),
+            std::string::npos)
       << err;
-  EXPECT_NE(err.find("binarised at 128"), std::string::npos);
-  EXPECT_NE(err.find("b empty.png: no object found"), std::string::npos);
-  EXPECT_NE(out_.str().find(", 1 without objects ->"), std::string::npos) << out_.str();
+  EXPECT_NE(err.find("b dark.png: no object found at threshold 250; the image's two main levels "
+                     "are 40 and 210: try --threshold 125\n"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(out_.str().find(", 2 without objects ->"), std::string::npos) << out_.str();
+
+  EXPECT_EQ(Run({(images_ / "a empty.png").string(), "-o", Output().string(), "--channel", "g",
+                 "--scale", "none"}),
+            0);
+  EXPECT_NE(err_.str().find("a empty.png: no discriminant threshold (an image of one grey "
+                            "level); binarised at 128\n"),
+            std::string::npos)
+      << err_.str();
 
   EXPECT_EQ(Run({bridge.string(), "-o", Output().string(), "--channel", "g", "--open", "0",
                  "--threshold", "128", "--scale", "none", "--min-size", "20"}),

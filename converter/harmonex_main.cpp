@@ -2,13 +2,19 @@
 // Fourier descriptors, object by object, under the user's eye.
 #include <QApplication>
 
+#include <iostream>
+
 #include "converter/main_form.h"
 #include "converter/program_icon.h"
 #include "converter/program_identity.h"
+#include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          tellix::AnswerHelpOrVersion(tellix::kHarmonexProgram, argc, argv, std::cout))
+    return *answered;
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());

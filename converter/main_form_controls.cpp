@@ -11,6 +11,7 @@
 #include "converter/job_texts.h"
 #include "converter/main_form.h"
 #include "converter/program_identity.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -81,10 +82,9 @@ Button* PressedByEnter(Button* button) {
   return button;
 }
 
-BitButton* Button(QWidget* client, QStyle::StandardPixmap glyph, const char* caption,
-                  const char* name, const QRect& geometry) {
-  return PressedByEnter(
-      Placed(new BitButton(client->style()->standardIcon(glyph), caption, client), name, geometry));
+BitButton* Button(QWidget* client, SuiteIcon icon, const char* caption, const char* name,
+                  const QRect& geometry) {
+  return PressedByEnter(Placed(new BitButton(SuiteIconOf(icon), caption, client), name, geometry));
 }
 
 }  // namespace
@@ -132,17 +132,14 @@ void TMainForm::CreateControls() {
 
   Bevel2 = Placed(new QFrame(client), "Bevel2", QRect(520, 0, 105, 297));
   Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  btDiscard =
-      Button(client, QStyle::SP_DialogDiscardButton, "Discard", "btDiscard", QRect(528, 8, 89, 57));
-  btPTurn = Button(client, QStyle::SP_ArrowForward, "", "btPTurn", QRect(528, 72, 73, 41));
+  btDiscard = Button(client, SuiteIcon::Discard, "Discard", "btDiscard", QRect(528, 8, 89, 57));
+  btPTurn = Button(client, SuiteIcon::TurnRight, "", "btPTurn", QRect(528, 72, 73, 41));
   sbPTurn = Placed(new SpinButton(client), "sbPTurn", QRect(600, 72, 17, 41));
-  btMTurn = Button(client, QStyle::SP_ArrowBack, "", "btMTurn", QRect(528, 120, 73, 41));
+  btMTurn = Button(client, SuiteIcon::TurnLeft, "", "btMTurn", QRect(528, 120, 73, 41));
   sbMTurn = Placed(new SpinButton(client), "sbMTurn", QRect(600, 120, 17, 41));
-  btTurn =
-      Button(client, QStyle::SP_BrowserReload, "Turn 180deg", "btTurn", QRect(528, 168, 89, 57));
-  btSave = Button(client, QStyle::SP_DialogSaveButton, "Save/Next Obj.", "btSave",
-                  QRect(528, 232, 89, 57));
-  btStart = Button(client, QStyle::SP_MediaPlay, "Start !!", "btStart", QRect(528, 232, 89, 57));
+  btTurn = Button(client, SuiteIcon::TurnHalf, "Turn 180deg", "btTurn", QRect(528, 168, 89, 57));
+  btSave = Button(client, SuiteIcon::Save, "Save/Next Obj.", "btSave", QRect(528, 232, 89, 57));
+  btStart = Button(client, SuiteIcon::Start, "Start !!", "btStart", QRect(528, 232, 89, 57));
   btStart->raise();
   btDefault = PressedByEnter(Placed(new QPushButton(DefaultTurnCaption(false), client), "btDefault",
                                     QRect(360, 264, 153, 25)));

@@ -9,6 +9,7 @@
 #include "printing/page_output.h"
 #include "printing/preview_zoom.h"
 #include "printing/program_identity.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -32,10 +33,6 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QIcon& icon, co
   button->setFixedHeight(kToolButtonSize);
   button->setMinimumWidth(kToolButtonSize);
   return button;
-}
-
-QIcon ThemeIcon(const char* name, const QStyle& style, QStyle::StandardPixmap fallback) {
-  return QIcon::fromTheme(QString::fromLatin1(name), style.standardIcon(fallback));
 }
 
 std::unique_ptr<QPrinter> LayoutPrinter() {
@@ -111,25 +108,14 @@ void TMainForm::CreateToolBar(QWidget* client) {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 4, 4, 4);
   row->setSpacing(2);
-  const QStyle& s = *style();
-  btFileOpen = ToolButton(bar, "btFileOpen",
-                          ThemeIcon("document-open", s, QStyle::SP_DialogOpenButton), "Open File");
-  btFileClose =
-      ToolButton(bar, "btFileClose", ThemeIcon("document-close", s, QStyle::SP_DialogCloseButton),
-                 "Close File");
-  btSaveAs =
-      ToolButton(bar, "btSaveAs", ThemeIcon("document-save-as", s, QStyle::SP_DialogSaveButton),
-                 "Save Image As...");
-  btPrint =
-      ToolButton(bar, "btPrint", ThemeIcon("document-print", s, QStyle::SP_ComputerIcon), "Print");
-  btPrintSetup = ToolButton(bar, "btPrintSetup",
-                            ThemeIcon("document-properties", s, QStyle::SP_FileDialogDetailedView),
-                            "Print Setup");
-  btDrawOptionBox = ToolButton(bar, "btDrawOptionBox",
-                               ThemeIcon("preferences-other", s, QStyle::SP_FileDialogInfoView),
-                               "Show Draw Option Box");
-  btRedraw = ToolButton(bar, "btRedraw", ThemeIcon("view-refresh", s, QStyle::SP_BrowserReload),
-                        "Redraw Pages");
+  btFileOpen = ToolButton(bar, "btFileOpen", SuiteIconOf(SuiteIcon::Open), "Open File");
+  btFileClose = ToolButton(bar, "btFileClose", SuiteIconOf(SuiteIcon::Close), "Close File");
+  btSaveAs = ToolButton(bar, "btSaveAs", SuiteIconOf(SuiteIcon::Save), "Save Image As...");
+  btPrint = ToolButton(bar, "btPrint", SuiteIconOf(SuiteIcon::Print), "Print");
+  btPrintSetup = ToolButton(bar, "btPrintSetup", SuiteIconOf(SuiteIcon::PrintSetup), "Print Setup");
+  btDrawOptionBox =
+      ToolButton(bar, "btDrawOptionBox", SuiteIconOf(SuiteIcon::Options), "Show Draw Option Box");
+  btRedraw = ToolButton(bar, "btRedraw", SuiteIconOf(SuiteIcon::Redraw), "Redraw Pages");
   btRedraw->setText(QStringLiteral("Redraw"));
   btRedraw->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   for (QToolButton* button :
@@ -162,10 +148,9 @@ void TMainForm::CreatePageBar(QWidget* client) {
   lbFileName = Named(new QLabel(Panel1), "lbFileName");
   cobPageNum = Named(new QComboBox(Panel1), "cobPageNum");
   cobPageNum->setFixedWidth(kPageListWidth);
-  const QStyle& s = *style();
   btPreviousPage =
-      ToolButton(Panel1, "btPreviousPage", s.standardIcon(QStyle::SP_ArrowLeft), "Previouw Page");
-  btNextPage = ToolButton(Panel1, "btNextPage", s.standardIcon(QStyle::SP_ArrowRight), "Next Page");
+      ToolButton(Panel1, "btPreviousPage", SuiteIconOf(SuiteIcon::Previous), "Previouw Page");
+  btNextPage = ToolButton(Panel1, "btNextPage", SuiteIconOf(SuiteIcon::Next), "Next Page");
   row->addWidget(lbPrinNum);
   row->addWidget(lbFileName);
   row->addStretch(1);

@@ -2,13 +2,19 @@
 // file on pages, shows them and prints them.
 #include <QApplication>
 
+#include <iostream>
+
 #include "printing/main_form.h"
 #include "printing/program_icon.h"
 #include "printing/program_identity.h"
+#include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          tellix::AnswerHelpOrVersion(tellix::kPagetteProgram, argc, argv, std::cout))
+    return *answered;
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());

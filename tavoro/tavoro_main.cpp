@@ -2,12 +2,18 @@
 // display and report of its result, scores and contours.
 #include <QApplication>
 
+#include <iostream>
+
 #include "tavoro/main_form.h"
 #include "tavoro/tavoro_texts.h"
+#include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          tellix::AnswerHelpOrVersion(tellix::kTavoroProgram, argc, argv, std::cout))
+    return *answered;
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());

@@ -10,6 +10,7 @@
 #include "tracing/file_route.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
+#include "tracing/object_threshold.h"
 #include "tracing/testing/test_pictures.h"
 
 namespace tellix {
@@ -57,23 +58,30 @@ TEST_F(ImageStepsTest, BinarizingMakesObjectsWhiteForEitherColour) {
   }
 }
 
-// A failed or useless discriminant threshold keeps the one held; the window
-// still goes on to Binarize Image.
-TEST(ThresholdAfterHistogram, KeepsTheHeldThresholdUnlessStrictlyInside) {
-  const struct {
-    int found, expected;
-  } cases[] = {{-5, 77}, {-1, 77}, {0, 77}, {255, 77}, {1, 1}, {128, 128}, {254, 254}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ThresholdAfterHistogram(77, c.found), c.expected) << c.found;
+TEST_F(ImageStepsTest, MakeHistogramOfOneLevelOrWithoutChannelsFindsNoThreshold) {
+  Histogram histogram;
+  const int failed = steps_.MakeHistogram(1, histogram);  // no channel files yet
+  EXPECT_LT(failed, 0);
+  EXPECT_EQ(ObjectThreshold(failed, histogram), std::nullopt);
+  LoadGray(Picture(10, 10, {}));
+  EXPECT_EQ(ObjectThreshold(steps_.MakeHistogram(1, histogram), histogram), std::nullopt);
+  EXPECT_DOUBLE_EQ(histogram[kBackground], 1.0);
 }
 
-TEST_F(ImageStepsTest, MakeHistogramOfOneLevelOrWithoutChannelsFindsNoUsefulThreshold) {
-  Histogram histogram;
-  EXPECT_LT(steps_.MakeHistogram(1, histogram), 0);  // no channel files yet
-  LoadGray(Picture(10, 10, {}));
-  const int found = steps_.MakeHistogram(1, histogram);
-  EXPECT_EQ(ThresholdAfterHistogram(77, found), 77) << found;
-  EXPECT_DOUBLE_EQ(histogram[kBackground], 1.0);
+// The threshold found makes the darkest level object too: a clean picture
+// of two levels is traced whole.
+TEST_F(ImageStepsTest, TheFoundThresholdMakesTheDarkClassObject) {
+  for (const bool bright : {false, true}) {
+    SCOPED_TRACE(bright ? "bright" : "dark");
+    const int object = bright ? kBackground : kObject, background = bright ? kObject : kBackground;
+    LoadGray(Picture(30, 20, {}, {{10, 5, 4, 3}}, object, background));
+    Histogram histogram;
+    const auto threshold = ObjectThreshold(steps_.MakeHistogram(1, histogram), histogram);
+    ASSERT_EQ(threshold, kObject + 1);
+    ASSERT_EQ(steps_.Binarize(1, *threshold, bright), StepFailure::None);
+    const std::vector<int> levels = GreenLevels(files_.work1Bmp());
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), 255), 12);
+  }
 }
 
 TEST_F(ImageStepsTest, TwoSelectionsCutTheSecondRectangleOutOfTheFirst) {
@@ -127,7 +135,7 @@ TraceSettings PictureSettings() {
 
 // Four objects: the scale (a square) at the top, three discs below it.
 QImage ScaleAndThreeObjects() {
-  return Picture(120, 100, {{20, 60, 8}, {50, 62, 9}, {80, 60, 7}}, {{50, 5, 20, 20}});
+  return Picture(120, 100, {{20, 60, 8}, {50, 62, 9}, {80, 60, 7}}, {{50, 5, 25, 20}});
 }
 
 TEST_F(ImageStepsTest, AScaleAtTheTopIsLeftOutAndGivesEveryRecordOneAreaPerPixel) {
@@ -140,11 +148,11 @@ TEST_F(ImageStepsTest, AScaleAtTheTopIsLeftOutAndGivesEveryRecordOneAreaPerPixel
   ASSERT_EQ(trace.failure, "");
   EXPECT_TRUE(trace.scaleFound);
   ASSERT_EQ(trace.records.size(), 3u);
-  // The scale square keeps 20 x 20 pixels; 80 square mm over 400 pixels.
+  // The scale keeps 25 x 20 pixels; 80 square mm over 500 pixels.
   const char* names[] = {"leaf_A_1", "leaf_A_2", "leaf_A_3"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(trace.records[i].name, names[i]);
-    EXPECT_EQ(trace.records[i].info[2], "2.000000E-01");
+    EXPECT_EQ(trace.records[i].info[2], "1.600000E-01");
   }
   EXPECT_TRUE(trace.partlyTraced.empty());
 }
@@ -167,6 +175,8 @@ TEST_F(ImageStepsTest, ScanXWithTheScaleOnTheRightTakesTheLargestColumn) {
   settings.openings = 0;
   settings.scanDirection = 1;
   settings.scale = ScalePlace::Last;
+  settings.scaleSizeX = 10;
+  settings.scaleSizeY = 20;
   // The scale block stands right of the discs; the discs are traced left to right.
   const ImageTrace trace = TraceImage(
       route_,
@@ -176,7 +186,7 @@ TEST_F(ImageStepsTest, ScanXWithTheScaleOnTheRightTakesTheLargestColumn) {
   ASSERT_EQ(trace.records.size(), 2u);
   EXPECT_EQ(trace.records[0].info[0], "10");  // SX of the left disc
   EXPECT_EQ(trace.records[1].info[0], "34");
-  EXPECT_EQ(trace.records[0].info[2], AreaPerPixelText(900.0 / 200));
+  EXPECT_EQ(trace.records[0].info[2], AreaPerPixelText(200.0 / 200));
 }
 
 // The same picture in the formats users have: each traces as its 24-bit

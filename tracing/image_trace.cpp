@@ -12,19 +12,6 @@ ImageTrace Failed(StepFailure failure) {
   return trace;
 }
 
-int ScaleRow(ScalePlace place, int objects) {
-  if (objects == 0) return 0;
-  switch (place) {
-    case ScalePlace::None:
-      return 0;
-    case ScalePlace::First:
-      return 1;
-    case ScalePlace::Last:
-      return objects;
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::string ImageDataName(const std::filesystem::path& image) {
@@ -43,14 +30,16 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
   if (const StepFailure failure = route.GrayScale(settings.channel); failure != StepFailure::None)
     return Failed(failure);
   ImageTrace trace;
+  Histogram histogram;
+  const int found = route.MakeHistogram(histogram);
+  if (found < 0) return Failed(StepFailure::FindThreshold);
+  trace.mainLevels = FindMainLevels(found, histogram);
   if (settings.threshold) {
     trace.threshold = *settings.threshold;
   } else {
-    Histogram histogram;
-    const int found = route.MakeHistogram(histogram);
-    if (found < 0) return Failed(StepFailure::FindThreshold);
-    trace.fallbackThreshold = found == 0 || found == 255;
-    trace.threshold = trace.fallbackThreshold ? kFallbackThreshold : found;
+    const std::optional<int> threshold = ObjectThreshold(found, histogram);
+    trace.fallbackThreshold = !threshold;
+    trace.threshold = threshold.value_or(kFallbackThreshold);
   }
   StepFailure failure = route.Binarize(trace.threshold, settings.brightObjects);
   if (failure == StepFailure::None && settings.openings > 0)
@@ -71,13 +60,16 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
       traced != StepFailure::None)
     return Failed(traced);
 
-  const int scaleRow = ScaleRow(settings.scale, static_cast<int>(objects.size()));
+  const ScaleChoice choice =
+      ChooseScale(settings.scale, objects, chains, settings.scaleSizeX, settings.scaleSizeY);
+  const int scaleRow = choice.row;
   trace.scaleFound = scaleRow != 0;
+  trace.scaleFault = choice.fault;
+  if (trace.scaleFound)
+    trace.areaPerPixel = AreaPerPixel(
+        static_cast<double>(settings.scaleSizeX) * settings.scaleSizeY, objects[scaleRow - 1].Area);
   const std::string areaText =
-      trace.scaleFound ? AreaPerPixelText(AreaPerPixel(
-                             static_cast<double>(settings.scaleSizeX) * settings.scaleSizeY,
-                             objects[scaleRow - 1].Area))
-                       : kNoScaleAreaText;
+      trace.scaleFound ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
   const std::vector<ObjectRow> rows = ObjectRows(ImageDataName(image), objects, scaleRow);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (static_cast<int>(i) + 1 == scaleRow) {
@@ -90,6 +82,10 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
     if (chains[i].size() > static_cast<std::size_t>(kMaxChainCodes)) trace.tooLong.push_back(name);
   }
   return trace;
+}
+
+void UseAreaPerPixel(ImageTrace& trace, const std::string& text) {
+  for (ChainRecord& record : trace.records) record.info[2] = text;
 }
 
 }  // namespace tellix

@@ -13,11 +13,11 @@
 #include <QImage>
 
 #include "formats/chain_record.h"
+#include "tracing/object_threshold.h"
+#include "tracing/scale_check.h"
 #include "tracing/trace_route.h"
 
 namespace tellix {
-
-enum class ScalePlace { None, First, Last };
 
 struct TraceSettings {
   int channel = 0;  // 0 red, 1 green, 2 blue
@@ -26,33 +26,34 @@ struct TraceSettings {
   int openings = 1;              // Ero Dil Filter's repeat count, 0 to skip it
   int closings = 0;              // Dil Ero Filter's repeat count, 0 to skip it
   int minSize = 500;
-  ScalePlace scale = ScalePlace::First;
+  ScalePlace scale = ScalePlace::Auto;
   int scaleSizeX = 30;  // millimetres
   int scaleSizeY = 30;
   int scanDirection = 0;  // 0 "Y", 1 "X"
 };
 
-// The threshold after Make Histogram: the one found when it lies strictly
-// between 0 and 255, else (a failure included) the one held so far.
-inline int ThresholdAfterHistogram(int held, int found) {
-  return found > 0 && found < 255 ? found : held;
-}
-
-// The discriminant threshold is of no use at 0 or 255 (an image of one or
-// two levels); a batch then binarises at the middle level.
+// An image of one grey level has no discriminant threshold; a batch then
+// binarises at the middle level.
 inline constexpr int kFallbackThreshold = 128;
 
 struct ImageTrace {
   std::string failure;  // empty when the image was traced
   std::vector<ChainRecord> records;
-  int threshold = 0;
+  int threshold = 0;                // Binarize Image's: the levels below it are dark objects
   bool fallbackThreshold = false;  // kFallbackThreshold was used
+  MainLevels mainLevels;           // of the grey image, for a hint when no object is found
   bool scaleFound = false;
+  std::string scaleFault;   // why no object was taken for the scale, when one was looked for
+  double areaPerPixel = 0;  // from the scale found, else 0
   bool moreObjectsFound = false;          // the table is full: objects beyond it are left out
   std::vector<std::string> partlyTraced;  // records whose outline misses part of its object
   std::vector<std::string> tooLong;       // records longer than the readers hold
   ChainRecord scale;  // the scale object's record, never written (no codes without a scale)
 };
+
+// Gives the records of a traced image that found no scale the area per
+// pixel `text` in its stead.
+void UseAreaPerPixel(ImageTrace& trace, const std::string& text);
 
 // What a contact sheet shows besides the records: the image as loaded, and
 // the binary image after the filters, before the labeling drops the

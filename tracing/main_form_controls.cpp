@@ -12,6 +12,7 @@
 #include "tracing/main_form.h"
 #include "tracing/program_identity.h"
 #include "tracing/selection_box.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -68,10 +69,10 @@ QRadioButton* Item(QGroupBox* group, const char* caption, const QRect& geometry,
   return item;
 }
 
-QToolButton* ToolButton(QWidget* parent, QStyle::StandardPixmap glyph, const char* caption,
-                        const char* name, int x, int width) {
+QToolButton* ToolButton(QWidget* parent, SuiteIcon icon, const char* caption, const char* name,
+                        int x, int width) {
   auto* button = Placed(new QToolButton(parent), name, QRect(x, 2, width, 26));
-  button->setIcon(parent->style()->standardIcon(glyph));
+  button->setIcon(SuiteIconOf(icon));
   button->setText(caption);
   button->setToolTip(caption);
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -238,12 +239,12 @@ void TMainForm::CreateImageArea() {
   QWidget* client = centralWidget();
   auto* toolBar = Placed(new QWidget(client), "ToolBar",
                          QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
-  btCurrent = ToolButton(toolBar, QStyle::SP_ArrowForward, "After Processing", "btCurrent", 2, 118);
+  btCurrent = ToolButton(toolBar, SuiteIcon::ImageAfter, "After Processing", "btCurrent", 2, 118);
   btPrevious =
-      ToolButton(toolBar, QStyle::SP_ArrowBack, "Before Processing", "btPrevious", 122, 124);
-  btEnlarge = ToolButton(toolBar, QStyle::SP_ArrowUp, "Zoom In", "btEnlarge", 256, 96);
-  btNormal = ToolButton(toolBar, QStyle::SP_DialogResetButton, "Original", "btNormal", 354, 96);
-  btReduce = ToolButton(toolBar, QStyle::SP_ArrowDown, "Zoom Out", "btReduce", 452, 96);
+      ToolButton(toolBar, SuiteIcon::ImageBefore, "Before Processing", "btPrevious", 122, 124);
+  btEnlarge = ToolButton(toolBar, SuiteIcon::ZoomIn, "Zoom In", "btEnlarge", 256, 96);
+  btNormal = ToolButton(toolBar, SuiteIcon::ZoomOriginal, "Original", "btNormal", 354, 96);
+  btReduce = ToolButton(toolBar, SuiteIcon::ZoomOut, "Zoom Out", "btReduce", 452, 96);
 
   ScrollBox = Placed(new QScrollArea(client), "ScrollBox",
                      QRect(kControlWidth, kToolBarHeight, kClientWidth - kControlWidth,

@@ -9,6 +9,7 @@
 #include "tracing/histogram_picture.h"
 #include "tracing/image_trace.h"
 #include "tracing/main_form.h"
+#include "tracing/object_threshold.h"
 #include "tracing/selection_box.h"
 #include "tracing/zoom.h"
 #include "ui/app_dialogs.h"
@@ -85,7 +86,14 @@ void TMainForm::btGrayScaleClick() {
 void TMainForm::btMakeHistoClick() {
   Histogram histogram;
   const int found = Busily([&] { return steps_.MakeHistogram(channel_, histogram); });
-  seBinarizeImage->setValue(ThresholdAfterHistogram(seBinarizeImage->value(), found));
+  const std::optional<int> threshold = ObjectThreshold(found, histogram);
+  if (threshold) seBinarizeImage->setValue(*threshold);
+  ShowStatusNotice(threshold ? QString()
+                             : QString("No threshold found (%1); the threshold stays at %2")
+                                   .arg(found < 0 ? "no histogram"
+                                                  : QString("one grey level, %1")
+                                                        .arg(FindMainLevels(found, histogram).dark))
+                                   .arg(seBinarizeImage->value()));
   // A failed search leaves no histogram to draw.
   imHistogram->setPixmap(QPixmap::fromImage(found < 0 ? BlankHistogramPicture()
                                                       : HistogramPicture(histogram, channel_)));

@@ -185,13 +185,13 @@ class Rimtrace : public ::testing::Test {
   std::unique_ptr<TMainForm> form_;
 };
 
-// Four dark discs of a photograph, the first at the top as the scale.
-QImage FourDiscs(unsigned seed = 1) {
-  return Photograph(160, 120, {{80, 22, 14}, {30, 70, 18}, {80, 80, 16}, {130, 75, 20}}, seed);
+// A photograph of a scale square at the top and three dark discs below it.
+QImage ScaleAndLeaves(unsigned seed = 1) {
+  return Photograph(160, 120, {{30, 70, 18}, {80, 80, 16}, {130, 75, 20}}, seed, {{66, 8, 28, 28}});
 }
 
 TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
   EXPECT_EQ(EnabledFlags(form), Flags("00000000"));
@@ -243,7 +243,7 @@ TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
 }
 
 TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
   form.btLoadImage->click();
@@ -275,7 +275,7 @@ TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {
 
 // Each step's own message when its library call fails; the flags stay.
 TEST_F(Rimtrace, EachFailingStepShowsItsMessage) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   const struct {
     const char* step;
     int stepsBefore;  // of Gray Scale, Make Histogram, Binarize Image
@@ -336,7 +336,7 @@ TEST_F(Rimtrace, WithoutAUsableTemporaryFolderTheProgramEnds) {
 
 TEST_F(Rimtrace, TheBatchGrowsByEachSelectionAndCountsWhatIsSaved) {
   for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
-    SavePicture(FourDiscs(), name);
+    SavePicture(ScaleAndLeaves(), name);
   ChooseFiles({"a.png", "b.png", "c.png"});
   TMainForm& form = Form();
   EXPECT_EQ(form.lbTotal->text(), "3");
@@ -376,7 +376,7 @@ TEST_F(Rimtrace, TheBatchGrowsByEachSelectionAndCountsWhatIsSaved) {
 }
 
 TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
   form.show();
@@ -415,7 +415,7 @@ TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {
 }
 
 TEST_F(Rimtrace, TheChainCodeWindowMovesTheScaleAndKeepsTheNames) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
   form.btLoadImage->click();
@@ -488,7 +488,7 @@ TEST_F(Rimtrace, WithoutObjectsTheScaleNumberDoesNothing) {
 }
 
 TEST_F(Rimtrace, AFailedSaveSaysSoAndKeepsTheImageToSaveAgain) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
   form.btLoadImage->click();
@@ -545,7 +545,7 @@ TEST_F(Rimtrace, TheStepsShowTheirCaptionsAndValuesWhole) {
 // line and the factor after several zooms, which the last panel has the
 // rest of the bar for.
 TEST_F(Rimtrace, TheStatusBarShowsItsTextsWhole) {
-  SavePicture(FourDiscs(), "leaf_g.png");
+  SavePicture(ScaleAndLeaves(), "leaf_g.png");
   ChooseFiles({"leaf_g.png"});
   TMainForm& form = Form();
   form.show();
@@ -601,7 +601,7 @@ TEST_F(Rimtrace, TheStatusBarNamesOutlinesLongerThanTheReadersTake) {
 }
 
 TEST_F(Rimtrace, TheThresholdControlsFollowEachOtherAndTheViewsSwap) {
-  SavePicture(FourDiscs(), "leaf.png");
+  SavePicture(ScaleAndLeaves(), "leaf.png");
   ChooseFiles({"leaf.png"});
   TMainForm& form = Form();
   form.btLoadImage->click();
@@ -632,8 +632,8 @@ TEST_F(Rimtrace, TheThresholdControlsFollowEachOtherAndTheViewsSwap) {
 // Two images traced in the window with the settings a user starts with
 // make the file tellix trace makes with its defaults.
 TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
-  SavePicture(FourDiscs(1), "first leaf.png");
-  SavePicture(FourDiscs(2), "second leaf.png");
+  SavePicture(ScaleAndLeaves(1), "first leaf.png");
+  SavePicture(ScaleAndLeaves(2), "second leaf.png");
   ChooseFiles({"first leaf.png", "second leaf.png"});
   TMainForm& form = Form();
   dialogs_.QueueSaveFileName(Text(folder_.Path("window.chc")));

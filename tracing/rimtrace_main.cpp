@@ -2,12 +2,18 @@
 // chain code file, one image at a time, step by step under the user's eye.
 #include <QApplication>
 
+#include <iostream>
+
 #include "tracing/main_form.h"
 #include "tracing/program_identity.h"
+#include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          tellix::AnswerHelpOrVersion(tellix::kRimtraceProgram, argc, argv, std::cout))
+    return *answered;
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());

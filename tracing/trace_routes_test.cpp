@@ -231,7 +231,8 @@ TEST(TraceRoutes, TheCasesCoverWhatTheyName) {
     ADD_FAILURE() << name;
     return ImageTrace{};
   };
-  EXPECT_EQ(trace("photograph, defaults").records.size(), 4u);
+  // No square among its leaves: every leaf is kept.
+  EXPECT_EQ(trace("photograph, defaults").records.size(), 5u);
   EXPECT_TRUE(trace("one grey level (fallback threshold)").fallbackThreshold);
   EXPECT_TRUE(trace("full object table").moreObjectsFound);
   EXPECT_EQ(trace("isolated pixel (tracing fails)").failure, "Cannot get chain code");

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "tellix_version.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -32,6 +33,9 @@ AboutBox::AboutBox(const AboutBoxContents& contents, QWidget* parent)
   for (const auto& line : lines)
     Placed(new QLabel(line.text, panel), line.name,
            QRect(64, line.top, contents.lineWidth, line.height));
+  // The build's own version, beside the release's line the box keeps.
+  panel->findChild<QLabel*>("Version")->setToolTip(QStringLiteral("Tellix ") +
+                                                   QString::fromLatin1(kVersionText));
 
   Placed(OKButton, "OKButton", QRect(111, 116, 75, 25));
   OKButton->setDefault(true);

@@ -52,8 +52,10 @@ inline std::vector<int> GreenLevels(const std::string& path) {
 }
 
 // A photograph of `discs` on a light background: edges shaded by how much
-// of each pixel the disc covers, and a little noise everywhere.
-inline QImage Photograph(int width, int height, const std::vector<Disc>& discs, unsigned seed = 1) {
+// of each pixel the disc covers, and a little noise everywhere; the blocks
+// (scale squares) drawn with sharp edges.
+inline QImage Photograph(int width, int height, const std::vector<Disc>& discs, unsigned seed = 1,
+                         const std::vector<Block>& blocks = {}) {
   QImage image(width, height, QImage::Format_RGB888);
   unsigned state = seed;
   const auto noise = [&state] {
@@ -74,6 +76,8 @@ inline QImage Photograph(int width, int height, const std::vector<Disc>& discs, 
             }
           }
         }
+      for (const Block& b : blocks)
+        if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) covered = 16;
       const int level = kBackground + (kObject - kBackground) * covered / 16 + noise();
       image.setPixel(x, y, qRgb(level, level, level));
     }
