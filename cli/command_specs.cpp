@@ -6,7 +6,7 @@ std::span<const CommandSpec* const> CommandSpecs() {
   // Built on first use, since the specs are defined in other files.
   static const CommandSpec* const kSpecs[] = {
       &kTraceSpec,     &kEfaSpec,          &kPcaSpec,    &kScoresSpec, &kContoursSpec,
-      &kHarmonicsSpec, &kMergeSpec,        &kReportSpec, &kPagesSpec,  &kMorphospaceSpec,
+      &kHarmonicsSpec, &kMergeSpec,   &kMeasuresSpec,        &kReportSpec, &kPagesSpec,  &kMorphospaceSpec,
       &kShapesSpec,    &kDiscriminateSpec, &kRunSpec,
   };
   return kSpecs;

@@ -16,6 +16,7 @@ extern const CommandSpec kScoresSpec;
 extern const CommandSpec kContoursSpec;
 extern const CommandSpec kHarmonicsSpec;
 extern const CommandSpec kMergeSpec;
+extern const CommandSpec kMeasuresSpec;
 extern const CommandSpec kReportSpec;
 extern const CommandSpec kPagesSpec;
 extern const CommandSpec kMorphospaceSpec;

@@ -18,6 +18,7 @@
 #include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
+#include "tracing/data_names.h"
 #include "tracing/file_route.h"
 #include "tracing/image_file_types.h"
 #include "tracing/image_objects.h"
@@ -43,6 +44,7 @@ constexpr double kMaxScaleDefault = 100;
 
 struct TraceOptions {
   std::vector<fs::path> images;
+  std::vector<std::string> dataNames;  // of the images, distinct
   fs::path output;
   TraceSettings settings;
   std::optional<double> scaleDefault;  // mm^2 per pixel of the images without a scale
@@ -121,6 +123,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   TraceOptions options;
   for (const auto& argument : parsed->positional())
     if (!AddImages(argument, options.images, error)) return std::nullopt;
+  options.dataNames = UniqueDataNames(options.images);
   options.output = *parsed->Value("-o");
   TraceSettings& settings = options.settings;
   const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
@@ -217,17 +220,19 @@ struct TracedImage {
   std::string sheetFailure;
 };
 
-TracedImage TraceOne(TraceRoute& route, const fs::path& image, const TraceOptions& options) {
+TracedImage TraceOne(TraceRoute& route, std::size_t i, const TraceOptions& options) {
   TracedImage traced;
+  const fs::path& image = options.images[i];
+  const std::string& dataName = options.dataNames[i];
   if (!options.contactSheets) {
-    traced.trace = TraceImage(route, image, options.settings);
+    traced.trace = TraceImage(route, image, dataName, options.settings);
     return traced;
   }
   TracePictures pictures;
-  traced.trace = TraceImage(route, image, options.settings, &pictures);
+  traced.trace = TraceImage(route, image, dataName, options.settings, &pictures);
   if (traced.trace.failure.empty())
     WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
-                      ContactSheetPath(*options.contactSheets, image), traced.sheetFailure);
+                      ContactSheetPath(*options.contactSheets, dataName), traced.sheetFailure);
   return traced;
 }
 
@@ -412,7 +417,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
             route = std::make_shared<FileRoute>();
           else
             route = std::make_shared<MemoryRoute>();
-          return [&, route](std::size_t i) { return TraceOne(*route, options->images[i], *options); };
+          return [&, route](std::size_t i) { return TraceOne(*route, i, *options); };
         },
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();

@@ -129,6 +129,89 @@ TEST_F(TraceCommand, PhotographsTraceEveryObjectWithTheDefaultSettings) {
             std::string::npos);
 }
 
+// A JPEG whose EXIF orientation 6 says the stored picture is to be turned
+// a quarter clockwise, as a phone held upright writes it.
+void SaveTurnedJpeg(const QImage& stored, const fs::path& path) {
+  Save(stored, path, "JPEG", 95);
+  std::string bytes = ReadWholeFile(path);
+  // APP1: "Exif\0\0", a big-endian TIFF header and one IFD entry,
+  // Orientation (0x0112), SHORT, count 1, value 6.
+  const std::string tiff("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0",
+                         26);
+  const std::string exif = std::string("Exif\0\0", 6) + tiff;
+  const int length = static_cast<int>(exif.size()) + 2;
+  const std::string app1 = std::string("\xff\xe1", 2) + static_cast<char>(length >> 8) +
+                           static_cast<char>(length & 0xff) + exif;
+  bytes.insert(2, app1);  // after the start of image
+  WriteWholeFile(path, bytes);
+}
+
+// A folder of photographs, some with a 30 mm scale square of 40 pixels
+// (0.5625 square millimetres per pixel), some without: every leaf is kept,
+// and the images without a square take the others' area per pixel.
+TEST_F(TraceCommand, ImagesWithoutAScaleSquareKeepEveryLeafAndTheSamplesScale) {
+  const std::vector<Disc> leaves = {{50, 110, 22}, {130, 100, 26}, {200, 115, 20}};
+  const double perPixel = 900.0 / (40 * 40);
+  for (int i = 0; i < 4; ++i) {
+    const bool square = i % 2 == 0;
+    Save(Photograph(260, 160, leaves, static_cast<unsigned>(i + 3),
+                    square ? std::vector<Block>{{110, 10, 40, 40}} : std::vector<Block>{}),
+         images_ / ("leaves_0" + std::to_string(i) + ".png"));
+  }
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g"}), 0) << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 12u);
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.name);
+    EXPECT_NEAR(std::stod(record.info[2]), perPixel, 0.01 * perPixel);
+  }
+  EXPECT_EQ(records[3].name, "leaves_01_1");
+  const std::string unscaled =
+      ": no scale object found (no object at an edge is a 30 x 30 rectangle); its objects keep "
+      "the area per pixel of the sample's other images, " +
+      records[0].info[2] + "\n";
+  EXPECT_NE(out_.str().find("12 objects written, 2 scale objects found, 0 failed, 2 without a "
+                            "scale object -> "),
+            std::string::npos)
+      << out_.str();
+  for (const char* name : {"leaves_01.png", "leaves_03.png"})
+    EXPECT_NE(out_.str().find("tellix trace: " + (images_ / name).string() + unscaled),
+              std::string::npos)
+        << out_.str();
+
+  // --scale-default gives the images without a square its own value.
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--scale-default",
+                 "0.25"}),
+            0);
+  EXPECT_EQ(Records(Output())[3].info[2], "2.500000E-01");
+  EXPECT_NE(out_.str().find("its objects have the area per pixel of --scale-default, "
+                            "2.500000E-01\n"),
+            std::string::npos);
+}
+
+// A phone photograph turned upright by its EXIF orientation has its square
+// at the right edge: auto finds it there, first checks the top leaf and
+// keeps it, saying why.
+TEST_F(TraceCommand, ATurnedPhotographsSquareIsFoundAtTheRightEdge) {
+  // Stored on its side: the square at the top, the leaves below it.
+  const fs::path photo = images_ / "IMG_0001.jpg";
+  SaveTurnedJpeg(Photograph(240, 180, {{50, 120, 24}, {120, 130, 20}, {190, 115, 26}}, 5,
+                            {{100, 8, 36, 36}}),
+                 photo);
+  ASSERT_EQ(Run({photo.string(), "-o", Output().string(), "--channel", "g"}), 0) << err_.str();
+  auto records = Records(Output());
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_NEAR(std::stod(records[0].info[2]), 900.0 / (36 * 36), 0.01 * 900.0 / (36 * 36));
+
+  ASSERT_EQ(Run({photo.string(), "-o", Output().string(), "--channel", "g", "--scale", "first"}),
+            0);
+  EXPECT_EQ(Records(Output()).size(), 4u);  // the square is written as a leaf
+  EXPECT_NE(out_.str().find(": no scale object found (the first object is no 30 x 30 scale: it "
+                            "fills "),
+            std::string::npos)
+      << out_.str();
+}
+
 TEST_F(TraceCommand, AnyNumberOfJobsWritesTheSameFile) {
   for (int i = 0; i < 6; ++i)
     Save(Photograph(120, 90, {{30, 30, 12 + i}, {80, 50, 20 - i}}, i),
@@ -375,6 +458,25 @@ TEST_F(TraceCommand, ContactSheetsGoIntoTheirFolderOnePerImage) {
             1);
   EXPECT_NE(err_.str().find("cannot make the folder of the contact sheets"), std::string::npos);
   EXPECT_FALSE(fs::exists(Output()));
+}
+
+// a.bmp and a.png of one folder: their records and contact sheets take
+// the extension, so none overwrites or repeats the other's.
+TEST_F(TraceCommand, TwoImagesOfOneStemGiveDistinctRecordsAndSheets) {
+  Save(Picture(90, 80, kPictureDiscs[1]), images_ / "a.bmp", "BMP");
+  Save(Picture(90, 80, kPictureDiscs[0]), images_ / "a.png");
+  Save(Picture(90, 80, kPictureDiscs[1]), images_ / "b.png");
+  const fs::path sheets = folder_.path() / "sheets";
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--scale", "none",
+                 "--min-size", "20", "--contact-sheet", sheets.string()}),
+            0)
+      << err_.str();
+  std::vector<std::string> names;
+  for (const auto& record : Records(Output())) names.push_back(record.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"a_bmp_1", "a_png_1", "a_png_2", "a_png_3", "b_1"}));
+  for (const char* sheet : {"a_bmp.png", "a_png.png", "b.png"})
+    EXPECT_TRUE(fs::exists(sheets / sheet)) << sheet;
+  EXPECT_EQ(std::distance(fs::directory_iterator(sheets), fs::directory_iterator()), 3);
 }
 
 TEST_F(TraceCommand, RefusesBadOptions) {

@@ -169,8 +169,8 @@ QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, 
 }
 
 std::filesystem::path ContactSheetPath(const std::filesystem::path& folder,
-                                       const std::filesystem::path& image) {
-  return folder / image.filename().replace_extension(".png");
+                                       const std::string& dataName) {
+  return folder / (dataName + ".png");
 }
 
 bool WriteContactSheet(const QImage& sheet, const std::filesystem::path& path, std::string& error) {

@@ -36,10 +36,10 @@ std::vector<std::vector<QPoint>> DroppedObjectEdges(const QImage& filtered, int 
 
 QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, int minSize);
 
-// The sheet of `image` in `folder`: its file name with ".png" for the
-// extension.
+// The sheet of the image of data name `dataName` in `folder`: the name
+// with ".png".
 std::filesystem::path ContactSheetPath(const std::filesystem::path& folder,
-                                       const std::filesystem::path& image);
+                                       const std::string& dataName);
 
 // Writes the sheet as PNG, replacing the file only when complete; false with
 // `error` set when it cannot.

@@ -107,10 +107,5 @@ TEST(ContactSheetSize, LargeImagesAreScaledDownToAboutTwoMegapixels) {
   EXPECT_NEAR(static_cast<double>(sheet.width()) / sheet.height(), 1.5, 0.01);
 }
 
-TEST(ContactSheetPath, IsTheImageNameWithPng) {
-  EXPECT_EQ(ContactSheetPath("sheets", "/images/leaf 1.tif"),
-            std::filesystem::path("sheets/leaf 1.png"));
-}
-
 }  // namespace
 }  // namespace tellix

@@ -20,6 +20,12 @@ std::string ImageDataName(const std::filesystem::path& image) {
 
 ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
                       const TraceSettings& settings, TracePictures* pictures) {
+  return TraceImage(route, image, ImageDataName(image), settings, pictures);
+}
+
+ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
+                      const std::string& dataName, const TraceSettings& settings,
+                      TracePictures* pictures) {
   const LoadedImage loaded = route.Load(image);
   if (!loaded.ok) {
     ImageTrace trace;
@@ -70,7 +76,7 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
         static_cast<double>(settings.scaleSizeX) * settings.scaleSizeY, objects[scaleRow - 1].Area);
   const std::string areaText =
       trace.scaleFound ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
-  const std::vector<ObjectRow> rows = ObjectRows(ImageDataName(image), objects, scaleRow);
+  const std::vector<ObjectRow> rows = ObjectRows(dataName, objects, scaleRow);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (static_cast<int>(i) + 1 == scaleRow) {
       trace.scale = ObjectChainRecord(rows[i], areaText, chains[i]);

@@ -66,8 +66,12 @@ struct TracePictures {
 // The data name of an image file: its name without the extension.
 std::string ImageDataName(const std::filesystem::path& image);
 
-// Fills `pictures`, when given, as the steps go.
+// Fills `pictures`, when given, as the steps go. The records take the
+// image's data name, or `dataName` where a batch gives one.
 ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
                       const TraceSettings& settings, TracePictures* pictures = nullptr);
+ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
+                      const std::string& dataName, const TraceSettings& settings,
+                      TracePictures* pictures = nullptr);
 
 }  // namespace tellix

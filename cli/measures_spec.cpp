@@ -1,0 +1,33 @@
+#include "cli/command_specs.h"
+#include "cli/group_option.h"
+#include "cli/measures_command.h"
+
+namespace tellix {
+namespace {
+
+const OptionSpec kOptions[] = {
+    {"-o", true, "OUT.csv", "the table to write", "", "csv"},
+    kGroupsOption,
+    kTableOption,
+    kFactorOption,
+};
+
+}  // namespace
+
+const CommandSpec kMeasuresSpec = {
+    .name = "measures",
+    .operands = "IN.chc -o OUT.csv",
+    .operandFiles = "chc",
+    .summary = "area, perimeter and simple shape measures of every traced object",
+    .description =
+        "Area: the object's pixels. Perimeter: of the object's edge, each chain step counted\n"
+        "by its length along the outline's local direction, plus pi for the half pixel\n"
+        "between the chain and the edge. Centroid size: the root mean square distance of the\n"
+        "outline from its centroid. Circularity: 4 pi area / perimeter^2. Elongation: the\n"
+        "major over the minor axis of the first-harmonic ellipse. Millimetres from the\n"
+        "record's area per pixel; empty without a scale.\n",
+    .options = kOptions,
+    .run = RunMeasures,
+};
+
+}  // namespace tellix
