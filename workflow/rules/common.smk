@@ -40,8 +40,10 @@ def list_images(folder):
 # batch size, so a batch is decided by the names alone: adding or removing
 # an image changes its own batch and no other (an added image that ends a
 # batch splits its batch in two). Batches are runs of consecutive names, so
-# merging them in order keeps the images' order. A batch is named after the
-# hash of its last image; the batch after the last such image is "end".
+# merging them in order keeps the images' order. Images of one name but
+# for the extension stay in one batch, since tellix trace names their
+# records apart only when it traces them together. A batch is named after
+# the hash of its last image; the batch after the last such image is "end".
 LAST_BATCH = "end"
 
 
@@ -51,11 +53,14 @@ def name_hash(name):
 
 def cut_batches(images, size):
     """The images' batches, in order, as {id: [(name, size), ...]}."""
-    batches, current = {}, []
-    for image in images:
+    stems = [Path(name).stem for name, _ in images]
+    last_of_stem = {stem: i for i, stem in enumerate(stems)}
+    batches, current, reach = {}, [], 0
+    for i, image in enumerate(images):
         current.append(image)
+        reach = max(reach, last_of_stem[stems[i]])
         digest = name_hash(image[0])
-        if int.from_bytes(digest, "big") % size == 0:
+        if reach == i and int.from_bytes(digest, "big") % size == 0:
             batch = digest.hex()[:12]
             if batch in batches:
                 raise WorkflowError(f"{image[0]} and {batches[batch][-1][0]} end batches of one name")

@@ -6,7 +6,8 @@
 # - stable batches: on a finished run of 30 images, adding or removing one
 #   image plans the trace and efa of its own batch only (none when its
 #   batch goes, two when it splits one), then the merges and the analysis;
-#   the run after an image was added still writes what tellix run writes.
+#   the run after two images were added (one of them of another image's
+#   name with another extension) still writes what tellix run writes.
 # Skipped where snakemake is not installed.
 #
 #   local_test.sh TELLIX MAKE_SAMPLE_IMAGES
@@ -64,7 +65,7 @@ batches=$(ls "$work/out/batches" | grep -c '\.chc$')
 # The 30 names cut into batches after leaves_04, leaves_05 and leaves_09;
 # leaves_12b.bmp ends a batch too.
 thirty="$work/thirty"
-"$make_samples" "$thirty" --images 30 --no-png >/dev/null
+"$make_samples" "$thirty" --images 30 >/dev/null
 flow "$thirty" "$work/thirty-out" 10 >"$work/flow.log" 2>&1 || { cat "$work/flow.log"; exit 1; }
 analysis="all=1 contours=1 merge_chains=1 merge_descriptors=1 pages=1 pca=1 report=1 scores=1"
 failed=0
@@ -91,6 +92,9 @@ remove leaves_05.bmp 0
 CASES
 [ "$failed" -eq 0 ]
 
+# tellix trace names the records of leaves_04.bmp and leaves_04.png apart
+# only when it traces them together: one batch holds both.
 cp "$thirty/leaves_15.bmp" "$thirty/leaves_15b.bmp"
+cp "$thirty/png/leaves_04.png" "$thirty/"
 same_as_run "$thirty" "$work/thirty-out" 10
 echo "the workflow wrote what tellix run writes, and re-ran only the batches that changed"
