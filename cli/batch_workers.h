@@ -15,7 +15,8 @@
 
 namespace tellix {
 
-// The number of jobs a batch command runs by default: one per core.
+// The number of jobs a batch command runs by default: one per core the
+// process may run on.
 int DefaultJobs();
 
 class BatchWorkers {

@@ -13,7 +13,7 @@ const OptionSpec kOptions[] = {
     {"--half-turn", false, "", "turn each outline by half a turn after normalising"},
     {"--max-codes", true, "K", "the most chain codes a record may hold", "9999"},
     {"--keep-going", false, "", "skip a record that cannot be converted", "stop at it"},
-    {"--jobs", true, "N", "records converted at once", "every core"},
+    {"--jobs", true, "N", "records converted at once", "every core it may run on"},
     kCsvOption,
     {"--report-ambiguous", false, "", "list the objects whose first ellipse is nearly a circle"},
     {"--ratio", true, "R", "with --report-ambiguous: the axis ratio above which, 0 to 1", "0.9"},

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "analysis/score_table.h"
+#include "cli/cluster_command.h"
 #include "cli/contours_command.h"
 #include "cli/discriminate_command.h"
 #include "cli/morphospace_command.h"
@@ -292,6 +293,52 @@ TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
     SCOPED_TRACE(c.error);
     EXPECT_EQ(Run(RunDiscriminate, c.args), 2);
     EXPECT_NE(err_.str().find(std::string(c.error) + "\n"), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(ShapeCommands, ClusterFindsTheGroupsAndDrawsTheTree) {
+  const auto [result, scores] = Analysed(GroupedNef("cluster.nef", 6, 1.0, 2));
+  const fs::path plot = Path("tree.png"), csv = Path("clusters.csv");
+  for (const char* method : {"ward", "average", "complete"}) {
+    SCOPED_TRACE(method);
+    ASSERT_EQ(Run(RunCluster, {scores.string(), "--pcs", "3", "--method", method, "--k", "3", "-o",
+                               plot.string(), "--csv", csv.string()}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "tellix cluster: 18 objects of " + scores.string() + " on PC1 to PC3, " +
+                              method + " linkage, 3 clusters -> " + plot.string() +
+                              "\ntellix cluster: the clusters -> " + csv.string() + "\n");
+    // The groups lie far apart: each is one cluster, numbered as met.
+    const auto lines = test_results::Lines(csv);
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[0], "name,group,cluster");
+    for (int i = 1; i <= 18; ++i)
+      EXPECT_EQ(lines[i].back() - '0', (i - 1) / 6 + 1) << lines[i];
+    EXPECT_FALSE(QImage(QString::fromStdString(plot.string())).isNull());
+  }
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* error;
+  } cases[] = {
+      {{scores.string(), "-o", plot.string(), "--csv", csv.string()},
+       2,
+       "tellix cluster: --csv writes each object's cluster: give --k N too\n"},
+      {{scores.string(), "-o", plot.string(), "--method", "single"},
+       2,
+       "tellix cluster: --method must be ward, average or complete, not \"single\"\n"},
+      {{scores.string(), "-o", plot.string(), "--k", "19"},
+       2,
+       "--k must be a whole number from 1 to 18, not \"19\" (the file holds PC1 to PC9 of 18 "
+       "objects)\n"},
+      {{scores.string(), "-o", scores.string()},
+       2,
+       "the output must be PDF, SVG or PNG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(Run(RunCluster, c.args), c.status);
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
   }
 }
 

@@ -22,7 +22,7 @@ const OptionSpec kOptions[] = {
      "that of the run's other scales"},
     {"--scan", true, "y|x", "the order objects are found and numbered in", "y"},
     {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
-    {"--jobs", true, "N", "images traced at once", "every core"},
+    {"--jobs", true, "N", "images traced at once", "every core it may run on"},
     {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},
 };
 

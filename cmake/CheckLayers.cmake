@@ -1,6 +1,6 @@
 # cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DMANIFEST=layers.txt -P CheckLayers.cmake
-# Checks every #include "folder/name.h" of the source tree against the layer
-# table and the target kinds that cmake/TellixLayers.cmake wrote to the
+# Checks every #include of the source tree against the layer table, its
+# floors and the target kinds that cmake/TellixLayers.cmake wrote to the
 # manifest; fails with one line per include that breaks them.
 
 cmake_minimum_required(VERSION 3.25)
@@ -17,6 +17,8 @@ foreach(line IN LISTS lines)
     separate_arguments(WIDGET_HEADERS UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^tests (.*)$")
     separate_arguments(TEST_LAYERS UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^qtfree (.*)$")
+    separate_arguments(QT_FREE UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^source ([a-z]+) ((([^/]+)/.*))$")
     string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_2}" id)
     set(KIND_${id} ${CMAKE_MATCH_1})
@@ -50,7 +52,12 @@ function(include_faults path kind result)
         set(testUse TRUE)
       endif()
     endif()
-    if(NOT headerFolder IN_LIST allowed AND NOT header IN_LIST allowed AND NOT testUse)
+    list(FIND folders ${folder} floor)
+    list(FIND folders ${headerFolder} headerFloor)
+    if(NOT kind STREQUAL "test" AND headerFloor GREATER floor)
+      list(APPEND faults
+           "${path} (${kind}) includes ${header}: ${headerFolder} stands above ${folder}")
+    elseif(NOT headerFolder IN_LIST allowed AND NOT header IN_LIST allowed AND NOT testUse)
       string(REPLACE ";" " " names "${allowed}")
       list(APPEND faults "${path} (${kind}) includes ${header}: it may include only ${names}")
     elseif(kind STREQUAL "plain")
@@ -64,7 +71,9 @@ function(include_faults path kind result)
     file(STRINGS ${SOURCE_DIR}/${path} qtIncludes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
     foreach(include IN LISTS qtIncludes)
       string(REGEX REPLACE "^[^<]*<(QtWidgets/)?([^>]+)>.*$" "\\2" name "${include}")
-      if(name IN_LIST WIDGET_HEADERS OR include MATCHES "<QtWidgets")
+      if(folder IN_LIST QT_FREE)
+        list(APPEND faults "${path} (plain) includes <${name}>: ${folder} holds no Qt")
+      elseif(name IN_LIST WIDGET_HEADERS OR include MATCHES "<QtWidgets")
         list(APPEND faults "${path} (plain) includes <${name}>, a Qt Widgets header")
       endif()
     endforeach()

@@ -1,4 +1,20 @@
-# Which folder may include whose headers. Every target is a window target
+# Which folder may include whose headers.
+#
+# Floors. The table lists the folders from the ground up: a folder stands on
+# those listed before it. Every include of a plain or a window file goes to
+# its own folder or down, to a folder listed before its own, so the folders'
+# include graph has no arrow up and therefore no circle. A library's folder
+# holds that library and the plain units it shares; a program's windows live
+# beside its plain units only while every folder the windows use stands
+# below that folder. The analysis program's windows use the score and
+# contour libraries, which stand on pca/, so they have a folder of their own
+# (tavoro/) above those; the converter's, the chain coder's and the print
+# program's windows use only folders below their own (the command line that
+# shares their plain units stands above), so they stay beside them. The
+# folders of pure computation (TELLIX_QT_FREE) include no Qt header at all,
+# in their plain files.
+#
+# Kinds. Every target is a window target
 # when it links the platform layer (tellix_ui), a test target when it links
 # GoogleTest or Google Benchmark or is a developer's tool (a program built
 # outside build/bin), and a plain (non-window) target otherwise;
@@ -12,8 +28,9 @@
 # includes a window header, even of its own folder or of a folder it may
 # use, nor a header of Qt Widgets. Tests may use what their folder's windows
 # may, the test support, the command line and the plain headers of every
-# folder (to make and read the files of other units). The layer_check test
-# fails on any other include.
+# folder (to make and read the files of other units), and stand on no floor.
+# The layer_check step of the build fails on any other include, so a
+# forbidden include fails the build, and names the file and the include.
 #
 # One entry a line: "<folder>|<plain may include>|<window may include>".
 set(TELLIX_LAYERS
@@ -37,6 +54,7 @@ set(TELLIX_LAYERS
   "test_support|formats pca|"
 )
 set(TELLIX_TEST_LAYERS test_support cli)
+set(TELLIX_QT_FREE formats imaging bitmaps pca scores contours analysis)
 
 # Whether `target` links `wanted`, directly or through other targets.
 function(_tellix_links target wanted result)
@@ -90,6 +108,8 @@ function(tellix_add_layer_check)
   endforeach()
   string(REPLACE ";" " " testLayers "${TELLIX_TEST_LAYERS}")
   string(APPEND manifest "tests ${testLayers}\n")
+  string(REPLACE ";" " " qtFree "${TELLIX_QT_FREE}")
+  string(APPEND manifest "qtfree ${qtFree}\n")
   # The class headers of Qt Widgets (QWidget, QDialog, ...), which no plain
   # file includes.
   get_target_property(qtDirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
@@ -134,7 +154,26 @@ function(tellix_add_layer_check)
   endforeach()
   set(file ${CMAKE_BINARY_DIR}/layers.txt)
   file(WRITE ${file} "${manifest}")
-  add_test(NAME layer_check
+  # The check runs as a step of every build, again whenever a source of the
+  # table's folders changes.
+  set(tree "")
+  foreach(entry IN LISTS TELLIX_LAYERS)
+    string(REGEX MATCH "^[^|]+" folder "${entry}")
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+                                              ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND tree ${found})
+  endforeach()
+  set(checked ${CMAKE_BINARY_DIR}/layers.checked)
+  set(check ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  add_custom_command(OUTPUT ${checked}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${CMAKE_BINARY_DIR}
-            -DMANIFEST=${file} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+            -DMANIFEST=${file} -P ${check}
+    COMMAND ${CMAKE_COMMAND} -E touch ${checked}
+    DEPENDS ${tree} ${file} ${check}
+    COMMENT "Checking every include against the layer table"
+    VERBATIM)
+  add_custom_target(layer_check ALL DEPENDS ${checked})
+  add_test(NAME layer_check_finds_faults
+    COMMAND ${CMAKE_COMMAND} -DCHECK=${check} -DWORK=${CMAKE_BINARY_DIR}/layer_check_test
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayersTest.cmake)
 endfunction()

@@ -1,69 +1,78 @@
 #include "imaging/morphology.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tellix {
 namespace {
 
-// The marks of one step, kept from step to step: `source` marks the
-// interior pixels of the spread level, `across` the pixels that are marked
-// or have a marked side neighbour. Each has a row of no marks above and
-// below the image, so mark row y + 1 belongs to image row y; the rows and
-// columns that never hold a mark stay 0.
+// One step at a time, row by row and in place. The marks of a row (0xff
+// for an interior pixel of the spread level) and their spread to the side
+// neighbours are kept for three rows only: those of row y + 1 are taken
+// from the image before row y is written, so the step reads only the image
+// as it was. Each pass runs over a row of bytes with no branch, which the
+// compiler turns into vector instructions.
 class Spreader {
  public:
-  Spreader(std::uint8_t spread, bool square, int width, int height)
-      : spread_(spread),
-        square_(square),
-        width_(width),
-        source_(static_cast<std::size_t>(width) * (height + 2), 0),
-        across_(source_.size(), 0) {}
+  Spreader(std::uint8_t spread, bool square, int width)
+      : spread_(spread), square_(square), width_(width), rows_(6 * static_cast<std::size_t>(width)) {}
 
   // One step: every interior pixel whose value is exactly the level sets
   // itself and its neighbours to it. Border pixels are never sources, but
-  // they are set when they neighbour one. The sources are marked first, so
-  // the step reads only the image as it was. True when it changed a pixel.
+  // they are set when they neighbour one. True when it changed a pixel.
   bool Step(GrayImage& image) {
-    const int w = image.width();
     const int h = image.height();
-    if (w < 3 || h < 3) return false;  // no interior pixel
-    // A local copy: the byte stores below could alias the member.
-    const std::uint8_t level = spread_;
-    for (int y = 1; y + 1 < h; ++y) {
-      const std::uint8_t* pixels = image.row(y);
-      std::uint8_t* marks = Line(source_, y);
-      for (int x = 1; x + 1 < w; ++x) marks[x] = pixels[x] == level;
-      std::uint8_t* sides = Line(across_, y);
-      sides[0] = marks[1];
-      for (int x = 1; x + 1 < w; ++x) sides[x] = marks[x - 1] | marks[x] | marks[x + 1];
-      sides[w - 1] = marks[w - 2];
-    }
-    std::vector<std::uint8_t>& vertical = square_ ? across_ : source_;
+    if (width_ < 3 || h < 3) return false;  // no interior pixel
+    Mark(image, -1);
+    Mark(image, 0);
     std::uint8_t changed = 0;
+    const std::size_t w = static_cast<std::size_t>(width_);
+    const std::uint8_t level = spread_;
     for (int y = 0; y < h; ++y) {
-      std::uint8_t* pixels = image.row(y);
-      const std::uint8_t* above = Line(vertical, y - 1);
-      const std::uint8_t* here = Line(across_, y);
-      const std::uint8_t* below = Line(vertical, y + 1);
-      for (int x = 0; x < w; ++x) {
+      Mark(image, y + 1);
+      const std::uint8_t* __restrict above = square_ ? Sides(y - 1) : Marks(y - 1);
+      const std::uint8_t* __restrict here = Sides(y);
+      const std::uint8_t* __restrict below = square_ ? Sides(y + 1) : Marks(y + 1);
+      std::uint8_t* __restrict pixels = image.row(y);
+      for (std::size_t x = 0; x < w; ++x) {
         const std::uint8_t hit = above[x] | here[x] | below[x];
-        changed |= hit & (pixels[x] != level);
-        pixels[x] = hit ? level : pixels[x];
+        changed |= hit & (pixels[x] ^ level);
+        pixels[x] = static_cast<std::uint8_t>((pixels[x] & ~hit) | (level & hit));
       }
     }
     return changed != 0;
   }
 
  private:
-  std::uint8_t* Line(std::vector<std::uint8_t>& marks, int y) {
-    return marks.data() + static_cast<std::size_t>(y + 1) * width_;
+  // Rows -1 ... height of the image take the three slots in turn.
+  std::uint8_t* Marks(int y) { return rows_.data() + Slot(y) * width_; }
+  std::uint8_t* Sides(int y) { return rows_.data() + (3 + Slot(y)) * width_; }
+  static std::size_t Slot(int y) { return static_cast<std::size_t>(y + 1) % 3; }
+
+  // The marks of row y and their spread to the sides; none outside the
+  // interior rows.
+  void Mark(const GrayImage& image, int y) {
+    const std::size_t w = static_cast<std::size_t>(width_);
+    std::uint8_t* __restrict marks = Marks(y);
+    std::uint8_t* __restrict sides = Sides(y);
+    if (y < 1 || y + 1 >= image.height()) {
+      std::fill_n(marks, w, 0);
+      std::fill_n(sides, w, 0);
+      return;
+    }
+    const std::uint8_t* __restrict pixels = image.row(y);
+    const std::uint8_t level = spread_;
+    marks[0] = marks[w - 1] = 0;
+    for (std::size_t x = 1; x + 1 < w; ++x) marks[x] = pixels[x] == level ? 0xff : 0;
+    sides[0] = marks[1];
+    for (std::size_t x = 1; x + 1 < w; ++x) sides[x] = marks[x - 1] | marks[x] | marks[x + 1];
+    sides[w - 1] = marks[w - 2];
   }
 
   std::uint8_t spread_;
   bool square_;
   int width_;
-  std::vector<std::uint8_t> source_;
-  std::vector<std::uint8_t> across_;
+  std::vector<std::uint8_t> rows_;  // three rows of marks, then three of sides
 };
 
 constexpr std::uint8_t kBackground = 0;
@@ -73,7 +82,7 @@ constexpr std::uint8_t kObject = 255;
 // step after it.
 void Steps(std::uint8_t spread, std::int32_t connectivity, std::int32_t times, GrayImage& image) {
   if (times <= 0) return;
-  Spreader spreader(spread, connectivity == kSquareConnectivity, image.width(), image.height());
+  Spreader spreader(spread, connectivity == kSquareConnectivity, image.width());
   for (std::int32_t i = 0; i < times && spreader.Step(image); ++i) {
   }
 }

@@ -43,7 +43,8 @@ void PlainSteps(std::uint8_t level, bool square, int times, GrayImage& s) {
 
 TEST(Morphology, GivesTheImageOfThePlainSteps) {
   std::mt19937 random(9);
-  std::uniform_int_distribution<int> side(1, 20);
+  // Rows wide enough for the vector loops and their ends.
+  std::uniform_int_distribution<int> side(1, 70);
   std::discrete_distribution<int> level({4, 4, 1});
   for (int round = 0; round < 200; ++round) {
     GrayImage source(side(random), side(random));

@@ -51,5 +51,24 @@ TEST(CountHistogram, CountsTheRectangleInsideTheImage) {
   }
 }
 
+// Rows of every length and start, against a count pixel by pixel.
+TEST(CountHistogram, CountsEveryPixelOfRowsOfAnyLength) {
+  GrayImage image(23, 4);
+  std::uint32_t state = 5;
+  for (auto& v : image.pixels()) v = static_cast<std::uint8_t>((state = state * 69069 + 1) >> 29);
+  for (int x0 = 0; x0 < 5; ++x0)
+    for (int x1 = x0; x1 <= 23; ++x1) {
+      SCOPED_TRACE(std::to_string(x0) + " to " + std::to_string(x1));
+      Histogram p{};
+      const std::uint64_t counted = CountHistogram(image, {x0, 1, x1, 4}, p);
+      ASSERT_EQ(counted, static_cast<std::uint64_t>(x1 - x0) * 3);
+      std::array<int, 8> plain{};
+      for (int y = 1; y < 4; ++y)
+        for (int x = x0; x < x1; ++x) ++plain[image.at(x, y)];
+      for (int g = 0; g < 8; ++g)
+        EXPECT_EQ(p[g], counted == 0 ? 0 : static_cast<double>(plain[g]) / counted);
+    }
+}
+
 }  // namespace
 }  // namespace tellix

@@ -2,9 +2,7 @@
 
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 
 #include "tavoro/about_box.h"
 #include "tavoro/command_enabling.h"
@@ -13,6 +11,7 @@
 #include "ui/app_dialogs.h"
 #include "ui/modal_dialog.h"
 #include "ui/start_program.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -24,26 +23,6 @@ constexpr int kClientHeight = 38;
 constexpr int kButtonSize = 34;
 constexpr QPoint kDesignedPlace(200, 150);
 constexpr int kGlyphSize = 24;
-constexpr qreal kDisabledOpacity = 0.35;
-
-// A button's normal and disabled images. The style's disabled form only
-// greys a glyph, which leaves a black one as it was: it is faded too, so
-// that a disabled command looks disabled.
-QIcon ButtonGlyph(const QStyle& style, QStyle::StandardPixmap glyph) {
-  const QPixmap normal = style.standardIcon(glyph).pixmap(kGlyphSize, kGlyphSize);
-  QStyleOption option;
-  const QPixmap grey = style.generatedIconPixmap(QIcon::Disabled, normal, &option);
-  QPixmap faded(grey.size());
-  faded.setDevicePixelRatio(grey.devicePixelRatio());
-  faded.fill(Qt::transparent);
-  QPainter painter(&faded);
-  painter.setOpacity(kDisabledOpacity);
-  painter.drawPixmap(0, 0, grey);
-  painter.end();
-  QIcon icon(normal);
-  icon.addPixmap(faded, QIcon::Disabled);
-  return icon;
-}
 
 }  // namespace
 
@@ -68,9 +47,9 @@ void TMainForm::CreateControls() {
   setCentralWidget(client);
 
   int x = 4;
-  auto button = [&](const char* name, QStyle::StandardPixmap glyph, const char* hint) {
+  auto button = [&](const char* name, SuiteIcon icon, const char* hint) {
     auto* b = Placed(new QToolButton(client), name, QRect(x, 2, kButtonSize, kButtonSize));
-    b->setIcon(ButtonGlyph(*style(), glyph));
+    b->setIcon(SuiteIconOf(icon));
     b->setIconSize(QSize(kGlyphSize, kGlyphSize));
     b->setToolTip(hint);
     b->setAutoRaise(true);
@@ -83,19 +62,19 @@ void TMainForm::CreateControls() {
     x += 14;
     return b;
   };
-  btOpen = button("btOpen", QStyle::SP_DialogOpenButton, "Open NEF File");
-  btClose = button("btClose", QStyle::SP_DialogCloseButton, "Close Whole Files");
+  btOpen = button("btOpen", SuiteIcon::Open, "Open NEF File");
+  btClose = button("btClose", SuiteIcon::Close, "Close Whole Files");
   Bevel1 = bevel("Bevel1");
-  btPCRLoad = button("btPCRLoad", QStyle::SP_FileDialogStart, "Load PCA Result File");
-  btReport = button("btReport", QStyle::SP_FileDialogContentsView, "Make PCA Report");
+  btPCRLoad = button("btPCRLoad", SuiteIcon::OpenResult, "Load PCA Result File");
+  btReport = button("btReport", SuiteIcon::Report, "Make PCA Report");
   Bevel2 = bevel("Bevel2");
-  btAnalTavoro = button("btAnalTavoro", QStyle::SP_ComputerIcon, "Principal Component Analysis");
-  btAnalCalcScore = button("btAnalCalcScore", QStyle::SP_FileDialogListView,
-                           "Calculate Principal Components Scores");
+  btAnalTavoro = button("btAnalTavoro", SuiteIcon::Pca, "Principal Component Analysis");
+  btAnalCalcScore =
+      button("btAnalCalcScore", SuiteIcon::Scores, "Calculate Principal Components Scores");
   btAnalRecCont =
-      button("btAnalRecCont", QStyle::SP_DesktopIcon, "Reconstruct Principal Component Contours");
+      button("btAnalRecCont", SuiteIcon::Contours, "Reconstruct Principal Component Contours");
   Bevel3 = bevel("Bevel3");
-  btViewerOption = button("btViewerOption", QStyle::SP_FileDialogInfoView, "Viewer Option");
+  btViewerOption = button("btViewerOption", SuiteIcon::Viewer, "Viewer Option");
 
   QMenu* files = menuBar()->addMenu("&Files");
   miFileOpen = Named(files->addAction("&Open Nef File"), "miFileOpen");
