@@ -55,8 +55,8 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   const int count = means->sample.groups.count();
   out << kName << "the mean outline"
-      << (count == 1 ? " of 1 group" : "s of " + std::to_string(count) + " groups") << " of "
-      << nef << " -> " << output << "\n";
+      << (count == 1 ? " of 1 group" : "s of " + std::to_string(count) + " groups") << " of " << nef
+      << " -> " << output << "\n";
   return 0;
 }
 
