@@ -5,7 +5,6 @@
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
 #include "cli/group_option.h"
-#include "formats/files/same_file.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/plot_file.h"
 
@@ -32,10 +31,6 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!PlotFormatOf(output)) {
     WriteUsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
-  }
-  if (SameFile(output, nef)) {
-    err << kName << output << " is the NEF file itself; it is left as it is\n";
-    return 1;
   }
   const auto means = ReadGroupMeans(nef, *groups, error);
   if (!means) {
