@@ -42,10 +42,9 @@ void WriteMeasures(std::ostream& out, const std::vector<MeasuredObject>& objects
   CsvRow header;
   header.Label("name");
   if (groups) header.Label("group");
-  for (const char* label :
-       {"area_px", "area_mm2", "perimeter_px", "perimeter_mm", "centroid_size_px",
-        "centroid_size_mm", "circularity", "elongation", "width_px", "width_mm", "height_px",
-        "height_mm"})
+  for (const char* label : {"area_px", "area_mm2", "perimeter_px", "perimeter_mm",
+                            "centroid_size_px", "centroid_size_mm", "circularity", "elongation",
+                            "width_px", "width_mm", "height_px", "height_mm"})
     header.Label(label);
   header.WriteTo(out);
   for (const MeasuredObject& object : objects) {

@@ -123,8 +123,8 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << output << ": " << *failure << "\n";
     return 1;
   }
-  out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first
-      << " and PC" << pcs->second << " of " << resultPath;
+  out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first << " and PC"
+      << pcs->second << " of " << resultPath;
   if (plot.groups) out << ", " << plot.groups->count() << " groups";
   out << " -> " << output << "\n";
   return 0;

@@ -1,16 +1,17 @@
 #include "cli/trace_command.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
 
+#include "analysis/specimen_table.h"
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
 #include "cli/command_specs.h"
+#include "cli/image_listing.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/sample_scale.h"
@@ -20,7 +21,6 @@
 #include "tracing/contact_sheet.h"
 #include "tracing/data_names.h"
 #include "tracing/file_route.h"
-#include "tracing/image_file_types.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/memory_route.h"
@@ -45,6 +45,8 @@ constexpr double kMaxScaleDefault = 100;
 struct TraceOptions {
   std::vector<fs::path> images;
   std::vector<std::string> dataNames;  // of the images, distinct
+  std::vector<std::string> folders;    // of the images, below the folders named
+  bool recursive = false;              // subfolders too, and their groups table
   fs::path output;
   TraceSettings settings;
   std::optional<double> scaleDefault;  // mm^2 per pixel of the images without a scale
@@ -68,33 +70,6 @@ std::optional<int> Choice(const Arguments& parsed, const std::string& name,
   for (const char* choice : choices) error += std::string(" ") + choice;
   error += ", not \"" + *value + "\"";
   return std::nullopt;
-}
-
-bool IsImageFile(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return std::find(std::begin(kImageExtensions), std::end(kImageExtensions), extension) !=
-         std::end(kImageExtensions);
-}
-
-// Files are taken as given; a folder gives its images in name order.
-bool AddImages(const fs::path& argument, std::vector<fs::path>& images, std::string& error) {
-  std::error_code code;
-  if (!fs::is_directory(argument, code)) {
-    images.push_back(argument);
-    return true;
-  }
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(argument, code))
-    if (entry.is_regular_file(code) && IsImageFile(entry.path())) found.push_back(entry.path());
-  if (code) {
-    error = "cannot list the folder " + argument.string() + ": " + code.message();
-    return false;
-  }
-  std::sort(found.begin(), found.end());
-  images.insert(images.end(), found.begin(), found.end());
-  return true;
 }
 
 bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::string& error) {
@@ -121,8 +96,20 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
     return std::nullopt;
   }
   TraceOptions options;
-  for (const auto& argument : parsed->positional())
-    if (!AddImages(argument, options.images, error)) return std::nullopt;
+  options.recursive = parsed->Has("--recursive");
+  if (options.recursive && parsed->Has("--append")) {
+    error =
+        "--recursive writes the groups table of the records it writes, and does not go with "
+        "--append";
+    return std::nullopt;
+  }
+  auto listed = ListImages(parsed->positional(), options.recursive);
+  if (!listed) {
+    error = listed.status().message();
+    return std::nullopt;
+  }
+  options.images = std::move(listed->paths);
+  options.folders = std::move(listed->folders);
   options.dataNames = UniqueDataNames(options.images);
   options.output = *parsed->Value("-o");
   TraceSettings& settings = options.settings;
@@ -404,6 +391,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
   ScaledImages scaled(*options, output);
+  std::vector<std::pair<std::string, std::string>> groups;  // record, folder
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -423,6 +411,9 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
           progress.Clear();
           const std::string image = options->images[i].string();
           Arrived(image, traced.trace, counts, err);
+          if (options->recursive)
+            for (const ChainRecord& record : traced.trace.records)
+              groups.push_back({record.name, options->folders[i]});
           if (!writeFailed) writeFailed = !scaled.Add(image, std::move(traced.trace));
           if (!traced.sheetFailure.empty()) {
             err << "tellix trace: " << image << ": " << traced.sheetFailure << "\n";
@@ -439,7 +430,18 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
     return 1;
   }
   counts.complete = true;
+  const fs::path groupsTable = GroupsTablePath(options->output);
+  if (options->recursive) {
+    ReplacingFile table(groupsTable);
+    if (table.ok()) WriteSpecimenTable(table.stream(), kFolderFactor, groups);
+    if (!table.ok() || !table.Commit(&error)) {
+      err << "tellix trace: " << groupsTable.string() << ": "
+          << (error.empty() ? "cannot write the file" : error) << "\n";
+      return 1;
+    }
+  }
   out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
+  if (options->recursive) out << ", their folders in " << groupsTable.string();
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   WriteImageNotes(counts, "tellix trace: ", out);

@@ -97,6 +97,50 @@ TEST_F(TraceCommand, TracesEveryObjectOfAFolderInNameOrderWithItsArea) {
                 Output().string() + "\n");
 }
 
+TEST_F(TraceCommand, AFolderTreeGivesEachRecordItsFolderAsGroup) {
+  // Three species in folders of two levels, one image at the top, one file
+  // name in two folders, and a folder linked back to the top.
+  const std::pair<const char*, const char*> images[] = {
+      {"", "loose.png"},
+      {"fagus/sylvática", "b.png"},
+      {"quercus/petraea", "a.png"},
+      {"quercus/petraea", "c.png"},
+      {"quercus/robur", "a.png"},
+  };
+  for (const auto& [folder, name] : images) {
+    fs::create_directories(images_ / folder);
+    Save(Picture(90, 80, kPictureDiscs[1]), images_ / folder / name, "PNG");
+  }
+  fs::create_directory_symlink(images_, images_ / "quercus" / "loop");
+  const std::vector<std::string> options = {"-o",      Output().string(), "--channel", "g",
+                                            "--scale", "none",            "--recursive"};
+  std::vector<std::string> args = {images_.string()};
+  args.insert(args.end(), options.begin(), options.end());
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  std::vector<std::string> names;
+  for (const ChainRecord& record : Records(Output())) names.push_back(record.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"loose_1", "b_1", "petraea_a_png_1", "c_1",
+                                               "robur_a_png_1"}));
+  const fs::path table = folder_.path() / "out.groups.csv";
+  EXPECT_EQ(ReadWholeFile(table),
+            "name,folder\r\n\"loose_1\",\"\"\r\n\"b_1\",\"fagus/sylvática\"\r\n"
+            "\"petraea_a_png_1\",\"quercus/petraea\"\r\n\"c_1\",\"quercus/petraea\"\r\n"
+            "\"robur_a_png_1\",\"quercus/robur\"\r\n");
+  EXPECT_NE(out_.str().find("5 objects written, 0 scale objects found, 0 failed -> " +
+                            Output().string() + ", their folders in " + table.string() + "\n"),
+            std::string::npos)
+      << out_.str();
+
+  // Without --recursive only the top image is read; with --append it is refused.
+  args.pop_back();
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  EXPECT_EQ(Records(Output()).size(), 1u);
+  args.push_back("--recursive");
+  args.push_back("--append");
+  EXPECT_EQ(Run(args), 2);
+  EXPECT_EQ(err_.str().rfind("tellix trace: --recursive writes the groups table", 0), 0u);
+}
+
 TEST_F(TraceCommand, PhotographsTraceEveryObjectWithTheDefaultSettings) {
   // The scale square at the top, then leaves as discs of shaded edges.
   const std::vector<std::vector<Disc>> photos = {

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QStyle>
 
-#include "tavoro/about_box.h"
 #include "tavoro/command_enabling.h"
 #include "tavoro/file_names.h"
+#include "tavoro/program_identity.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/modal_dialog.h"
@@ -40,7 +40,7 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls() {
-  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setWindowTitle(MainFormCaption(kIdentity));
   setFont(WindowFont());
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);

@@ -1,10 +1,10 @@
 // The analysis run and the loading of a result file.
+#include "pca/request_run.h"
+#include "pca/tavoro_messages.h"
 #include "tavoro/calc_dlg.h"
 #include "tavoro/file_names.h"
 #include "tavoro/main_form.h"
-#include "pca/request_run.h"
 #include "tavoro/tavoro_dlg.h"
-#include "pca/tavoro_messages.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "tavoro/main_form.h"
-#include "tavoro/tavoro_texts.h"
+#include "tavoro/program_identity.h"
 #include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::tavoro::kApplicationTitle);
+  QApplication::setApplicationName(tellix::tavoro::kIdentity.applicationTitle);
   tellix::tavoro::TMainForm form;
   form.show();
   return QApplication::exec();

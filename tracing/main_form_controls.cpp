@@ -1,5 +1,6 @@
 // The main window's controls at their places and sizes, its menus and its
 // pop-up menus.
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
@@ -83,7 +84,7 @@ QToolButton* ToolButton(QWidget* parent, SuiteIcon icon, const char* caption, co
 
 void TMainForm::CreateControls() {
   setFont(WindowFont());
-  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setWindowTitle(MainFormCaption(kIdentity));
   sbStatus = new QStatusBar(this);
   sbStatus->setObjectName("sbStatus");
   sbStatus->setSizeGripEnabled(false);
@@ -102,8 +103,12 @@ void TMainForm::CreateControls() {
   setStatusBar(sbStatus);
   // The bar is as high as its text needs; the controls have the rest.
   const int clientHeight = kClientHeight - sbStatus->sizeHint().height();
+  // The window starts at its client size and may grow; the image area
+  // grows with it.
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, clientHeight);
+  client->setMinimumSize(kClientWidth, clientHeight);
+  client->resize(kClientWidth, clientHeight);
+  client->installEventFilter(this);
   setCentralWidget(client);
 
   pcControl = Placed(new QTabWidget(client), "pcControl", QRect(0, 0, kControlWidth, clientHeight));
@@ -123,7 +128,21 @@ void TMainForm::CreateControls() {
   CreateImageArea();
 
   CreateMenus();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) FitImageArea();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The page control keeps its width; the tool bar and the scroll box take
+// the rest of the client area.
+void TMainForm::FitImageArea() {
+  const QSize client = centralWidget()->size();
+  pcControl->resize(kControlWidth, client.height());
+  toolBar_->resize(client.width() - kControlWidth, kToolBarHeight);
+  ScrollBox->setGeometry(kControlWidth, kToolBarHeight, client.width() - kControlWidth,
+                         client.height() - kToolBarHeight);
 }
 
 void TMainForm::CreateProcessingTab() {
@@ -237,8 +256,9 @@ void TMainForm::CreateConfigTab() {
 
 void TMainForm::CreateImageArea() {
   QWidget* client = centralWidget();
-  auto* toolBar = Placed(new QWidget(client), "ToolBar",
-                         QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
+  toolBar_ = Placed(new QWidget(client), "ToolBar",
+                   QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
+  QWidget* toolBar = toolBar_;
   btCurrent = ToolButton(toolBar, SuiteIcon::ImageAfter, "After Processing", "btCurrent", 2, 118);
   btPrevious =
       ToolButton(toolBar, SuiteIcon::ImageBefore, "Before Processing", "btPrevious", 122, 124);
