@@ -7,7 +7,6 @@
 #include "cli/standardised_files.h"
 #include "contours/drawlen.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
 
 namespace tellix {
@@ -15,9 +14,7 @@ namespace {
 
 // The contours of a correlation result moved in each coefficient's units,
 // replacing the output only when complete.
-bool WriteStandardised(const std::string& result, const ResultAxes& axes, int count,
-                       const std::string& pcc) {
-  if (SameFile(pcc, result)) return false;
+bool WriteStandardised(const ResultAxes& axes, int count, const std::string& pcc) {
   ReplacingFile file(pcc);
   if (!file.ok()) return false;
   WriteStandardisedContours(axes, count, file.stream());
@@ -56,7 +53,11 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   if (axes && !axes->covariance && !standardised)
     err << "tellix contours: warning: " << result << " " << kContoursCorrelationWarning << "\n";
-  if (standardised ? !WriteStandardised(result, *axes, *count, pcc)
+  if (const auto refused = RefusedOutput(pcc)) {
+    err << "tellix contours: " << pcc << ": " << *refused << "\n";
+    return 1;
+  }
+  if (standardised ? !WriteStandardised(*axes, *count, pcc)
                    : Drawlen(result.c_str(), pcc.c_str(), *count) != 0) {
     err << "tellix contours: " << pcc << ": " << kContoursFailedText << " (from " << result
         << ")\n";

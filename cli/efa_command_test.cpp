@@ -144,7 +144,8 @@ TEST_F(EfaCommand, RefusesToReplaceTheInput) {
   for (const fs::path& out : {in, dir_ / "link.nef", dir_ / "." / "in.chc"}) {
     SCOPED_TRACE(out);
     EXPECT_EQ(Run({in.string(), "-o", out.string()}), 1);
-    EXPECT_NE(err_.str().find("is the chain code file itself"), std::string::npos);
+    EXPECT_EQ(err_.str(), "tellix efa: " + out.string() +
+                              ": an input file of the command; it is left as it is\n");
     EXPECT_EQ(Read(in), before);
   }
 }
@@ -154,7 +155,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
   const struct {
     std::vector<std::string> args;
     int status;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{in.string(), "-o", (dir_ / "x.nef").string(), "--harmonics", "0"},
        2,
@@ -168,7 +169,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
        "Can't open CHC file! Please retry."},
       {{in.string(), "-o", (dir_ / "no" / "x.nef").string()},
        1,
-       "Can't open NEF file! Please retry."},
+       (dir_ / "no" / "x.nef").string() + ": cannot create a file in " + (dir_ / "no").string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

@@ -107,7 +107,9 @@ TEST_F(HarmonicsCommand, Refusals) {
       {{in.string(), "--max", "0"}, 2, "--max must be a whole number from 1 to 99"},
       {{(dir_ / "missing.chc").string()}, 1, "Can't open CHC file!"},
       {{dir_.string()}, 1, "Can't open CHC file!"},
-      {{in.string(), "--csv", in.string()}, 1, "is the chain code file itself"},
+      {{in.string(), "--csv", in.string()},
+       1,
+       ": an input file of the command; it is left as it is"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

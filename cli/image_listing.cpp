@@ -1,23 +1,14 @@
 #include "cli/image_listing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
-#include "tracing/image_file_types.h"
+#include "tracing/image_extensions.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsImageFile(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return std::find(std::begin(kImageExtensions), std::end(kImageExtensions), extension) !=
-         std::end(kImageExtensions);
-}
 
 class Lister {
  public:

@@ -10,7 +10,6 @@
 #include "cli/command_specs.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "formats/textio/read_failure.h"
@@ -127,15 +126,9 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   const std::vector<std::string>& inputs = parsed->positional();
   const std::string output = *parsed->Value("-o");
-  for (const std::string& input : inputs)
-    if (SameFile(input, output)) {
-      err << "tellix merge: " << output << " is an input file itself; it is left as it is\n";
-      return 1;
-    }
-
   ReplacingFile merged(output);
   if (!merged.ok()) {
-    err << "tellix merge: " << output << ": cannot create the file\n";
+    err << "tellix merge: " << output << ": " << merged.error() << "\n";
     return 1;
   }
   long long records = 0;

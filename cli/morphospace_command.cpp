@@ -10,7 +10,6 @@
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
-#include "formats/files/same_file.h"
 #include "formats/textio/number_format.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
@@ -81,10 +80,6 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   if (!pcs) {
     err << kName << error << " (" << scorePath << " holds PC1 to PC" << scores->components << ")\n";
     return 2;
-  }
-  if (SameFile(output, resultPath) || SameFile(output, scorePath)) {
-    err << kName << output << " is an input file itself; it is left as it is\n";
-    return 1;
   }
   // Groups by the default rule colour the plot only when they tell objects
   // apart; a pattern that was asked for must find a group in every name. The

@@ -33,6 +33,7 @@ struct PcaOptions {
   std::array<bool, 4> letters{};
   bool correlation = false;
   bool csv = false;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -43,6 +44,7 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
     return std::nullopt;
   }
   PcaOptions options;
+  options.arguments = *parsed;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
   options.csv = parsed->Has("--csv");

@@ -5,7 +5,6 @@
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "pca/pca_report.h"
 
 namespace tellix {
@@ -77,15 +76,14 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
         << " is a correlation result, which has no standard deviations to report\n";
     return 1;
   }
-  if (SameFile(report, result)) {
-    err << "tellix report: " << report << " is the result file itself; it is left as it is\n";
-    return 1;
-  }
   ReplacingFile file(report);
   if (file.ok()) WritePcaReport(file.stream(), display, choices);
-  if (!file.ok() || !file.Commit(&error)) {
-    err << "tellix report: " << report << ": cannot write the report"
-        << (error.empty() ? "" : ": " + error) << "\n";
+  if (!file.ok()) {
+    err << "tellix report: " << report << ": " << file.error() << "\n";
+    return 1;
+  }
+  if (!file.Commit(&error)) {
+    err << "tellix report: " << report << ": cannot write the report: " << error << "\n";
     return 1;
   }
   out << "tellix report: " << result << " -> " << report << "\n";

@@ -9,7 +9,6 @@
 #include "cli/command_specs.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/textio/csv.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/plot_file.h"
@@ -66,11 +65,6 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
     return 2;
   }
   const std::string csv = parsed->Value("--csv").value_or("");
-  for (const std::string& file : {output, csv})
-    if (!file.empty() && SameFile(file, nef)) {
-      err << kName << file << " is the NEF file itself; it is left as it is\n";
-      return 1;
-    }
   const auto means = ReadGroupMeans(nef, *groups, error, *resamples > 0);
   if (!means) {
     err << kName << nef << ": " << error << "\n";
@@ -99,6 +93,7 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   out << " -> " << output << "\n";
   if (!csv.empty()) {
     ReplacingFile file(csv);
+    error = file.error();
     if (file.ok()) WriteOutlineTable(file.stream(), plot);
     if (!file.ok() || !file.Commit(&error)) {
       err << kName << csv << ": " << (error.empty() ? "cannot write the file" : error) << "\n";

@@ -16,7 +16,6 @@
 #include "cli/progress.h"
 #include "cli/sample_scale.h"
 #include "formats/chain_record.h"
-#include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
 #include "tracing/data_names.h"
@@ -53,6 +52,7 @@ struct TraceOptions {
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
@@ -96,6 +96,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
     return std::nullopt;
   }
   TraceOptions options;
+  options.arguments = *parsed;
   options.recursive = parsed->Has("--recursive");
   if (options.recursive && parsed->Has("--append")) {
     error =
@@ -165,12 +166,13 @@ class ChainFileOutput {
     } else {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
       stream_ = &replacing_->stream();
-      // An interrupted batch leaves no half-written file beside the output.
-      removal_ = std::make_unique<RemovalOnSignal>(replacing_->temporaryPath());
     }
   }
 
   bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
+  std::string error() const {
+    return replacing_ ? replacing_->error() : "cannot open the chain code file";
+  }
 
   // An image's records go out in one write, so that a run killed between
   // images leaves only whole records.
@@ -185,9 +187,7 @@ class ChainFileOutput {
 
   bool Finish(std::string& error) {
     if (replacing_) {
-      const bool committed = replacing_->Commit(&error);
-      removal_.reset();
-      return committed;
+      return replacing_->Commit(&error);
     }
     appended_.close();
     if (!appended_) error = "cannot write the file";
@@ -197,7 +197,6 @@ class ChainFileOutput {
  private:
   std::ofstream appended_;
   std::unique_ptr<ReplacingFile> replacing_;
-  std::unique_ptr<RemovalOnSignal> removal_;
   std::ostream* stream_ = nullptr;
 };
 
@@ -383,7 +382,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   const std::string outputName = options->output.string();
   ChainFileOutput output(*options);
   if (!output.ok()) {
-    err << "tellix trace: " << outputName << ": cannot open the chain code file\n";
+    err << "tellix trace: " << outputName << ": " << output.error() << "\n";
     return 1;
   }
 

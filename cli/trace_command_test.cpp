@@ -504,6 +504,28 @@ TEST_F(TraceCommand, ContactSheetsGoIntoTheirFolderOnePerImage) {
   EXPECT_FALSE(fs::exists(Output()));
 }
 
+// An output that leads to an image, by a link or as a contact sheet in the
+// images' folder, leaves the image as it was.
+TEST_F(TraceCommand, NoOutputReplacesAnImage) {
+  const fs::path image = images_ / "a leaf.png";
+  Save(Picture(90, 80, kPictureDiscs[0]), image);
+  const std::string photograph = ReadWholeFile(image);
+  const fs::path link = folder_.path() / "link.chc";
+  fs::create_symlink(image, link);
+  const std::string kInput = ": an input file of the command; it is left as it is\n";
+  for (const std::string& input : {image.string(), images_.string()}) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(Run({input, "-o", link.string()}), 1);
+    EXPECT_EQ(err_.str(), "tellix trace: " + link.string() + kInput);
+  }
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
+                 "--scale", "none", "--min-size", "20", "--contact-sheet", images_.string()}),
+            1);
+  EXPECT_EQ(err_.str(), "tellix trace: " + image.string() + ": cannot write the contact sheet " +
+                            image.string() + kInput);
+  EXPECT_EQ(ReadWholeFile(image), photograph);
+}
+
 // a.bmp and a.png of one folder: their records and contact sheets take
 // the extension, so none overwrites or repeats the other's.
 TEST_F(TraceCommand, TwoImagesOfOneStemGiveDistinctRecordsAndSheets) {

@@ -72,7 +72,7 @@ void TMainForm::btAnalCalcScoreClick() {
     ReplacingFile file(scorePath.toStdString());
     done = file.ok() &&
            Scorvel(count, nefPath.toStdString().c_str(), resultPath_.toStdString().c_str(),
-                   file.temporaryPath().c_str()) == 0 &&
+                   file.writePath().c_str()) == 0 &&
            file.Commit();
   }
   if (!done) {
