@@ -415,7 +415,7 @@ TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
       {RunMorphospace,
        {result.string(), nef.string(), "-o", space.string()},
        1,
-       "line 1 is not a score file header"},
+       "plot.nef is not a score file (it starts with the header of a NEF file)"},
       {RunMorphospace,
        {result.string(), scores.string(), "-o", scores.string()},
        2,

@@ -7,6 +7,7 @@
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
 #include "formats/textio/csv.h"
@@ -60,6 +61,7 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!groups) return ReportGroupFailure(kShapesSpec, groups.status(), err);
   const std::string& nef = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
+  if (!InputIsOfKind(kShapesSpec, nef, FileKind::Nef, err)) return 1;
   if (!PlotFormatOf(output)) {
     WriteUsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;

@@ -432,7 +432,7 @@ TEST_F(TraceCommand, ATrayOfFourHundredSeedsKeepsEverySeed) {
 // The suite's sample images, drawn at build time with the bounds of every
 // leaf: each leaf is traced once, under its own name, inside its bounds.
 TEST_F(TraceCommand, TheSampleImagesTraceEveryLeafInItsBounds) {
-  const fs::path samples = SourcePath("samples");
+  const fs::path samples = SampleImages();
   std::ifstream list(samples / "families.txt");
   if (!list) GTEST_SKIP() << "the sample images are not drawn";
   struct Bounds {

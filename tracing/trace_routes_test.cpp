@@ -99,7 +99,7 @@ std::string ShortBitmap(const fs::path& folder) {
 }
 
 const Case kCases[] = {
-    {"sample image", [](const fs::path&) { return SourcePath("samples/leaves_01.bmp").string(); },
+    {"sample image", [](const fs::path&) { return (SampleImages() / "leaves_01.bmp").string(); },
      kKeep},
     {"photograph, defaults", Written(kPhotograph, "photo.bmp", "BMP"), kKeep},
     {"green channel", Written(kPhotograph, "photo.bmp", "BMP"), [](auto& s) { s.channel = 1; }},
