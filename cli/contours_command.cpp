@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/standardised_files.h"
@@ -34,6 +35,7 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   const std::string& result = parsed->positional()[0];
   const std::string pcc = *parsed->Value("-o");
+  if (!InputIsOfKind(kContoursSpec, result, FileKind::PcaResult, err)) return 1;
   const auto count = ComponentCount(*parsed, result, error);
   if (!count) {
     err << "tellix contours: " << error << "\n";

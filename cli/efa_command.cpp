@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -225,6 +226,7 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     WriteUsageError(kEfaSpec, error, err);
     return 2;
   }
+  if (!InputIsOfKind(kEfaSpec, options->input, FileKind::ChainCodes, err)) return 1;
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input) {

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/progress.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
@@ -181,6 +182,7 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
     WriteUsageError(kHarmonicsSpec, error, err);
     return 2;
   }
+  if (!InputIsOfKind(kHarmonicsSpec, options->input, FileKind::ChainCodes, err)) return 1;
   const std::string inputName = options->input.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input || fs::is_directory(options->input)) {

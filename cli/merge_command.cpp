@@ -8,6 +8,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_limits.h"
@@ -19,13 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class FileKind { Chain, Nef };
-
+// The kind of file merged, from the extension.
 std::optional<FileKind> KindOf(const fs::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".chc") return FileKind::Chain;
+  if (extension == ".chc") return FileKind::ChainCodes;
   if (extension == ".nef") return FileKind::Nef;
   return std::nullopt;
 }
@@ -126,6 +126,8 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   const std::vector<std::string>& inputs = parsed->positional();
   const std::string output = *parsed->Value("-o");
+  for (const std::string& input : inputs)
+    if (!InputIsOfKind(kMergeSpec, input, *kind, err)) return 1;
   ReplacingFile merged(output);
   if (!merged.ok()) {
     err << "tellix merge: " << output << ": " << merged.error() << "\n";
@@ -140,7 +142,7 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
       return 1;
     }
     bool copied = true;
-    if (kind == FileKind::Chain) {
+    if (kind == FileKind::ChainCodes) {
       copied = CopyChains(in, merged.stream(), records, error);
     } else {
       const NefHead head = ReadHead(in);

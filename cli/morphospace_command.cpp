@@ -7,6 +7,7 @@
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
@@ -53,6 +54,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
+  if (!InputIsOfKind(kMorphospaceSpec, resultPath, FileKind::PcaResult, err) ||
+      !InputIsOfKind(kMorphospaceSpec, scorePath, FileKind::Scores, err))
+    return 1;
   if (!PlotFormatOf(output)) {
     WriteUsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;

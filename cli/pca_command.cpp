@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -123,6 +124,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     WriteUsageError(kPcaSpec, error, err);
     return 2;
   }
+  if (!InputIsOfKind(kPcaSpec, options->input, FileKind::Nef, err)) return 1;
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream nef(options->input, std::ios::binary);
   if (!nef) {

@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "formats/files/replacing_file.h"
 #include "pca/pca_report.h"
 
@@ -61,6 +62,7 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   const std::string& result = parsed->positional()[0];
   const std::string report = *parsed->Value("-o");
+  if (!InputIsOfKind(kReportSpec, result, FileKind::PcaResult, err)) return 1;
 
   ResultDisplay display;
   // The window names the file as its dialog does: absolute, with no "."

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
@@ -25,6 +26,9 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   const std::string& nef = parsed->positional()[0];
   const std::string& result = parsed->positional()[1];
   const std::string score = *parsed->Value("-o");
+  if (!InputIsOfKind(kScoresSpec, nef, FileKind::Nef, err) ||
+      !InputIsOfKind(kScoresSpec, result, FileKind::PcaResult, err))
+    return 1;
   const auto count = ComponentCount(*parsed, result, error);
   if (!count) {
     err << "tellix scores: " << error << "\n";

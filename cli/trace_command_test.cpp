@@ -410,26 +410,55 @@ TEST_F(TraceCommand, NamesImagesWithoutObjectsWithTheirLevelsAndPartlyTracedObje
       << out_.str();
 }
 
-TEST_F(TraceCommand, SaysWhenObjectsBeyondTheTableAreLeftOut) {
-  std::vector<Block> blocks;
-  for (int row = 0; row < 16; ++row)
-    for (int column = 0; column < 17; ++column)
-      blocks.push_back({10 + 40 * column, 10 + 40 * row, 30, 30});
-  const fs::path seeds = images_ / "seeds.png";
-  Save(Picture(690, 650, {}, blocks), seeds);
-  ASSERT_EQ(Run({seeds.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
-                 "--scale", "none"}),
-            0);
-  EXPECT_EQ(Records(Output()).size(), 256u);
-  EXPECT_NE(err_.str().find("seeds.png: 256 objects were kept, as many as a table holds"),
-            std::string::npos)
+// Seeds touching on a scanner bed come apart with --separate, each at its
+// drawn area; a lobed leaf stays one.
+TEST_F(TraceCommand, SeparateCutsTouchingSeedsAndKeepsALobedLeafWhole) {
+  const std::vector<Disc> seeds = {{40, 40, 22}, {83, 42, 21}, {61, 78, 22}};
+  Save(Picture(140, 140, seeds), images_ / "a seeds.png");
+  Save(Picture(140, 140, {{70, 80, 34}, {40, 50, 20}, {100, 50, 20}, {70, 38, 18}}),
+       images_ / "b leaf.png");
+  const std::vector<std::string> args = {images_.string(), "-o",   Output().string(),
+                                         "--channel",      "g",    "--scale",
+                                         "none",           "--open", "0"};
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  EXPECT_EQ(Records(Output()).size(), 2u);  // the three seeds are one object
+
+  auto separate = args;
+  separate.push_back("--separate");
+  ASSERT_EQ(Run(separate), 0) << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 4u);
+  for (std::size_t k = 0; k < seeds.size(); ++k) {
+    SCOPED_TRACE(records[k].name);
+    const double drawn = DiscPixels(seeds[k]);
+    EXPECT_NEAR(std::stod(records[k].info[3]), drawn, 0.05 * drawn);
+  }
+  EXPECT_EQ(records[3].name, "b_leaf_1");
+}
+
+// A tray of 400 seeds: the batch keeps every one, in scan order.
+TEST_F(TraceCommand, ATrayOfFourHundredSeedsKeepsEverySeed) {
+  std::vector<Disc> seeds;
+  for (int row = 0; row < 20; ++row)
+    for (int column = 0; column < 20; ++column)
+      seeds.push_back({12 + 24 * column, 12 + 24 * row, 8});
+  const fs::path tray = images_ / "tray.png";
+  Save(Picture(484, 484, seeds), tray);
+  ASSERT_EQ(Run({tray.string(), "-o", Output().string(), "--channel", "g", "--scale", "none",
+                 "--open", "0", "--min-size", "100"}),
+            0)
       << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 400u);
+  EXPECT_EQ(records.back().name, "tray_400");
+  for (const auto& record : records) EXPECT_EQ(record.info[3], std::to_string(DiscPixels(seeds[0])));
+  EXPECT_EQ(err_.str(), "");
 }
 
 // The suite's sample images, drawn at build time with the bounds of every
 // leaf: each leaf is traced once, under its own name, inside its bounds.
 TEST_F(TraceCommand, TheSampleImagesTraceEveryLeafInItsBounds) {
-  const fs::path samples = SourcePath("samples");
+  const fs::path samples = SampleImages();
   std::ifstream list(samples / "families.txt");
   if (!list) GTEST_SKIP() << "the sample images are not drawn";
   struct Bounds {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -36,8 +37,7 @@ TfmChainCode::TfmChainCode(QWidget* owner) : QWidget(owner, Qt::Tool) {
   lbDataName = Placed(new QLabel("Name", this), "lbDataName", QRect(8, 8, 34, 17));
   edDataName = Placed(new QLineEdit(this), "edDataName", QRect(42, 5, 150, 21));
   lbScaleNo = Placed(new QLabel("Scale No.", this), "lbScaleNo", QRect(204, 8, 54, 17));
-  seScaleNo = Placed(new QSpinBox(this), "seScaleNo", QRect(258, 5, 52, 21));
-  seScaleNo->setRange(1, 6);
+  seScaleNo = SpinEdit(this, "seScaleNo", QRect(258, 5, 52, 21), 1, 6, 1);
   // Arrows only: no typing.
   seScaleNo->findChild<QLineEdit*>()->setReadOnly(true);
   lbAreaPixels = Placed(new QLabel("Area/Pixels", this), "lbAreaPixels", QRect(322, 8, 64, 17));

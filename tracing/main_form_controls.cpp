@@ -13,6 +13,7 @@
 #include "tracing/main_form.h"
 #include "tracing/program_identity.h"
 #include "tracing/selection_box.h"
+#include "ui/spin_edit.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -37,15 +38,6 @@ constexpr int kValueWidth = 60;
 
 QRect ValueGeometry(int y) {
   return {kValueX, y, kValueWidth, 22};
-}
-
-QSpinBox* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int minimum,
-                   int maximum, int value, const char* hint) {
-  auto* edit = Placed(new QSpinBox(parent), name, geometry);
-  edit->setRange(minimum, maximum);
-  edit->setValue(value);
-  if (hint) edit->setToolTip(hint);
-  return edit;
 }
 
 QPushButton* StepButton(QWidget* parent, const char* caption, const char* name, int y) {
@@ -225,9 +217,9 @@ void TMainForm::CreateConfigTab() {
 
   gbScaleSize =
       Placed(new QGroupBox("Scale Size (mm)", tab), "gbScaleSize", QRect(4, 120, 163, 48));
-  seScaleSizeX = SpinEdit(gbScaleSize, "seScaleSizeX", QRect(8, 18, 62, 22), 0, 10000, 30, nullptr);
+  seScaleSizeX = SpinEdit(gbScaleSize, "seScaleSizeX", QRect(8, 18, 62, 22), 0, 10000, 30);
   Placed(new QLabel("X", gbScaleSize), "", QRect(76, 21, 12, 17));
-  seScaleSizeY = SpinEdit(gbScaleSize, "seScaleSizeY", QRect(92, 18, 62, 22), 0, 1000, 30, nullptr);
+  seScaleSizeY = SpinEdit(gbScaleSize, "seScaleSizeY", QRect(92, 18, 62, 22), 0, 1000, 30);
 
   rgScanDirection =
       Placed(new QGroupBox("Scan Direction", tab), "rgScanDirection", QRect(4, 174, 163, 42));
@@ -257,7 +249,7 @@ void TMainForm::CreateConfigTab() {
 void TMainForm::CreateImageArea() {
   QWidget* client = centralWidget();
   toolBar_ = Placed(new QWidget(client), "ToolBar",
-                   QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
+                    QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
   QWidget* toolBar = toolBar_;
   btCurrent = ToolButton(toolBar, SuiteIcon::ImageAfter, "After Processing", "btCurrent", 2, 118);
   btPrevious =
