@@ -18,6 +18,7 @@
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_ellipse.h"
+#include "formats/files/open_failure.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "formats/textio/number_format.h"
@@ -230,7 +231,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input) {
-    err << "tellix efa: " << inputName << ": " << kCantOpenChcText << "\n";
+    err << "tellix efa: " << inputName << ": " << kCantOpenChcText << " ("
+        << OpenFailureReason(options->input) << ")\n";
     return 1;
   }
   ReplacingFile nef(options->output);
