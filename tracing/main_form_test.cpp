@@ -760,9 +760,13 @@ TEST_F(Rimtrace, TheFileDialogShowsTheCurrentFolderInItsTree) {
   // Until the folders beside it are read, they keep coming in above it.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return current.parent().model()->rowCount(current.parent()) == 41; }, 5000));
-  QTest::qWait(200);
-  EXPECT_TRUE(dialog.DirList->viewport()->rect().contains(
-      dialog.DirList->visualRect(dialog.DirList->currentIndex())));
+  // Then the tree scrolls to it.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return dialog.DirList->viewport()->rect().contains(
+            dialog.DirList->visualRect(dialog.DirList->currentIndex()));
+      },
+      5000));
   EXPECT_EQ(dialog.lbDir->text(), Text(images_ / "zz"));
 }
 
