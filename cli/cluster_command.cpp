@@ -8,7 +8,6 @@
 #include "cli/command_specs.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/textio/csv.h"
 #include "plots/dendrogram_plot.h"
 #include "plots/plot_file.h"
@@ -81,11 +80,6 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
         << " of " << scores->objects() << " objects)\n";
     return 2;
   }
-  for (const std::string& file : {output, parsed->Value("--csv").value_or("")})
-    if (!file.empty() && SameFile(file, path)) {
-      err << kName << file << " is the score file itself; it is left as it is\n";
-      return 1;
-    }
   // Groups by the default rule colour the names only when they tell objects
   // apart; a source asked for must group every name, and the objects a
   // table gives no group are left out.
@@ -122,6 +116,7 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   out << " -> " << output << "\n";
   if (const auto csv = parsed->Value("--csv")) {
     ReplacingFile file(*csv);
+    error = file.error();
     if (file.ok())
       WriteClusterTable(file.stream(), plot.names, plot.groups, CutTree(tree, plot.clusters));
     if (!file.ok() || !file.Commit(&error)) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "analysis/outline_points.h"
 #include "analysis/score_table.h"
 #include "cli/cluster_command.h"
 #include "cli/contours_command.h"
@@ -340,6 +341,35 @@ TEST_F(ShapeCommands, ClusterFindsTheGroupsAndDrawsTheTree) {
     EXPECT_EQ(Run(RunCluster, c.args), c.status);
     EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
   }
+}
+
+TEST_F(ShapeCommands, ShapesDrawsBootstrapBandsAndWritesThem) {
+  const fs::path nef = GroupedNef("bands.nef", 6, 0.3, 5);
+  const fs::path plot = Path("bands.svg"), csv = Path("bands.csv");
+  const std::vector<std::string> args = {nef.string(), "-o",          plot.string(), "--bootstrap",
+                                         "40",         "--csv",       csv.string()};
+  ASSERT_EQ(Run(RunShapes, args), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix shapes: the mean outlines of 3 groups of " + nef.string() +
+                            " with the bands of 40 bootstrap resamples (seed 1) -> " +
+                            plot.string() + "\ntellix shapes: the outlines -> " + csv.string() +
+                            "\n");
+  const auto lines = test_results::Lines(csv);
+  ASSERT_EQ(lines.size(), 1u + 3 * kOutlinePoints);
+  EXPECT_EQ(lines[0], "group,point,x,y,inner_x,inner_y,outer_x,outer_y");
+  EXPECT_EQ(lines[1].rfind("\"ovate\",1,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines.back().rfind("\"thin\",256,", 0), 0u) << lines.back();
+  EXPECT_NE(ReadWholeFile(plot).find("with 95 % bootstrap bands"), std::string::npos);
+  // The same seed draws the same bands.
+  const std::string first = ReadWholeFile(csv);
+  ASSERT_EQ(Run(RunShapes, args), 0);
+  EXPECT_EQ(ReadWholeFile(csv), first);
+  // Without --bootstrap the table holds the mean outlines alone.
+  ASSERT_EQ(Run(RunShapes, {nef.string(), "-o", plot.string(), "--csv", csv.string()}), 0);
+  EXPECT_EQ(test_results::Lines(csv)[0], "group,point,x,y");
+  EXPECT_EQ(Run(RunShapes, {nef.string(), "-o", plot.string(), "--bootstrap", "0"}), 2);
+  EXPECT_NE(err_.str().find("--bootstrap must be a whole number from 1 to 100000, not \"0\""),
+            std::string::npos)
+      << err_.str();
 }
 
 TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {

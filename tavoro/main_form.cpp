@@ -189,7 +189,10 @@ void TMainForm::ShowError(const QString& text, const QString& caption) {
 }
 
 void TMainForm::StartViewer(const QString& path) {
-  if (useViewer_) StartProgram(viewerPath_, {path});
+  if (!useViewer_) return;
+  StartHandingOn(viewerPath_, {path}, this, [this, viewer = viewerPath_, path](const QString& why) {
+    ShowError(QString(kViewerFailedText).arg(viewer, path, why), kViewerFailedCaption);
+  });
 }
 
 }  // namespace tellix::tavoro

@@ -26,6 +26,7 @@
 #include "tavoro/report_dlg.h"
 #include "tavoro/scorvel_dlg.h"
 #include "tavoro/tavoro_dlg.h"
+#include "tavoro/tavoro_texts.h"
 #include "tavoro/viewer_option_dlg.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
@@ -745,6 +746,15 @@ TEST_F(Tavoro, ContoursOpenInPagetteAndFailuresStartNothing) {
   form_->btAnalCalcScore->click();
   EXPECT_EQ(starts_.starts().back(), (Start{"/usr/bin/less", {Name("s.pcs")}}));
 
+  // A viewer that cannot show the file is named, with the command to change it.
+  starts_.SetAccepts(false);
+  Queue(PressOk<TScorvelDlg>([&](TScorvelDlg& d) { d.PcsFileEdit->setText(Name("s.pcs")); }));
+  form_->btAnalCalcScore->click();
+  EXPECT_EQ(dialogs_.messages().back(),
+            (Message{QString(kViewerFailedText).arg("/usr/bin/less", Name("s.pcs"), ""),
+                     "Viewer Error", MessageIcon::Error}));
+  starts_.SetAccepts(true);
+
   // A failing contour run does not start Pagette on an older file.
   fs::remove(Path("leaves.pcr"));
   Queue(PressOk<TReconstContDlg>());
@@ -753,7 +763,7 @@ TEST_F(Tavoro, ContoursOpenInPagetteAndFailuresStartNothing) {
   EXPECT_EQ(dialogs_.messages().back(),
             (Message{"Failed in reconstruct Principal Components Contours", "Drawlen Error",
                      MessageIcon::Error}));
-  EXPECT_EQ(starts_.starts().size(), 2u);
+  EXPECT_EQ(starts_.starts().size(), 3u);  // Pagette and the viewer twice, nothing more
 }
 
 TEST_F(Tavoro, AWholeUseOfTheProgram) {

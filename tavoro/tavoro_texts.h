@@ -24,6 +24,12 @@ inline constexpr const char* kContourExtension = ".pcc";
 
 // The viewer at start: the desktop's opener for the file's type.
 inline constexpr const char* kDefaultViewer = "xdg-open";
+// When the viewer cannot show a file written: %1 the viewer, %2 the file,
+// %3 what the viewer said (may be empty).
+inline constexpr const char* kViewerFailedText =
+    "The viewer %1 could not show %2.\n%3\nChoose another viewer, or none, with the Viewer "
+    "Option command.";
+inline constexpr const char* kViewerFailedCaption = "Viewer Error";
 inline constexpr const char* kPagetteProgram = "pagette";
 
 inline constexpr const char* kCalculatingComponents = "Now Calcurating Principal Components...";
