@@ -4,11 +4,13 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include "formats/file_kind.h"
 #include "tavoro/command_enabling.h"
 #include "tavoro/file_names.h"
 #include "tavoro/program_identity.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/start_program.h"
 #include "ui/suite_icons.h"
@@ -149,8 +151,18 @@ void TMainForm::ApplyEnabling() {
 
 void TMainForm::btOpenClick() {
   const auto chosen = AppDialogs().OpenFileName(this, {.filter = kNefFilter, .mustExist = true});
-  if (!chosen) return;
-  nefPath_ = *chosen;
+  if (chosen) OpenNef(*chosen);
+}
+
+void TMainForm::OpenFile(const QString& path) {
+  if (SniffFileKind(LocalPath(path)) == FileKind::PcaResult)
+    LoadResult(path);
+  else
+    OpenNef(path);
+}
+
+void TMainForm::OpenNef(const QString& path) {
+  nefPath_ = path;
   nefOpen_ = true;
   nefInfForm_ = std::make_unique<TNefInfForm>(nefPath_, this);
   connect(nefInfForm_.get(), &TNefInfForm::closeRequested, this, &TMainForm::btCloseClick);

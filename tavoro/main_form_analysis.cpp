@@ -91,8 +91,11 @@ bool TMainForm::RunAnalysis() {
 
 void TMainForm::btPCRLoadClick() {
   const auto chosen = AppDialogs().OpenFileName(this, {.filter = kResultFilter, .mustExist = true});
-  if (!chosen) return;
-  resultPath_ = *chosen;
+  if (chosen) LoadResult(*chosen);
+}
+
+void TMainForm::LoadResult(const QString& path) {
+  resultPath_ = path;
   if (!tavoroInfForm_) {
     tavoroInfForm_ = std::make_unique<TTavoroInfForm>(this);
     resultLoaded_ = true;

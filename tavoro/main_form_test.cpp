@@ -299,6 +299,22 @@ TEST_F(Tavoro, TheNefWindowReadsTheHeaderAndTheFirstHundredLines) {
   }
 }
 
+// A file named on the command line: a result file is loaded, a NEF file
+// opened, as from their dialogs.
+TEST_F(Tavoro, AFileGivenToTheProgramOpensByWhatItHolds) {
+  const QString nef = SampleNef();
+  Open(nef);
+  Analyse(Name("leaves.pcr"));
+  form_->btClose->click();
+  form_->OpenFile(Name("leaves.pcr"));
+  ASSERT_NE(form_->tavoroInfForm(), nullptr);
+  EXPECT_EQ(form_->nefInfForm(), nullptr);
+  form_->btClose->click();
+  form_->OpenFile(nef);
+  EXPECT_NE(form_->nefInfForm(), nullptr);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
 TEST_F(Tavoro, TheRequestTakesTheConstantsTheHarmonicsAndTheLetters) {
   // N = 3, H = 2, a1 b1 c1 constant; then b unticked.
   const fs::path nef = WriteNef("three.nef", 3, test_results::RandomObjects(12, 3, 4));

@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(tellix::tavoro::kIdentity.applicationTitle);
   tellix::tavoro::TMainForm form;
   form.show();
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) form.OpenFile(arguments[1]);
   return QApplication::exec();
 }
