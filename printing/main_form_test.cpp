@@ -18,9 +18,11 @@
 #include "printing/testing/test_pcc.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
+#include "ui/testing/dropped_files.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::pagette {
 namespace {
@@ -101,7 +103,7 @@ TEST_F(PagetteWindow, TheStartShowsTheOptionWindowBesideTheMainWindow) {
   form_.Start({});
   EXPECT_TRUE(form_.DrawOptionBox->isVisible());
   EXPECT_EQ(form_.DrawOptionBox->windowTitle(), "Draw Option Box");
-  EXPECT_EQ(form_.windowTitle(), "Tellix 1.3 - Pagette");
+  EXPECT_EQ(form_.windowTitle(), VersionedText("Tellix %1 - Pagette"));
   EXPECT_EQ(form_.DrawOptionBox->x(), form_.frameGeometry().right() + 1);
   EXPECT_TRUE(form_.miViewDrawOptionBox->isChecked());
   EXPECT_FALSE(form_.btDrawOptionBox->isEnabled());
@@ -427,8 +429,8 @@ TEST_F(PagetteWindow, TheAboutBoxNamesTheProgram) {
     return dialog.result();
   });
   form_.miAboutAboutPagette->trigger();
-  EXPECT_EQ(texts, (QStringList{"About Pagette", "Tellix 1.3 - Pagette", "Version: 1.3a",
-                                "Last Modified: 2006.12.23"}));
+  EXPECT_EQ(texts, (QStringList{"About Pagette", VersionedText("Tellix %1 - Pagette"),
+                                VersionedText("Version: %1a"), "Last Modified: 2006.12.23"}));
 }
 
 // The non-white part of a picture: where the page's drawing lies.
@@ -473,6 +475,35 @@ TEST_F(PagetteWindow, ThePreviewZoomsAndFollowsTheWindow) {
                     Qt::ControlModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(form_.ScrollBox1->viewport(), &wheel);
   EXPECT_EQ(form_.cobZoom->currentText(), "200 %");  // one step down from about 250 %
+}
+
+// The desktop's usual keys work beside the program's own (Ctrl+X exits too).
+TEST_F(PagetteWindow, TheUsualKeysReachTheirCommands) {
+  const std::pair<QAction*, QStringList> keys[] = {
+      {form_.miFilesOpen, {"Ctrl+O"}},
+      {form_.miFilesSaveAs, {"Ctrl+S"}},
+      {form_.miFilesPrint, {"Ctrl+P"}},
+      {form_.miFilesExit, {"Ctrl+X", "Ctrl+Q"}},
+  };
+  for (const auto& [action, expected] : keys) {
+    SCOPED_TRACE(action->objectName().toStdString());
+    QStringList given;
+    for (const QKeySequence& key : action->shortcuts()) given << key.toString();
+    EXPECT_EQ(given, expected);
+  }
+}
+
+// A .pcc file dropped on the window opens as one chosen with Open does, in
+// place of the one open; any other file is not taken.
+TEST_F(PagetteWindow, ADroppedFileOpensAsTheOpenCommandOpensIt) {
+  Open(Pcc(7, "first.pcc"));
+  ASSERT_TRUE(form_.fileLoaded());
+  const QString dropped = Pcc(12, "dropped ü.pcc");
+  EXPECT_FALSE(DropFilesOn(form_, {QString::fromStdString(folder_.Path("a.nef").string())}));
+  ASSERT_TRUE(DropFilesOn(form_, {dropped}));
+  EXPECT_TRUE(form_.fileLoaded());
+  EXPECT_EQ(form_.StatusPanel1->text(), dropped);
+  EXPECT_EQ(PageItems(), (QStringList{"Page1", "Page2", "Page3"}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -31,10 +33,12 @@
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "test_support/scoped_variable.h"
+#include "ui/testing/dropped_files.h"
 #include "ui/testing/recorded_program_starts.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::tavoro {
 namespace {
@@ -165,7 +169,7 @@ class Tavoro : public test_results::ResultFiles {
 };
 
 TEST_F(Tavoro, TheMainWindowAtStart) {
-  EXPECT_EQ(form_->windowTitle(), "Tellix 1.3 - Tavoro");
+  EXPECT_EQ(form_->windowTitle(), VersionedText("Tellix %1 - Tavoro"));
   EXPECT_EQ(form_->centralWidget()->size(), QSize(453, 38));
   const std::pair<QToolButton*, const char*> hints[] = {
       {form_->btOpen, "Open NEF File"},
@@ -204,6 +208,8 @@ TEST_F(Tavoro, TheMainWindowAtStart) {
       {form_->miFileExit, "Ctrl+X"},
   };
   for (const auto& [item, keys] : shortcuts) EXPECT_EQ(item->shortcut(), QKeySequence(keys));
+  // The desktop's quit key beside the program's own.
+  EXPECT_TRUE(form_->miFileExit->shortcuts().contains(QKeySequence("Ctrl+Q")));
   EXPECT_EQ(form_->miAnalysisScore->text(), "&Calculate Prin Score");
 
   QStringList about;
@@ -214,8 +220,8 @@ TEST_F(Tavoro, TheMainWindowAtStart) {
     box.OKButton->click();
   }));
   form_->miHelpAbout->trigger();
-  EXPECT_EQ(about, (QStringList{"Version Information", "Tellix 1.3 - Tavoro", "Version: 1.3a",
-                                "Last Modified: 2006.12.23"}));
+  EXPECT_EQ(about, (QStringList{"Version Information", VersionedText("Tellix %1 - Tavoro"),
+                                VersionedText("Version: %1a"), "Last Modified: 2006.12.23"}));
 }
 
 TEST_F(Tavoro, TheEnablingFollowsTheFourStates) {
@@ -243,8 +249,10 @@ TEST_F(Tavoro, TheEnablingFollowsTheFourStates) {
   const fs::path single = WriteNef("single.nef", 20, test_results::RandomObjects(1, 20, 1));
   Open(QString::fromStdString(single.string()));
   Analyse(Name("single.pcr"));
-  EXPECT_EQ(dialogs_.messages().back(), (Message{"Failed in calculating Principal Component",
-                                                 "Tavoro Error", MessageIcon::Error}));
+  EXPECT_EQ(dialogs_.messages().back(),
+            (Message{"Failed in calculating Principal Component:\nthe NEF file holds fewer than "
+                     "two objects.",
+                     "Tavoro Error", MessageIcon::Error}));
   EXPECT_EQ(States(), nefOnly);
   EXPECT_EQ(form_->tavoroInfForm(), nullptr);
 }
@@ -373,7 +381,15 @@ TEST_F(Tavoro, TheResultWindowShowsEachMethod) {
   TTavoroInfForm* window = form_->tavoroInfForm();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "Information of Principal Component Analysis");
-  EXPECT_EQ(window->size(), QSize(434, 403));
+  // The designed client size at the least, and wide enough that no tab
+  // caption and none of the mean grid's four columns is cut.
+  EXPECT_GE(window->width(), 434);
+  EXPECT_EQ(window->height(), 403);
+  window->show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(window->PageControl1->tabBar()->sizeHint().width(),
+            window->PageControl1->tabBar()->width());
+  EXPECT_FALSE(window->sgMean->horizontalScrollBar()->isVisible());
   EXPECT_EQ(window->PageControl1->currentWidget(), window->tsMean);
   const QTabWidget* pages = window->PageControl1;
   QStringList captions;
@@ -437,6 +453,19 @@ TEST_F(Tavoro, ADamagedResultIsNamedAndNothingIsComputedFromIt) {
   // A whole file loaded next enables them again.
   Load(QString::fromStdString(WriteFile("whole.pcr", text).string()));
   EXPECT_TRUE(form_->btReport->isEnabled());
+}
+
+// Dropped on the window, a .nef file opens and a .pcr file loads as the two
+// commands take a chosen file; another kind is not taken.
+TEST_F(Tavoro, DroppedFilesOpenAsTheOpenAndLoadCommandsTakeThem) {
+  const QString nef = SampleNef("dropped ä.nef");
+  EXPECT_FALSE(DropFilesOn(*form_, {Name("notes.txt")}));
+  ASSERT_TRUE(DropFilesOn(*form_, {nef, Name("gone.pcr")}));
+  ASSERT_NE(form_->nefInfForm(), nullptr);
+  EXPECT_EQ(form_->tavoroInfForm(), nullptr);  // Load is disabled while a NEF file is open
+  form_->btClose->click();
+  ASSERT_TRUE(DropFilesOn(*form_, {Name("gone.pcr")}));
+  EXPECT_NE(form_->tavoroInfForm(), nullptr);  // which tells that it cannot read the file
 }
 
 TEST_F(Tavoro, UnreadableFilesGetAnErrorBox) {
