@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "cli/arguments.h"
-#include "cli/batch_workers.h"
+#include "cli/default_jobs.h"
 #include "cli/command_specs.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
