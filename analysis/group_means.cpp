@@ -7,7 +7,8 @@
 namespace tellix {
 
 std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
-                                         const GroupSource& source, std::string& error) {
+                                         const GroupSource& source, std::string& error,
+                                         bool keepObjects) {
   GroupMeans result;
   std::vector<std::string> names;
   std::vector<std::vector<double>> sums;
@@ -22,7 +23,9 @@ std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
         // GroupSample numbers them.
         const auto [it, added] = index.emplace(*label, static_cast<int>(sums.size()));
         if (added) sums.emplace_back(record.values.size(), 0.0);
+        if (added && keepObjects) result.objects.emplace_back();
         const int g = it->second;
+        if (keepObjects) result.objects[g].push_back(record.values);
         for (std::size_t i = 0; i < record.values.size(); ++i) sums[g][i] += record.values[i];
       },
       error);

@@ -12,14 +12,19 @@
 namespace tellix {
 
 struct GroupMeans {
-  int harmonics = 0;  // N
-  SampleGroups sample;  // the groups, and the objects a table leaves out
+  int harmonics = 0;                       // N
+  SampleGroups sample;                     // the groups, and the objects a table leaves out
   std::vector<std::vector<double>> means;  // per group, 4N coefficients
+  // Per group, each object's 4N coefficients, when they were asked for.
+  std::vector<std::vector<std::vector<double>>> objects;
 };
 
 // Empty, with `error` set, when the NEF file cannot be read, a pattern finds
-// no group in a name, or no object has a group.
+// no group in a name, or no object has a group. The objects themselves are
+// kept only with `keepObjects`, so that the means alone cost no memory per
+// object.
 std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
-                                         const GroupSource& source, std::string& error);
+                                         const GroupSource& source, std::string& error,
+                                         bool keepObjects = false);
 
 }  // namespace tellix

@@ -33,8 +33,8 @@ std::vector<Point> Walk(std::span<const std::int16_t> codes) {
 // The root mean square distance of the chain's polygon from (cx, cy) over
 // its length: each segment's mean of the squared distance, |p|^2 + p.q +
 // |q|^2 over 3, weighted by its length.
-double RmsDistance(std::span<const std::int16_t> codes, const std::vector<Point>& points,
-                   double cx, double cy) {
+double RmsDistance(std::span<const std::int16_t> codes, const std::vector<Point>& points, double cx,
+                   double cy) {
   double sum = 0, length = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& from = points[(i + points.size() - 1) % points.size()];

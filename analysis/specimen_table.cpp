@@ -16,7 +16,8 @@ Status AtLine(StatusCode code, std::int64_t line, const std::string& what) {
 
 // The factor's column: `factor` among the header's fields after the first,
 // else the second field.
-Result<std::size_t> FactorColumn(const CsvRecord& header, const std::optional<std::string>& factor) {
+Result<std::size_t> FactorColumn(const CsvRecord& header,
+                                 const std::optional<std::string>& factor) {
   if (header.fields.size() < 2)
     return AtLine(StatusCode::Refused, header.line,
                   "the header names no factor column (a specimen table is the record's name, "

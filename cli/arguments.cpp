@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/image_listing.h"
 #include "formats/textio/number_format.h"
 #include "formats/textio/number_parse.h"
 
@@ -47,6 +48,10 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     }
     parsed.options_[name] = value;
   }
+  // A folder's images are what the commands that take a folder read.
+  for (const std::string& input : parsed.positional_) parsed.inputs_.Add(input);
+  if (const auto listed = ListImages(parsed.positional_, parsed.Has("--recursive")))
+    for (const auto& image : listed->paths) parsed.inputs_.Add(image);
   return parsed;
 }
 

@@ -1,7 +1,9 @@
 // The command line of one subcommand: positional arguments and options,
 // given as "--name value", "--name=value" or, for short names, "-o value".
 // Every argument after "--" is positional, so a file name may begin with
-// "-".
+// "-". Positional arguments are the command's input files, and folders of
+// images: while the Arguments live, no output may replace one of those
+// files or images (ProtectedInputs).
 #pragma once
 
 #include <map>
@@ -10,6 +12,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "formats/files/protected_inputs.h"
 
 namespace tellix {
 
@@ -55,6 +59,7 @@ class Arguments {
  private:
   std::vector<std::string> positional_;
   std::map<std::string, std::string> options_;
+  ProtectedInputs inputs_;
 };
 
 }  // namespace tellix

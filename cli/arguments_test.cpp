@@ -172,8 +172,10 @@ TEST_F(CommandArguments, WithoutItsModuleTheProgramRunsTheCommandsThatDoNotDraw)
   fs::create_directories(bin);
   fs::create_directories(lib);
   fs::copy_file(TELLIX_PROGRAM, bin / "tellix");
+  // The libraries under every name (libpixolen.so, .so.1, .so.1.3).
   for (const auto& entry : fs::directory_iterator(built / "lib"))
-    if (entry.path().extension() == ".so" && entry.path().filename() != kDrawingModule)
+    if (entry.path().filename().string().find(".so") != std::string::npos &&
+        entry.path().filename() != kDrawingModule)
       fs::create_symlink(entry.path(), lib / entry.path().filename());
 
   std::string err;

@@ -5,9 +5,9 @@ namespace tellix {
 std::span<const CommandSpec* const> CommandSpecs() {
   // Built on first use, since the specs are defined in other files.
   static const CommandSpec* const kSpecs[] = {
-      &kTraceSpec,     &kEfaSpec,          &kPcaSpec,    &kScoresSpec, &kContoursSpec,
-      &kHarmonicsSpec, &kMergeSpec,   &kMeasuresSpec,        &kReportSpec, &kPagesSpec,  &kMorphospaceSpec,
-      &kShapesSpec,    &kDiscriminateSpec, &kRunSpec,
+      &kTraceSpec,       &kEfaSpec,    &kPcaSpec,          &kScoresSpec,  &kContoursSpec,
+      &kHarmonicsSpec,   &kMergeSpec,  &kMeasuresSpec,     &kReportSpec,  &kPagesSpec,
+      &kMorphospaceSpec, &kShapesSpec, &kDiscriminateSpec, &kClusterSpec, &kRunSpec,
   };
   return kSpecs;
 }

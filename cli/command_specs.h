@@ -22,6 +22,7 @@ extern const CommandSpec kPagesSpec;
 extern const CommandSpec kMorphospaceSpec;
 extern const CommandSpec kShapesSpec;
 extern const CommandSpec kDiscriminateSpec;
+extern const CommandSpec kClusterSpec;
 extern const CommandSpec kRunSpec;
 
 std::span<const CommandSpec* const> CommandSpecs();

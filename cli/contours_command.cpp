@@ -2,12 +2,12 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/standardised_files.h"
 #include "contours/drawlen.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
 
 namespace tellix {
@@ -15,9 +15,7 @@ namespace {
 
 // The contours of a correlation result moved in each coefficient's units,
 // replacing the output only when complete.
-bool WriteStandardised(const std::string& result, const ResultAxes& axes, int count,
-                       const std::string& pcc) {
-  if (SameFile(pcc, result)) return false;
+bool WriteStandardised(const ResultAxes& axes, int count, const std::string& pcc) {
   ReplacingFile file(pcc);
   if (!file.ok()) return false;
   WriteStandardisedContours(axes, count, file.stream());
@@ -37,6 +35,7 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   const std::string& result = parsed->positional()[0];
   const std::string pcc = *parsed->Value("-o");
+  if (!InputIsOfKind(kContoursSpec, result, FileKind::PcaResult, err)) return 1;
   const auto count = ComponentCount(*parsed, result, error);
   if (!count) {
     err << "tellix contours: " << error << "\n";
@@ -56,7 +55,11 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   if (axes && !axes->covariance && !standardised)
     err << "tellix contours: warning: " << result << " " << kContoursCorrelationWarning << "\n";
-  if (standardised ? !WriteStandardised(result, *axes, *count, pcc)
+  if (const auto refused = RefusedOutput(pcc)) {
+    err << "tellix contours: " << pcc << ": " << *refused << "\n";
+    return 1;
+  }
+  if (standardised ? !WriteStandardised(*axes, *count, pcc)
                    : Drawlen(result.c_str(), pcc.c_str(), *count) != 0) {
     err << "tellix contours: " << pcc << ": " << kContoursFailedText << " (from " << result
         << ")\n";

@@ -25,7 +25,7 @@ std::string CoefficientName(int index) {
 template <typename Fill>
 Status WriteTable(const fs::path& csv, Fill fill) {
   ReplacingFile file(csv);
-  if (!file.ok()) return Status(StatusCode::CannotWrite, "cannot create the file").InFile(csv);
+  if (!file.ok()) return Status(StatusCode::CannotWrite, file.error()).InFile(csv);
   if (Status filled = fill(file.stream()); !filled.ok()) return filled;
   std::string error;
   if (!file.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(csv);

@@ -15,7 +15,6 @@
 #include "cli/pairwise_report.h"
 #include "cli/validation_report.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 
 namespace tellix {
 namespace {
@@ -109,16 +108,11 @@ std::optional<std::vector<int>> ComponentCounts(const Arguments& args, int propo
   return counts;
 }
 
-// Writes `write` into `path` whole, unless it is an input file.
+// Writes `write` into `path` whole (never onto an input file).
 template <typename Write>
-bool WriteTable(const std::string& path, const Arguments& args, Write write, std::ostream& err) {
-  for (const std::string& input : args.positional())
-    if (SameFile(path, input)) {
-      err << kName << path << " is an input file itself; it is left as it is\n";
-      return false;
-    }
+bool WriteTable(const std::string& path, Write write, std::ostream& err) {
   ReplacingFile file(path);
-  std::string error;
+  std::string error = file.error();
   if (file.ok()) write(file.stream());
   if (!file.ok() || !file.Commit(&error)) {
     err << kName << path << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
@@ -218,7 +212,7 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
       return 2;
     }
     if (!WriteTable(
-            *csv, *parsed,
+            *csv,
             [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, groups, shown); }, err))
       return 1;
   }
@@ -229,7 +223,7 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     pairs = TestPairs(data, groups, choices->statistic, choices->permutations, plan.seed);
     if (const auto csv = parsed->Value("--pairwise-csv"))
       if (!WriteTable(
-              *csv, *parsed,
+              *csv,
               [&](std::ostream& s) { WritePairwiseCsv(s, pairs, groups, choices->statistic); },
               err))
         return 1;

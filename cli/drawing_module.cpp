@@ -1,7 +1,9 @@
-// The module of the commands that draw: trace reads images, pages, shapes
-// and morphospace draw pages and plots, and run does all of the pipeline.
+// The module of the commands that draw: trace reads images, pages, shapes,
+// morphospace and cluster draw pages and plots, and run does all of the
+// pipeline.
 #include <cstring>
 
+#include "cli/cluster_command.h"
 #include "cli/command_table.h"
 #include "cli/morphospace_command.h"
 #include "cli/pages_command.h"
@@ -12,8 +14,11 @@
 extern "C" [[gnu::visibility("default")]] tellix::CommandFunction TellixDrawingCommand(
     const char* name) {
   static const tellix::Command kCommands[] = {
-      {"trace", tellix::RunTrace},       {"pages", tellix::RunPages},
-      {"morphospace", tellix::RunMorphospace}, {"shapes", tellix::RunShapes},
+      {"trace", tellix::RunTrace},
+      {"pages", tellix::RunPages},
+      {"morphospace", tellix::RunMorphospace},
+      {"shapes", tellix::RunShapes},
+      {"cluster", tellix::RunCluster},
       {"run", tellix::RunPipeline},
   };
   for (const auto& command : kCommands)

@@ -14,6 +14,7 @@
 #include "cli/chain_blocks.h"
 #include "cli/default_jobs.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -23,7 +24,6 @@
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
@@ -51,6 +51,7 @@ struct EfaOptions {
   int jobs = 1;
   bool csv = false;
   std::optional<double> ambiguousRatio;  // list the ambiguous objects when set
+  Arguments arguments;                   // its inputs stay protected while the options live
 };
 
 std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -61,6 +62,7 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
     return std::nullopt;
   }
   EfaOptions options;
+  options.arguments = *parsed;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
   const auto harmonics = parsed->IntValue("--harmonics", kDefaultMaxHarmonic, kLowestMaxHarmonic,
@@ -313,19 +315,16 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     WriteUsageError(kEfaSpec, error, err);
     return 2;
   }
+  if (!InputIsOfKind(kEfaSpec, options->input, FileKind::ChainCodes, err)) return 1;
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input) {
     err << "tellix efa: " << inputName << ": " << kCantOpenChcText << "\n";
     return 1;
   }
-  if (SameFile(options->input, options->output)) {
-    err << "tellix efa: " << outputName << " is the chain code file itself; it is left as it is\n";
-    return 1;
-  }
   ReplacingFile nef(options->output);
   if (!nef.ok()) {
-    err << "tellix efa: " << outputName << ": " << kCantOpenNefText << "\n";
+    err << "tellix efa: " << outputName << ": " << nef.error() << "\n";
     return 1;
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);

@@ -11,7 +11,7 @@
 #include "formats/nef_file.h"
 #include "formats/test_chains.h"
 #include "test_support/chain_files.h"
-#include "test_support/temp_folder.h"
+#include "test_support/command_test.h"
 #include "test_support/whole_file.h"
 
 namespace tellix {
@@ -19,19 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EfaCommand : public ::testing::Test {
+class EfaCommand : public CommandTest {
  protected:
-  fs::path WriteChains(const std::vector<ChainRecord>& records) {
-    const fs::path path = dir_ / "in.chc";
-    WriteChainFile(path, records);
-    return path;
-  }
-
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunEfa(args, out_, err_);
-  }
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunEfa, args); }
 
   static std::string Read(const fs::path& path) { return ReadWholeFile(path); }
 
@@ -48,19 +38,11 @@ class EfaCommand : public ::testing::Test {
       records.push_back(record);
     return records;
   }
-
-  static ChainRecord Object(const std::string& name, std::vector<std::int16_t> codes) {
-    return TestObject(name, std::move(codes));
-  }
-
-  TempFolder folder_;
-  const fs::path dir_ = folder_.path();
-  std::ostringstream out_, err_;
 };
 
 TEST_F(EfaCommand, ConvertsEveryObject) {
   const fs::path in = WriteChains(
-      {Object("leaf_1", test_chains::kBlob), Object("leaf_2", test_chains::kRectangle)});
+      {TestObject("leaf_1", test_chains::kBlob), TestObject("leaf_2", test_chains::kRectangle)});
   const fs::path nef = dir_ / "out.nef";
   ASSERT_EQ(Run({in.string(), "-o", nef.string(), "--harmonics", "5"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "tellix efa: 2 objects of " + in.string() + " -> " + nef.string() +
@@ -83,10 +65,10 @@ TEST_F(EfaCommand, TheSummaryCountsInTheSingularForOne) {
     const char* harmonics;
     std::string counts;
   } kCases[] = {
-      {{Object("leaf_1", test_chains::kBlob)}, "1", "1 object of %s (1 harmonic"},
-      {{Object("leaf_1", test_chains::kBlob)}, "2", "1 object of %s (2 harmonics"},
+      {{TestObject("leaf_1", test_chains::kBlob)}, "1", "1 object of %s (1 harmonic"},
+      {{TestObject("leaf_1", test_chains::kBlob)}, "2", "1 object of %s (2 harmonics"},
       {{}, "1", "0 objects of %s (1 harmonic"},
-      {{Object("a", test_chains::kBlob), Object("b", test_chains::kRectangle)},
+      {{TestObject("a", test_chains::kBlob), TestObject("b", test_chains::kRectangle)},
        "20",
        "2 objects of %s (20 harmonics"},
   };
@@ -101,7 +83,7 @@ TEST_F(EfaCommand, TheSummaryCountsInTheSingularForOne) {
 }
 
 TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
-  const fs::path in = WriteChains({Object("blob", test_chains::kBlob)});
+  const fs::path in = WriteChains({TestObject("blob", test_chains::kBlob)});
   const fs::path plain = dir_ / "plain.nef", turned = dir_ / "turned.nef", radius = dir_ / "r.nef";
   ASSERT_EQ(Run({in.string(), "-o", plain.string()}), 0);
   ASSERT_EQ(Run({in.string(), "-o", turned.string(), "--half-turn"}), 0);
@@ -117,8 +99,9 @@ TEST_F(EfaCommand, HalfTurnNegatesEvenHarmonicsAndRadiusMethodHasNoConstants) {
 TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
   std::vector<std::int16_t> needle(5000, 0);  // 10,000 codes, out and back
   needle.insert(needle.end(), 5000, 4);
-  const fs::path in = WriteChains({Object("first", test_chains::kRectangle), Object("long", needle),
-                                   Object("empty", {}), Object("last", test_chains::kBlob)});
+  const fs::path in =
+      WriteChains({TestObject("first", test_chains::kRectangle), TestObject("long", needle),
+                   TestObject("empty", {}), TestObject("last", test_chains::kBlob)});
   const fs::path nef = dir_ / "out.nef";
   EXPECT_EQ(Run({in.string(), "-o", nef.string()}), 1);
   EXPECT_EQ(err_.str(),
@@ -138,13 +121,14 @@ TEST_F(EfaCommand, DamagedRecordEndsTheRunAndKeepsWhatWasWritten) {
 }
 
 TEST_F(EfaCommand, RefusesToReplaceTheInput) {
-  const fs::path in = WriteChains({Object("first", test_chains::kRectangle)});
+  const fs::path in = WriteChains({TestObject("first", test_chains::kRectangle)});
   const std::string before = Read(in);
   fs::create_symlink(in, dir_ / "link.nef");
   for (const fs::path& out : {in, dir_ / "link.nef", dir_ / "." / "in.chc"}) {
     SCOPED_TRACE(out);
     EXPECT_EQ(Run({in.string(), "-o", out.string()}), 1);
-    EXPECT_NE(err_.str().find("is the chain code file itself"), std::string::npos);
+    EXPECT_EQ(err_.str(), "tellix efa: " + out.string() +
+                              ": an input file of the command; it is left as it is\n");
     EXPECT_EQ(Read(in), before);
   }
 }
@@ -154,7 +138,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
   const struct {
     std::vector<std::string> args;
     int status;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{in.string(), "-o", (dir_ / "x.nef").string(), "--harmonics", "0"},
        2,
@@ -168,7 +152,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
        "Can't open CHC file! Please retry."},
       {{in.string(), "-o", (dir_ / "no" / "x.nef").string()},
        1,
-       "Can't open NEF file! Please retry."},
+       (dir_ / "no" / "x.nef").string() + ": cannot create a file in " + (dir_ / "no").string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -179,7 +163,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
 }
 
 TEST_F(EfaCommand, SaysSoWhenANameCannotBeWrittenAsItIs) {
-  const fs::path in = WriteChains({Object("#7", test_chains::kRectangle)});
+  const fs::path in = WriteChains({TestObject("#7", test_chains::kRectangle)});
   const fs::path nef = dir_ / "out.nef";
   ASSERT_EQ(Run({in.string(), "-o", nef.string()}), 0);
   EXPECT_EQ(err_.str(),
@@ -194,9 +178,9 @@ TEST_F(EfaCommand, AnyNumberOfJobsWritesTheSameFile) {
   for (int i = 0; i < 1500; ++i) {
     const std::string name = (i % 401 == 7 ? "#" : "leaf_") + std::to_string(i);
     if (i % 97 == 5)
-      records.push_back(Object(name, {}));
+      records.push_back(TestObject(name, {}));
     else
-      records.push_back(Object(
+      records.push_back(TestObject(
           name, test_chains::Scaled(test_chains::Shifted(test_chains::kBlob, i % 80), 1 + i % 3)));
   }
   const fs::path in = WriteChains(records);

@@ -18,7 +18,8 @@ Result<GroupSource> ChooseGroups(const Arguments& args) {
   if (expression && table)
     return Status(StatusCode::Refused, "--groups and --table are two sources of groups; give one");
   if (args.Has(kFactorOption.name) && !table)
-    return Status(StatusCode::Refused, "--factor names a column of the --table; give the table too");
+    return Status(StatusCode::Refused,
+                  "--factor names a column of the --table; give the table too");
   if (table) {
     auto read = SpecimenTable::Read(*table, args.Value(kFactorOption.name));
     if (!read) return read.status();
@@ -51,15 +52,16 @@ void WarnOfTableMismatch(const std::string& label, const SampleGroups& sample,
   const std::string tablePath = table->path().string();
   if (!sample.ungrouped.empty()) {
     const bool one = sample.ungrouped.size() == 1;
-    err << label << "warning: " << Counted(static_cast<long long>(sample.ungrouped.size()), "object") << " of " << data
-        << (one ? " has" : " have") << " no " << table->factor() << " in " << tablePath
-        << (one ? " and is" : " and are") << " left out:";
+    err << label
+        << "warning: " << Counted(static_cast<long long>(sample.ungrouped.size()), "object")
+        << " of " << data << (one ? " has" : " have") << " no " << table->factor() << " in "
+        << tablePath << (one ? " and is" : " and are") << " left out:";
     ListNames(sample.ungrouped, err);
   }
   if (!sample.unusedRows.empty()) {
     const bool one = sample.unusedRows.size() == 1;
-    err << label << "warning: " << Counted(static_cast<long long>(sample.unusedRows.size()), "row") << " of " << tablePath
-        << (one ? " names" : " name") << " no object of " << data << ":";
+    err << label << "warning: " << Counted(static_cast<long long>(sample.unusedRows.size()), "row")
+        << " of " << tablePath << (one ? " names" : " name") << " no object of " << data << ":";
     ListNames(sample.unusedRows, err);
   }
 }

@@ -17,12 +17,10 @@ namespace tellix {
 inline const OptionSpec kGroupsOption = {"--groups", true, "PATTERN",
                                          "a regular expression whose first group is a name's group",
                                          "the part before the first _"};
-inline const OptionSpec kTableOption = {"--table", true, "T.csv",
-                                        "a specimen table: the record's name, then its factors",
-                                        "", "csv"};
-inline const OptionSpec kFactorOption = {"--factor", true, "COLUMN",
-                                         "the column of the --table that groups",
-                                         "the second column"};
+inline const OptionSpec kTableOption = {
+    "--table", true, "T.csv", "a specimen table: the record's name, then its factors", "", "csv"};
+inline const OptionSpec kFactorOption = {
+    "--factor", true, "COLUMN", "the column of the --table that groups", "the second column"};
 
 // The source the options name, else the default rule (the part of a name
 // before its first "_"). Refused for options that do not fit together, a

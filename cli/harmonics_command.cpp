@@ -6,13 +6,13 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/progress.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/harmonic_fit.h"
 #include "formats/harmonic_limits.h"
 #include "formats/status.h"
@@ -37,6 +37,7 @@ struct HarmonicsOptions {
   double powerTarget = kDefaultPowerTarget;
   int maxHarmonics = kDefaultMaxFitted;
   int maxCodes = kMaxChainCodes;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
@@ -48,6 +49,7 @@ std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
     return std::nullopt;
   }
   HarmonicsOptions options;
+  options.arguments = *parsed;
   options.input = parsed->positional().front();
   if (const auto csv = parsed->Value("--csv")) options.csv = *csv;
   const auto power = parsed->DoubleValue("--power", kDefaultPowerTarget, 0, 1, error);
@@ -150,7 +152,7 @@ void PrintTable(const Sample& sample, const HarmonicsOptions& options, std::ostr
 
 Status WriteCsv(const Sample& sample, const fs::path& path) {
   ReplacingFile csv(path);
-  if (!csv.ok()) return Status(StatusCode::CannotWrite, "cannot create the file").InFile(path);
+  if (!csv.ok()) return Status(StatusCode::CannotWrite, csv.error()).InFile(path);
   CsvRow head;
   for (const char* label :
        {"name", "harmonics", "power", "power_without_first", "mean_error", "max_error"})
@@ -180,15 +182,11 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
     WriteUsageError(kHarmonicsSpec, error, err);
     return 2;
   }
+  if (!InputIsOfKind(kHarmonicsSpec, options->input, FileKind::ChainCodes, err)) return 1;
   const std::string inputName = options->input.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input || fs::is_directory(options->input)) {
     err << "tellix harmonics: " << inputName << ": " << kCantOpenChcText << "\n";
-    return 1;
-  }
-  if (options->csv && SameFile(options->input, *options->csv)) {
-    err << "tellix harmonics: " << options->csv->string()
-        << " is the chain code file itself; it is left as it is\n";
     return 1;
   }
   const Sample sample = FitSample(input, *options, err);

@@ -11,42 +11,24 @@
 #include "formats/test_chains.h"
 #include "formats/textio/number_parse.h"
 #include "test_support/chain_files.h"
+#include "test_support/command_test.h"
 #include "test_support/csv_table.h"
-#include "test_support/temp_folder.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class HarmonicsCommand : public ::testing::Test {
+class HarmonicsCommand : public CommandTest {
  protected:
-  fs::path WriteChains(const std::vector<ChainRecord>& records) {
-    const fs::path path = dir_ / "in.chc";
-    WriteChainFile(path, records);
-    return path;
-  }
-
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunHarmonics(args, out_, err_);
-  }
-
-  static ChainRecord Object(const std::string& name, std::vector<std::int16_t> codes) {
-    return TestObject(name, std::move(codes));
-  }
-
-  TempFolder folder_;
-  const fs::path dir_ = folder_.path();
-  std::ostringstream out_, err_;
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunHarmonics, args); }
 };
 
 TEST_F(HarmonicsCommand, TableCountAndCsvOfEveryOutline) {
   std::vector<std::int16_t> square;
   for (std::int16_t code : {0, 2, 4, 6}) square.insert(square.end(), 40, code);
   const fs::path in =
-      WriteChains({Object("a\"quoted\",name", square), Object("blob", test_chains::kBlob)});
+      WriteChains({TestObject("a\"quoted\",name", square), TestObject("blob", test_chains::kBlob)});
   const fs::path csv = dir_ / "fit.csv";
   ASSERT_EQ(Run({in.string(), "--max", "12", "--power", "0.9", "--csv", csv.string()}), 0)
       << err_.str();
@@ -78,7 +60,7 @@ TEST_F(HarmonicsCommand, TableCountAndCsvOfEveryOutline) {
 TEST_F(HarmonicsCommand, TargetCountsWithoutTheFirstHarmonic) {
   // The blob's shares without the first harmonic decide the count, for the
   // median (one outline: itself) and for every outline.
-  const fs::path in = WriteChains({Object("blob", test_chains::kBlob)});
+  const fs::path in = WriteChains({TestObject("blob", test_chains::kBlob)});
   const auto fit = FitHarmonics(test_chains::kBlob, 30);
   const auto n = HarmonicsReaching(fit->powerShareWithoutFirst, 0.95);
   ASSERT_TRUE(n && *n > 1);
@@ -94,7 +76,7 @@ TEST_F(HarmonicsCommand, TargetCountsWithoutTheFirstHarmonic) {
 }
 
 TEST_F(HarmonicsCommand, Refusals) {
-  const fs::path in = WriteChains({Object("blob", test_chains::kBlob)});
+  const fs::path in = WriteChains({TestObject("blob", test_chains::kBlob)});
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -107,7 +89,9 @@ TEST_F(HarmonicsCommand, Refusals) {
       {{in.string(), "--max", "0"}, 2, "--max must be a whole number from 1 to 99"},
       {{(dir_ / "missing.chc").string()}, 1, "Can't open CHC file!"},
       {{dir_.string()}, 1, "Can't open CHC file!"},
-      {{in.string(), "--csv", in.string()}, 1, "is the chain code file itself"},
+      {{in.string(), "--csv", in.string()},
+       1,
+       ": an input file of the command; it is left as it is"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -117,7 +101,8 @@ TEST_F(HarmonicsCommand, Refusals) {
 }
 
 TEST_F(HarmonicsCommand, EmptyChainIsReportedAndTheOthersFitted) {
-  const fs::path in = WriteChains({Object("empty", {}), Object("blob", test_chains::kBlob)});
+  const fs::path in =
+      WriteChains({TestObject("empty", {}), TestObject("blob", test_chains::kBlob)});
   EXPECT_EQ(Run({in.string(), "--max", "5"}), 1);
   EXPECT_NE(err_.str().find("record 1 (empty): ChainCode of empty is empty!"), std::string::npos)
       << err_.str();

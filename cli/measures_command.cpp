@@ -5,6 +5,7 @@
 
 #include "analysis/outline_measures.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/group_option.h"
 #include "formats/chain_messages.h"
@@ -42,10 +43,9 @@ void WriteMeasures(std::ostream& out, const std::vector<MeasuredObject>& objects
   CsvRow header;
   header.Label("name");
   if (groups) header.Label("group");
-  for (const char* label :
-       {"area_px", "area_mm2", "perimeter_px", "perimeter_mm", "centroid_size_px",
-        "centroid_size_mm", "circularity", "elongation", "width_px", "width_mm", "height_px",
-        "height_mm"})
+  for (const char* label : {"area_px", "area_mm2", "perimeter_px", "perimeter_mm",
+                            "centroid_size_px", "centroid_size_mm", "circularity", "elongation",
+                            "width_px", "width_mm", "height_px", "height_mm"})
     header.Label(label);
   header.WriteTo(out);
   for (const MeasuredObject& object : objects) {
@@ -115,6 +115,7 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
   if (!groups) return ReportGroupFailure(kMeasuresSpec, groups.status(), err);
   const std::string& input = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
+  if (!InputIsOfKind(kMeasuresSpec, input, FileKind::ChainCodes, err)) return 1;
   if (SameFile(input, output)) {
     err << kName << output << " is the chain code file itself; it is left as it is\n";
     return 1;

@@ -43,7 +43,11 @@ Shape Square(const char* name, double side, double degrees) {
             const auto [u, v] = Unturned(x, y, degrees);
             return std::fabs(u) <= side / 2 && std::fabs(v) <= side / 2;
           },
-          side * side, 4 * side, box, box, 1};
+          side * side,
+          4 * side,
+          box,
+          box,
+          1};
 }
 
 // The axis ratio of the first harmonic of the ellipse with semi-axes a and
@@ -89,9 +93,8 @@ Shape Ellipse(const char* name, double a, double b, double degrees) {
 }
 
 const Shape kShapes[] = {
-    {"disc",
-     [](double x, double y) { return x * x + y * y <= 20 * 20; },
-     kPi * 400, 2 * kPi * 20, 40, 40, 1},
+    {"disc", [](double x, double y) { return x * x + y * y <= 20 * 20; }, kPi * 400, 2 * kPi * 20,
+     40, 40, 1},
     Square("square", 40, 0),
     Square("square-30", 40, 30),
     Square("square-45", 40, 45),
@@ -145,27 +148,27 @@ TEST_F(MeasuresCommand, ShapesOfKnownSizeMeasureTheirSizeAtEveryScale) {
               (images / (std::string(shape.name) + "@" + std::to_string(perMillimetre) + ".png"))
                   .string()));
   const fs::path chains = folder_.path() / "shapes.chc", table = folder_.path() / "maße.csv";
-  ASSERT_EQ(Run(RunTrace, {images.string(), "-o", chains.string(), "--open", "0", "--threshold",
-                           "128"}),
-            0)
+  ASSERT_EQ(
+      Run(RunTrace, {images.string(), "-o", chains.string(), "--open", "0", "--threshold", "128"}),
+      0)
       << err_.str();
   ASSERT_EQ(Run(RunMeasures, {chains.string(), "-o", table.string()}), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "tellix measures: 12 objects of " + chains.string() + " -> " +
-                            table.string() + "\n");
+  EXPECT_EQ(out_.str(),
+            "tellix measures: 12 objects of " + chains.string() + " -> " + table.string() + "\n");
 
   const auto rows = ReadCsvTable(table);
   ASSERT_EQ(rows.size(), 13u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{
-                         "name", "area_px", "area_mm2", "perimeter_px", "perimeter_mm",
-                         "centroid_size_px", "centroid_size_mm", "circularity", "elongation",
-                         "width_px", "width_mm", "height_px", "height_mm"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"name", "area_px", "area_mm2", "perimeter_px",
+                                               "perimeter_mm", "centroid_size_px",
+                                               "centroid_size_mm", "circularity", "elongation",
+                                               "width_px", "width_mm", "height_px", "height_mm"}));
   std::size_t row = 1;
   // The folder's images in name order: "ellipse-30@2" before "ellipse@2".
   std::vector<std::pair<std::string, std::pair<const Shape*, int>>> drawings;
   for (const Shape& shape : kShapes)
     for (const int perMillimetre : {2, 4})
-      drawings.push_back({std::string(shape.name) + "@" + std::to_string(perMillimetre),
-                        {&shape, perMillimetre}});
+      drawings.push_back(
+          {std::string(shape.name) + "@" + std::to_string(perMillimetre), {&shape, perMillimetre}});
   std::sort(drawings.begin(), drawings.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [image, drawn] : drawings) {
@@ -208,16 +211,16 @@ TEST_F(MeasuresCommand, GroupsFromATableAndRecordsThatCannotBeMeasured) {
                             " and is left out: c_1\n"
                             "tellix measures: warning: 1 row of " +
                             table.string() + " names no object of " + chains.string() + ": z_1\n");
-  EXPECT_EQ(out_.str(), "tellix measures: 2 objects of " + chains.string() + " -> " +
-                            csv.string() + ", 1 skipped\n");
+  EXPECT_EQ(out_.str(), "tellix measures: 2 objects of " + chains.string() + " -> " + csv.string() +
+                            ", 1 skipped\n");
   const auto rows = ReadCsvTable(csv);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0][1], "group");
   // A square of 10 x 10 pixels (its area token says 30) without a scale:
   // no millimetres.
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"a_1", "Quercus robur", "30", "", rows[1][4], "",
-                                               rows[1][6], "", rows[1][8], rows[1][9], "10", "",
-                                               "10", ""}));
+  EXPECT_EQ(rows[1],
+            (std::vector<std::string>{"a_1", "Quercus robur", "30", "", rows[1][4], "", rows[1][6],
+                                      "", rows[1][8], rows[1][9], "10", "", "10", ""}));
   EXPECT_NEAR(std::stod(rows[1][9]), 1, 1e-12);
   EXPECT_EQ(rows[2][1], "");
 

@@ -8,9 +8,9 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
 #include "formats/textio/read_failure.h"
@@ -20,13 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class FileKind { Chain, Nef };
-
+// The kind of file merged, from the extension.
 std::optional<FileKind> KindOf(const fs::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".chc") return FileKind::Chain;
+  if (extension == ".chc") return FileKind::ChainCodes;
   if (extension == ".nef") return FileKind::Nef;
   return std::nullopt;
 }
@@ -128,14 +127,10 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
   const std::vector<std::string>& inputs = parsed->positional();
   const std::string output = *parsed->Value("-o");
   for (const std::string& input : inputs)
-    if (SameFile(input, output)) {
-      err << "tellix merge: " << output << " is an input file itself; it is left as it is\n";
-      return 1;
-    }
-
+    if (!InputIsOfKind(kMergeSpec, input, *kind, err)) return 1;
   ReplacingFile merged(output);
   if (!merged.ok()) {
-    err << "tellix merge: " << output << ": cannot create the file\n";
+    err << "tellix merge: " << output << ": " << merged.error() << "\n";
     return 1;
   }
   long long records = 0;
@@ -147,7 +142,7 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
       return 1;
     }
     bool copied = true;
-    if (kind == FileKind::Chain) {
+    if (kind == FileKind::ChainCodes) {
       copied = CopyChains(in, merged.stream(), records, error);
     } else {
       const NefHead head = ReadHead(in);

@@ -7,10 +7,10 @@
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/plot_options.h"
-#include "formats/files/same_file.h"
 #include "formats/textio/number_format.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
@@ -54,6 +54,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
+  if (!InputIsOfKind(kMorphospaceSpec, resultPath, FileKind::PcaResult, err) ||
+      !InputIsOfKind(kMorphospaceSpec, scorePath, FileKind::Scores, err))
+    return 1;
   if (!PlotFormatOf(output)) {
     WriteUsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
@@ -81,10 +84,6 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   if (!pcs) {
     err << kName << error << " (" << scorePath << " holds PC1 to PC" << scores->components << ")\n";
     return 2;
-  }
-  if (SameFile(output, resultPath) || SameFile(output, scorePath)) {
-    err << kName << output << " is an input file itself; it is left as it is\n";
-    return 1;
   }
   // Groups by the default rule colour the plot only when they tell objects
   // apart; a pattern that was asked for must find a group in every name. The
@@ -123,8 +122,8 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << output << ": " << *failure << "\n";
     return 1;
   }
-  out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first
-      << " and PC" << pcs->second << " of " << resultPath;
+  out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first << " and PC"
+      << pcs->second << " of " << resultPath;
   if (plot.groups) out << ", " << plot.groups->count() << " groups";
   out << " -> " << output << "\n";
   return 0;

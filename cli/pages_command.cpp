@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
 #include "ui/command_application.h"
@@ -86,6 +87,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   const fs::path input = parsed->positional()[0];
   const fs::path pdf = *parsed->Value("-o");
+  if (!InputIsOfKind(kPagesSpec, input, FileKind::Contours, err)) return 1;
   const auto dpi = parsed->IntValue("--dpi", kDefaultPngDpi, 10, 2400, error);
   if (!dpi) {
     WriteUsageError(kPagesSpec, error, err);

@@ -98,5 +98,20 @@ TEST_F(PagesCommand, BadInputIsReportedAndWritesNothing) {
   }
 }
 
+// The contour file itself, by its name or a link, is never an output.
+TEST_F(PagesCommand, LeavesTheContourFileAsItIs) {
+  const fs::path pcc = folder_.Path("in.pcc");
+  test_pcc::WritePcc(pcc, 2, 3);
+  const std::string contours = ReadWholeFile(pcc);
+  fs::create_symlink(pcc, folder_.Path("link.pdf"));
+  for (const fs::path& pdf : {pcc, folder_.Path("link.pdf")}) {
+    SCOPED_TRACE(pdf);
+    EXPECT_EQ(Run({pcc.string(), "-o", pdf.string()}), 1);
+    EXPECT_EQ(err_.str(), "tellix pages: " + pdf.string() +
+                              ": an input file of the command; it is left as it is\n");
+    EXPECT_EQ(ReadWholeFile(pcc), contours);
+  }
+}
+
 }  // namespace
 }  // namespace tellix

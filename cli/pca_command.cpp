@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
@@ -33,6 +34,7 @@ struct PcaOptions {
   std::array<bool, 4> letters{};
   bool correlation = false;
   bool csv = false;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
@@ -43,6 +45,7 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
     return std::nullopt;
   }
   PcaOptions options;
+  options.arguments = *parsed;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
   options.csv = parsed->Has("--csv");
@@ -121,6 +124,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     WriteUsageError(kPcaSpec, error, err);
     return 2;
   }
+  if (!InputIsOfKind(kPcaSpec, options->input, FileKind::Nef, err)) return 1;
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream nef(options->input, std::ios::binary);
   if (!nef) {

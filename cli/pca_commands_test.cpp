@@ -143,7 +143,7 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
   fs::create_symlink(nef, link);
   const std::string nefText = ReadWholeFile(nef);
   const auto InputItself = [](const std::string& path) {
-    return "tellix scores: " + path + " is an input file itself; it is left as it is";
+    return "tellix scores: " + path + ": an input file of the command; it is left as it is";
   };
 
   const RefusedCommand cases[] = {
@@ -229,12 +229,12 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        RunContours,
        {r, "-o", r},
        1,
-       "tellix contours: " + r + ": Failed in reconstruct Principal Components Contours"},
+       "tellix contours: " + r + ": an input file of the command; it is left as it is\n"},
       {"contours onto the result by another name",
        RunContours,
        {r, "-o", otherName},
        1,
-       "tellix contours: " + otherName + ": Failed in reconstruct Principal Components Contours"},
+       "tellix contours: " + otherName + ": an input file of the command; it is left as it is\n"},
       {"pca, a line break in the result's name",
        RunPca,
        {n, "-o", brokenName},

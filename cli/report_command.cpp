@@ -4,8 +4,8 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "pca/pca_report.h"
 
 namespace tellix {
@@ -62,6 +62,7 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   const std::string& result = parsed->positional()[0];
   const std::string report = *parsed->Value("-o");
+  if (!InputIsOfKind(kReportSpec, result, FileKind::PcaResult, err)) return 1;
 
   ResultDisplay display;
   // The window names the file as its dialog does: absolute, with no "."
@@ -77,15 +78,14 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
         << " is a correlation result, which has no standard deviations to report\n";
     return 1;
   }
-  if (SameFile(report, result)) {
-    err << "tellix report: " << report << " is the result file itself; it is left as it is\n";
-    return 1;
-  }
   ReplacingFile file(report);
   if (file.ok()) WritePcaReport(file.stream(), display, choices);
-  if (!file.ok() || !file.Commit(&error)) {
-    err << "tellix report: " << report << ": cannot write the report"
-        << (error.empty() ? "" : ": " + error) << "\n";
+  if (!file.ok()) {
+    err << "tellix report: " << report << ": " << file.error() << "\n";
+    return 1;
+  }
+  if (!file.Commit(&error)) {
+    err << "tellix report: " << report << ": cannot write the report: " << error << "\n";
     return 1;
   }
   out << "tellix report: " << result << " -> " << report << "\n";

@@ -98,7 +98,7 @@ TEST_F(ReportCommand, RefusesBadArgumentsAndDamagedFiles) {
       {"onto its input",
        {r, "-o", r},
        1,
-       "tellix report: " + r + " is the result file itself; it is left as it is\n"},
+       "tellix report: " + r + ": an input file of the command; it is left as it is\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
@@ -9,7 +10,6 @@
 #include "cli/nef_problem.h"
 #include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
-#include "formats/files/same_file.h"
 #include "pca/tavoro_messages.h"
 #include "scores/scorvel.h"
 
@@ -28,6 +28,9 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   const std::string& nef = parsed->positional()[0];
   const std::string& result = parsed->positional()[1];
   const std::string score = *parsed->Value("-o");
+  if (!InputIsOfKind(kScoresSpec, nef, FileKind::Nef, err) ||
+      !InputIsOfKind(kScoresSpec, result, FileKind::PcaResult, err))
+    return 1;
   const auto count = ComponentCount(*parsed, result, error);
   if (!count) {
     err << "tellix scores: " << error << "\n";
@@ -47,19 +50,17 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   if (axes && !axes->covariance && !standardised)
     err << "tellix scores: warning: " << result << " " << kScoresCorrelationWarning << "\n";
-  if (SameFile(score, nef) || SameFile(score, result)) {
-    err << "tellix scores: " << score << " is an input file itself; it is left as it is\n";
-    return 1;
-  }
   // The library writes the score file by name; it writes into a temporary
   // file that replaces the output only when the scores are complete.
   ReplacingFile file(score);
+  if (!file.ok()) {
+    err << "tellix scores: " << score << ": " << file.error() << "\n";
+    return 1;
+  }
   std::optional<std::string> failure;
-  if (!file.ok())
-    failure = "";
-  else if (standardised)
+  if (standardised)
     failure = WriteStandardisedScores(nef, *axes, *count, file.stream());
-  else if (Scorvel(*count, nef.c_str(), result.c_str(), file.temporaryPath().c_str()) != 0)
+  else if (Scorvel(*count, nef.c_str(), result.c_str(), file.writePath().c_str()) != 0)
     failure = "";
   if (failure) {
     err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "

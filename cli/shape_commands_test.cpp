@@ -7,7 +7,9 @@
 #include <cmath>
 #include <random>
 
+#include "analysis/outline_points.h"
 #include "analysis/score_table.h"
+#include "cli/cluster_command.h"
 #include "cli/contours_command.h"
 #include "cli/discriminate_command.h"
 #include "cli/morphospace_command.h"
@@ -295,6 +297,81 @@ TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
   }
 }
 
+TEST_F(ShapeCommands, ClusterFindsTheGroupsAndDrawsTheTree) {
+  const auto [result, scores] = Analysed(GroupedNef("cluster.nef", 6, 1.0, 2));
+  const fs::path plot = Path("tree.png"), csv = Path("clusters.csv");
+  for (const char* method : {"ward", "average", "complete"}) {
+    SCOPED_TRACE(method);
+    ASSERT_EQ(Run(RunCluster, {scores.string(), "--pcs", "3", "--method", method, "--k", "3", "-o",
+                               plot.string(), "--csv", csv.string()}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "tellix cluster: 18 objects of " + scores.string() + " on PC1 to PC3, " +
+                              method + " linkage, 3 clusters -> " + plot.string() +
+                              "\ntellix cluster: the clusters -> " + csv.string() + "\n");
+    // The groups lie far apart: each is one cluster, numbered as met.
+    const auto lines = test_results::Lines(csv);
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[0], "name,group,cluster");
+    for (int i = 1; i <= 18; ++i)
+      EXPECT_EQ(lines[i].back() - '0', (i - 1) / 6 + 1) << lines[i];
+    EXPECT_FALSE(QImage(QString::fromStdString(plot.string())).isNull());
+  }
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* error;
+  } cases[] = {
+      {{scores.string(), "-o", plot.string(), "--csv", csv.string()},
+       2,
+       "tellix cluster: --csv writes each object's cluster: give --k N too\n"},
+      {{scores.string(), "-o", plot.string(), "--method", "single"},
+       2,
+       "tellix cluster: --method must be ward, average or complete, not \"single\"\n"},
+      {{scores.string(), "-o", plot.string(), "--k", "19"},
+       2,
+       "--k must be a whole number from 1 to 18, not \"19\" (the file holds PC1 to PC9 of 18 "
+       "objects)\n"},
+      {{scores.string(), "-o", scores.string()},
+       2,
+       "the output must be PDF, SVG or PNG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(Run(RunCluster, c.args), c.status);
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(ShapeCommands, ShapesDrawsBootstrapBandsAndWritesThem) {
+  const fs::path nef = GroupedNef("bands.nef", 6, 0.3, 5);
+  const fs::path plot = Path("bands.svg"), csv = Path("bands.csv");
+  const std::vector<std::string> args = {nef.string(), "-o",          plot.string(), "--bootstrap",
+                                         "40",         "--csv",       csv.string()};
+  ASSERT_EQ(Run(RunShapes, args), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "tellix shapes: the mean outlines of 3 groups of " + nef.string() +
+                            " with the bands of 40 bootstrap resamples (seed 1) -> " +
+                            plot.string() + "\ntellix shapes: the outlines -> " + csv.string() +
+                            "\n");
+  const auto lines = test_results::Lines(csv);
+  ASSERT_EQ(lines.size(), 1u + 3 * kOutlinePoints);
+  EXPECT_EQ(lines[0], "group,point,x,y,inner_x,inner_y,outer_x,outer_y");
+  EXPECT_EQ(lines[1].rfind("\"ovate\",1,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines.back().rfind("\"thin\",256,", 0), 0u) << lines.back();
+  EXPECT_NE(ReadWholeFile(plot).find("with 95 % bootstrap bands"), std::string::npos);
+  // The same seed draws the same bands.
+  const std::string first = ReadWholeFile(csv);
+  ASSERT_EQ(Run(RunShapes, args), 0);
+  EXPECT_EQ(ReadWholeFile(csv), first);
+  // Without --bootstrap the table holds the mean outlines alone.
+  ASSERT_EQ(Run(RunShapes, {nef.string(), "-o", plot.string(), "--csv", csv.string()}), 0);
+  EXPECT_EQ(test_results::Lines(csv)[0], "group,point,x,y");
+  EXPECT_EQ(Run(RunShapes, {nef.string(), "-o", plot.string(), "--bootstrap", "0"}), 2);
+  EXPECT_NE(err_.str().find("--bootstrap must be a whole number from 1 to 100000, not \"0\""),
+            std::string::npos)
+      << err_.str();
+}
+
 TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
   const fs::path nef = GroupedNef("plot.nef", 6, 0.3, 4);
   const auto [result, scores] = Analysed(nef);
@@ -338,7 +415,7 @@ TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
       {RunMorphospace,
        {result.string(), nef.string(), "-o", space.string()},
        1,
-       "line 1 is not a score file header"},
+       "plot.nef is not a score file (it starts with the header of a NEF file)"},
       {RunMorphospace,
        {result.string(), scores.string(), "-o", scores.string()},
        2,

@@ -1,11 +1,16 @@
 #include "cli/shapes_command.h"
 
+#include <limits>
+
+#include "analysis/bootstrap_band.h"
 #include "analysis/group_means.h"
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/input_kind.h"
 #include "cli/group_option.h"
-#include "formats/files/same_file.h"
+#include "formats/files/replacing_file.h"
+#include "formats/textio/csv.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/plot_file.h"
 
@@ -13,6 +18,28 @@ namespace tellix {
 namespace {
 
 constexpr const char* kName = "tellix shapes: ";
+constexpr int kMostResamples = 100'000;
+
+// One row per point of each group's mean outline: its coordinates and,
+// with a band, the band's edges there.
+void WriteOutlineTable(std::ostream& out, const GroupShapes& plot) {
+  CsvRow head;
+  head.Label("group").Label("point").Label("x").Label("y");
+  if (!plot.bands.empty()) head.Label("inner_x").Label("inner_y").Label("outer_x").Label("outer_y");
+  head.WriteTo(out);
+  for (std::size_t g = 0; g < plot.outlines.size(); ++g)
+    for (std::size_t t = 0; t < plot.outlines[g].size(); ++t) {
+      CsvRow row;
+      row.Text(plot.labels[g]).Count(static_cast<long long>(t + 1));
+      row.Number(plot.outlines[g][t].x).Number(plot.outlines[g][t].y);
+      if (!plot.bands.empty()) {
+        const ShapeBand& band = plot.bands[g];
+        row.Number(band.inner[t].x).Number(band.inner[t].y);
+        row.Number(band.outer[t].x).Number(band.outer[t].y);
+      }
+      row.WriteTo(out);
+    }
+}
 
 }  // namespace
 
@@ -21,7 +48,12 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   const auto parsed = Arguments::Parse(args, AllOptions(kShapesSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
     error = "one NEF file and -o OUT.pdf, .svg or .png are needed";
-  if (!parsed || !error.empty()) {
+  std::optional<int> resamples, seed;
+  if (parsed && error.empty()) {
+    resamples = parsed->IntValue("--bootstrap", 0, 1, kMostResamples, error);
+    seed = parsed->IntValue("--seed", 1, 0, std::numeric_limits<int>::max(), error);
+  }
+  if (!resamples || !seed) {
     WriteUsageError(kShapesSpec, error, err);
     return 2;
   }
@@ -29,15 +61,13 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!groups) return ReportGroupFailure(kShapesSpec, groups.status(), err);
   const std::string& nef = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
+  if (!InputIsOfKind(kShapesSpec, nef, FileKind::Nef, err)) return 1;
   if (!PlotFormatOf(output)) {
     WriteUsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
     return 2;
   }
-  if (SameFile(output, nef)) {
-    err << kName << output << " is the NEF file itself; it is left as it is\n";
-    return 1;
-  }
-  const auto means = ReadGroupMeans(nef, *groups, error);
+  const std::string csv = parsed->Value("--csv").value_or("");
+  const auto means = ReadGroupMeans(nef, *groups, error, *resamples > 0);
   if (!means) {
     err << kName << nef << ": " << error << "\n";
     return 1;
@@ -48,6 +78,9 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   plot.sizes = means->sample.groups.sizes;
   for (const auto& coefficients : means->means)
     plot.outlines.push_back(ReconstructOutline(coefficients));
+  for (std::size_t g = 0; *resamples > 0 && g < means->objects.size(); ++g)
+    plot.bands.push_back(
+        BootstrapBand(means->objects[g], *resamples, static_cast<std::uint64_t>(*seed), g));
   if (const auto failure = WritePlot(output, GroupShapesCanvas(plot),
                                      [&](QPainter& painter) { DrawGroupShapes(painter, plot); })) {
     err << kName << output << ": " << *failure << "\n";
@@ -56,7 +89,20 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   const int count = means->sample.groups.count();
   out << kName << "the mean outline"
       << (count == 1 ? " of 1 group" : "s of " + std::to_string(count) + " groups") << " of "
-      << nef << " -> " << output << "\n";
+      << nef;
+  if (*resamples > 0)
+    out << " with the bands of " << *resamples << " bootstrap resamples (seed " << *seed << ")";
+  out << " -> " << output << "\n";
+  if (!csv.empty()) {
+    ReplacingFile file(csv);
+    error = file.error();
+    if (file.ok()) WriteOutlineTable(file.stream(), plot);
+    if (!file.ok() || !file.Commit(&error)) {
+      err << kName << csv << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+      return 1;
+    }
+    out << kName << "the outlines -> " << csv << "\n";
+  }
   return 0;
 }
 

@@ -9,6 +9,11 @@ const OptionSpec kOptions[] = {
     kGroupsOption,
     kTableOption,
     kFactorOption,
+    {"--bootstrap", true, "R",
+     "draw a band holding 95 % of R resampled means at each point of the outline"},
+    {"--seed", true, "S", "the seed of the resampling", "1"},
+    {"--csv", true, "OUT.csv", "write each mean outline's points (and its band) to a table", "",
+     "csv"},
 };
 
 }  // namespace

@@ -1,26 +1,25 @@
 #include "cli/trace_command.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
 
+#include "analysis/specimen_table.h"
 #include "cli/arguments.h"
 #include "cli/default_jobs.h"
 #include "cli/command_specs.h"
+#include "cli/image_listing.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/sample_scale.h"
 #include "formats/chain_record.h"
-#include "formats/files/removal_on_signal.h"
 #include "formats/files/replacing_file.h"
 #include "tracing/contact_sheet.h"
 #include "tracing/data_names.h"
 #include "tracing/file_route.h"
-#include "tracing/image_file_types.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/memory_route.h"
@@ -45,12 +44,15 @@ constexpr double kMaxScaleDefault = 100;
 struct TraceOptions {
   std::vector<fs::path> images;
   std::vector<std::string> dataNames;  // of the images, distinct
+  std::vector<std::string> folders;    // of the images, below the folders named
+  bool recursive = false;              // subfolders too, and their groups table
   fs::path output;
   TraceSettings settings;
   std::optional<double> scaleDefault;  // mm^2 per pixel of the images without a scale
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   int jobs = 1;
+  Arguments arguments;  // its inputs stay protected while the options live
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
@@ -68,33 +70,6 @@ std::optional<int> Choice(const Arguments& parsed, const std::string& name,
   for (const char* choice : choices) error += std::string(" ") + choice;
   error += ", not \"" + *value + "\"";
   return std::nullopt;
-}
-
-bool IsImageFile(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return std::find(std::begin(kImageExtensions), std::end(kImageExtensions), extension) !=
-         std::end(kImageExtensions);
-}
-
-// Files are taken as given; a folder gives its images in name order.
-bool AddImages(const fs::path& argument, std::vector<fs::path>& images, std::string& error) {
-  std::error_code code;
-  if (!fs::is_directory(argument, code)) {
-    images.push_back(argument);
-    return true;
-  }
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(argument, code))
-    if (entry.is_regular_file(code) && IsImageFile(entry.path())) found.push_back(entry.path());
-  if (code) {
-    error = "cannot list the folder " + argument.string() + ": " + code.message();
-    return false;
-  }
-  std::sort(found.begin(), found.end());
-  images.insert(images.end(), found.begin(), found.end());
-  return true;
 }
 
 bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::string& error) {
@@ -121,8 +96,21 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
     return std::nullopt;
   }
   TraceOptions options;
-  for (const auto& argument : parsed->positional())
-    if (!AddImages(argument, options.images, error)) return std::nullopt;
+  options.arguments = *parsed;
+  options.recursive = parsed->Has("--recursive");
+  if (options.recursive && parsed->Has("--append")) {
+    error =
+        "--recursive writes the groups table of the records it writes, and does not go with "
+        "--append";
+    return std::nullopt;
+  }
+  auto listed = ListImages(parsed->positional(), options.recursive);
+  if (!listed) {
+    error = listed.status().message();
+    return std::nullopt;
+  }
+  options.images = std::move(listed->paths);
+  options.folders = std::move(listed->folders);
   options.dataNames = UniqueDataNames(options.images);
   options.output = *parsed->Value("-o");
   TraceSettings& settings = options.settings;
@@ -178,12 +166,13 @@ class ChainFileOutput {
     } else {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
       stream_ = &replacing_->stream();
-      // An interrupted batch leaves no half-written file beside the output.
-      removal_ = std::make_unique<RemovalOnSignal>(replacing_->temporaryPath());
     }
   }
 
   bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
+  std::string error() const {
+    return replacing_ ? replacing_->error() : "cannot open the chain code file";
+  }
 
   // An image's records go out in one write, so that a run killed between
   // images leaves only whole records.
@@ -198,9 +187,7 @@ class ChainFileOutput {
 
   bool Finish(std::string& error) {
     if (replacing_) {
-      const bool committed = replacing_->Commit(&error);
-      removal_.reset();
-      return committed;
+      return replacing_->Commit(&error);
     }
     appended_.close();
     if (!appended_) error = "cannot write the file";
@@ -210,7 +197,6 @@ class ChainFileOutput {
  private:
   std::ofstream appended_;
   std::unique_ptr<ReplacingFile> replacing_;
-  std::unique_ptr<RemovalOnSignal> removal_;
   std::ostream* stream_ = nullptr;
 };
 
@@ -396,7 +382,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   const std::string outputName = options->output.string();
   ChainFileOutput output(*options);
   if (!output.ok()) {
-    err << "tellix trace: " << outputName << ": cannot open the chain code file\n";
+    err << "tellix trace: " << outputName << ": " << output.error() << "\n";
     return 1;
   }
 
@@ -404,6 +390,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
   ScaledImages scaled(*options, output);
+  std::vector<std::pair<std::string, std::string>> groups;  // record, folder
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -423,6 +410,9 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
           progress.Clear();
           const std::string image = options->images[i].string();
           Arrived(image, traced.trace, counts, err);
+          if (options->recursive)
+            for (const ChainRecord& record : traced.trace.records)
+              groups.push_back({record.name, options->folders[i]});
           if (!writeFailed) writeFailed = !scaled.Add(image, std::move(traced.trace));
           if (!traced.sheetFailure.empty()) {
             err << "tellix trace: " << image << ": " << traced.sheetFailure << "\n";
@@ -439,7 +429,18 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
     return 1;
   }
   counts.complete = true;
+  const fs::path groupsTable = GroupsTablePath(options->output);
+  if (options->recursive) {
+    ReplacingFile table(groupsTable);
+    if (table.ok()) WriteSpecimenTable(table.stream(), kFolderFactor, groups);
+    if (!table.ok() || !table.Commit(&error)) {
+      err << "tellix trace: " << groupsTable.string() << ": "
+          << (error.empty() ? "cannot write the file" : error) << "\n";
+      return 1;
+    }
+  }
   out << "tellix trace: " << TraceCountsText(counts) << " -> " << outputName;
+  if (options->recursive) out << ", their folders in " << groupsTable.string();
   if (options->contactSheets) out << ", contact sheets in " << options->contactSheets->string();
   out << "\n";
   WriteImageNotes(counts, "tellix trace: ", out);

@@ -97,6 +97,50 @@ TEST_F(TraceCommand, TracesEveryObjectOfAFolderInNameOrderWithItsArea) {
                 Output().string() + "\n");
 }
 
+TEST_F(TraceCommand, AFolderTreeGivesEachRecordItsFolderAsGroup) {
+  // Three species in folders of two levels, one image at the top, one file
+  // name in two folders, and a folder linked back to the top.
+  const std::pair<const char*, const char*> images[] = {
+      {"", "loose.png"},
+      {"fagus/sylvática", "b.png"},
+      {"quercus/petraea", "a.png"},
+      {"quercus/petraea", "c.png"},
+      {"quercus/robur", "a.png"},
+  };
+  for (const auto& [folder, name] : images) {
+    fs::create_directories(images_ / folder);
+    Save(Picture(90, 80, kPictureDiscs[1]), images_ / folder / name, "PNG");
+  }
+  fs::create_directory_symlink(images_, images_ / "quercus" / "loop");
+  const std::vector<std::string> options = {"-o",      Output().string(), "--channel", "g",
+                                            "--scale", "none",            "--recursive"};
+  std::vector<std::string> args = {images_.string()};
+  args.insert(args.end(), options.begin(), options.end());
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  std::vector<std::string> names;
+  for (const ChainRecord& record : Records(Output())) names.push_back(record.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"loose_1", "b_1", "petraea_a_png_1", "c_1",
+                                               "robur_a_png_1"}));
+  const fs::path table = folder_.path() / "out.groups.csv";
+  EXPECT_EQ(ReadWholeFile(table),
+            "name,folder\r\n\"loose_1\",\"\"\r\n\"b_1\",\"fagus/sylvática\"\r\n"
+            "\"petraea_a_png_1\",\"quercus/petraea\"\r\n\"c_1\",\"quercus/petraea\"\r\n"
+            "\"robur_a_png_1\",\"quercus/robur\"\r\n");
+  EXPECT_NE(out_.str().find("5 objects written, 0 scale objects found, 0 failed -> " +
+                            Output().string() + ", their folders in " + table.string() + "\n"),
+            std::string::npos)
+      << out_.str();
+
+  // Without --recursive only the top image is read; with --append it is refused.
+  args.pop_back();
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  EXPECT_EQ(Records(Output()).size(), 1u);
+  args.push_back("--recursive");
+  args.push_back("--append");
+  EXPECT_EQ(Run(args), 2);
+  EXPECT_EQ(err_.str().rfind("tellix trace: --recursive writes the groups table", 0), 0u);
+}
+
 TEST_F(TraceCommand, PhotographsTraceEveryObjectWithTheDefaultSettings) {
   // The scale square at the top, then leaves as discs of shaded edges.
   const std::vector<std::vector<Disc>> photos = {
@@ -366,26 +410,29 @@ TEST_F(TraceCommand, NamesImagesWithoutObjectsWithTheirLevelsAndPartlyTracedObje
       << out_.str();
 }
 
-TEST_F(TraceCommand, SaysWhenObjectsBeyondTheTableAreLeftOut) {
-  std::vector<Block> blocks;
-  for (int row = 0; row < 16; ++row)
-    for (int column = 0; column < 17; ++column)
-      blocks.push_back({10 + 40 * column, 10 + 40 * row, 30, 30});
-  const fs::path seeds = images_ / "seeds.png";
-  Save(Picture(690, 650, {}, blocks), seeds);
-  ASSERT_EQ(Run({seeds.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
-                 "--scale", "none"}),
-            0);
-  EXPECT_EQ(Records(Output()).size(), 256u);
-  EXPECT_NE(err_.str().find("seeds.png: 256 objects were kept, as many as a table holds"),
-            std::string::npos)
+// A tray of 400 seeds: the batch keeps every one, in scan order.
+TEST_F(TraceCommand, ATrayOfFourHundredSeedsKeepsEverySeed) {
+  std::vector<Disc> seeds;
+  for (int row = 0; row < 20; ++row)
+    for (int column = 0; column < 20; ++column)
+      seeds.push_back({12 + 24 * column, 12 + 24 * row, 8});
+  const fs::path tray = images_ / "tray.png";
+  Save(Picture(484, 484, seeds), tray);
+  ASSERT_EQ(Run({tray.string(), "-o", Output().string(), "--channel", "g", "--scale", "none",
+                 "--open", "0", "--min-size", "100"}),
+            0)
       << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 400u);
+  EXPECT_EQ(records.back().name, "tray_400");
+  for (const auto& record : records) EXPECT_EQ(record.info[3], std::to_string(DiscPixels(seeds[0])));
+  EXPECT_EQ(err_.str(), "");
 }
 
 // The suite's sample images, drawn at build time with the bounds of every
 // leaf: each leaf is traced once, under its own name, inside its bounds.
 TEST_F(TraceCommand, TheSampleImagesTraceEveryLeafInItsBounds) {
-  const fs::path samples = SourcePath("samples");
+  const fs::path samples = SampleImages();
   std::ifstream list(samples / "families.txt");
   if (!list) GTEST_SKIP() << "the sample images are not drawn";
   struct Bounds {
@@ -458,6 +505,28 @@ TEST_F(TraceCommand, ContactSheetsGoIntoTheirFolderOnePerImage) {
             1);
   EXPECT_NE(err_.str().find("cannot make the folder of the contact sheets"), std::string::npos);
   EXPECT_FALSE(fs::exists(Output()));
+}
+
+// An output that leads to an image, by a link or as a contact sheet in the
+// images' folder, leaves the image as it was.
+TEST_F(TraceCommand, NoOutputReplacesAnImage) {
+  const fs::path image = images_ / "a leaf.png";
+  Save(Picture(90, 80, kPictureDiscs[0]), image);
+  const std::string photograph = ReadWholeFile(image);
+  const fs::path link = folder_.path() / "link.chc";
+  fs::create_symlink(image, link);
+  const std::string kInput = ": an input file of the command; it is left as it is\n";
+  for (const std::string& input : {image.string(), images_.string()}) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(Run({input, "-o", link.string()}), 1);
+    EXPECT_EQ(err_.str(), "tellix trace: " + link.string() + kInput);
+  }
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
+                 "--scale", "none", "--min-size", "20", "--contact-sheet", images_.string()}),
+            1);
+  EXPECT_EQ(err_.str(), "tellix trace: " + image.string() + ": cannot write the contact sheet " +
+                            image.string() + kInput);
+  EXPECT_EQ(ReadWholeFile(image), photograph);
 }
 
 // a.bmp and a.png of one folder: their records and contact sheets take

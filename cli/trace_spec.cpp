@@ -21,6 +21,9 @@ const OptionSpec kOptions[] = {
      "square millimetres per pixel of an image without a scale object",
      "that of the run's other scales"},
     {"--scan", true, "y|x", "the order objects are found and numbered in", "y"},
+    {"--recursive", false, "",
+     "also the images of every subfolder, each record's group its folder in OUT.groups.csv",
+     "the folder's own images"},
     {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
     {"--jobs", true, "N", "images traced at once", "every core it may run on"},
     {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},
@@ -34,8 +37,9 @@ const CommandSpec kTraceSpec = {
     .operandFiles = "bmp|png|jpg|jpeg|tif|tiff",
     .summary = "trace the objects of images into chain codes",
     .description =
-        "Reads each image (a folder gives its images in name order), finds its objects\n"
-        "and writes one chain code record per object.\n",
+        "Reads each image (a folder gives its images in name order, and with --recursive\n"
+        "then its subfolders', folder by folder), finds its objects and writes one chain\n"
+        "code record per object.\n",
     .options = kOptions,
 };
 

@@ -90,6 +90,38 @@ TEST_F(UnreadableInputs, AFolderForAnInputIsAFileThatCannotBeRead) {
   EXPECT_FALSE(fs::exists(Path("all.chc")));
 }
 
+// Another of the suite's files where one kind is expected is named for what
+// it is, before anything is read.
+TEST_F(UnreadableInputs, AFileOfAnotherKindIsNamedForWhatItIs) {
+  MakeInputs();
+  const std::string c = SampleChains().string(), n = nef_.string(), r = result_.string();
+  const std::string nefHeader = " (it starts with the header of a NEF file)";
+  const std::string named = WriteFile("descriptors.chc", ReadWholeFile(nef_)).string();
+  const Case cases[] = {
+      {"pca",
+       RunPca,
+       {c, "-o", "OUT"},
+       "tellix pca: " + c + " is not a NEF file (it starts with a chain code record)\n"},
+      {"efa",
+       RunEfa,
+       {n, "-o", "OUT"},
+       "tellix efa: " + n + " is not a chain code file" + nefHeader},
+      {"scores",
+       RunScores,
+       {n, n, "-o", "OUT"},
+       "tellix scores: " + n + " is not a PCA result file" + nefHeader},
+      {"contours",
+       RunContours,
+       {n, "-o", "OUT"},
+       "tellix contours: " + n + " is not a PCA result file" + nefHeader},
+      {"merge",
+       RunMerge,
+       {c, named, "-o", "OUT"},
+       "tellix merge: " + named + " is not a chain code file" + nefHeader},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
   auto objects = test_results::RandomObjects(5, 3, 7);
   objects[2][5] = kMarker;

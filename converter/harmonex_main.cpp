@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::harmonex::kApplicationTitle);
+  QApplication::setApplicationName(tellix::harmonex::kIdentity.applicationTitle);
   QApplication::setWindowIcon(tellix::harmonex::HarmonexIcon());
 
   const QStringList arguments = QApplication::arguments();

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "converter/about_box.h"
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
+#include "converter/program_identity.h"
 #include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"

@@ -90,7 +90,7 @@ BitButton* Button(QWidget* client, SuiteIcon icon, const char* caption, const ch
 }  // namespace
 
 void TMainForm::CreateControls() {
-  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setWindowTitle(MainFormCaption(kIdentity));
   setFont(WindowFont());
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);

@@ -15,10 +15,10 @@
 #include <fstream>
 
 #include "cli/efa_command.h"
-#include "converter/about_box.h"
 #include "converter/ini_dlg.h"
 #include "converter/job_texts.h"
 #include "converter/normalization.h"
+#include "converter/program_identity.h"
 #include "formats/chain_record.h"
 #include "formats/elliptic_fourier.h"
 #include "formats/nef_file.h"

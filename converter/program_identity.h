@@ -1,16 +1,20 @@
-// How Harmonex names itself: window captions, the application title and
-// what the about box says.
+// How Harmonex names itself: its application title, captions and about box.
 #pragma once
 
-#include <string>
-
-#include "ui/suite_identity.h"
+#include "converter/program_icon.h"
+#include "ui/about_box.h"
 
 namespace tellix::harmonex {
 
-inline constexpr const char* kApplicationTitle = "Tellix - Harmonex";
-inline const std::string kMainFormCaption = std::string(kSuiteCaptionPrefix) + "Harmonex";
-inline constexpr const char* kAboutCaption = "About Harmonex";
-inline constexpr const char* kLastUpdateText = "Last Update: 2006.12.25";
+inline constexpr ProgramIdentity kIdentity = {
+    .applicationTitle = "Tellix - Harmonex",
+    .name = "Harmonex",
+    .aboutCaption = "About Harmonex",
+    .aboutProduct = nullptr,
+    .lastChange = "Last Update: 2006.12.25",
+    .icon = HarmonexIcon,
+};
+
+using TAboutBox = ProgramAboutBox<kIdentity>;
 
 }  // namespace tellix::harmonex

@@ -1,5 +1,7 @@
 # Installs the desktop component into a scratch prefix and checks that every
-# entry names its program and an icon that is installed.
+# entry names its program and an icon that is installed, that an entry
+# takes a file (%f) exactly when it lists file types, and that those are
+# types the suite's file types declare, as the desktop's database reads them.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --component desktop
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -30,3 +32,30 @@ endforeach()
 if(NOT EXISTS ${PREFIX}/share/mime/packages/tellix-mime.xml)
   message(FATAL_ERROR "the file types are not installed")
 endif()
+find_program(UPDATE_MIME update-mime-database)
+if(UPDATE_MIME)
+  set(ENV{XDG_DATA_DIRS} ${PREFIX}/share)  # else it notes that the prefix is not searched
+  execute_process(COMMAND ${UPDATE_MIME} ${PREFIX}/share/mime RESULT_VARIABLE status
+                  ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR err)
+    message(FATAL_ERROR "update-mime-database refuses the file types:\n${err}")
+  endif()
+endif()
+foreach(program IN LISTS PROGRAMS)
+  file(STRINGS ${PREFIX}/share/applications/${program}.desktop lines)
+  set(exec ${lines})
+  list(FILTER exec INCLUDE REGEX "^Exec=")
+  set(types ${lines})
+  list(FILTER types INCLUDE REGEX "^MimeType=")
+  if(exec MATCHES " %f$" AND NOT types)
+    message(FATAL_ERROR "${program} takes a file but lists no file types")
+  elseif(types AND NOT exec MATCHES " %f$")
+    message(FATAL_ERROR "${program} lists file types but takes no file (%f)")
+  endif()
+  string(REGEX REPLACE "^MimeType=" "" types "${types}")
+  foreach(type IN LISTS types)
+    if(type AND UPDATE_MIME AND NOT EXISTS ${PREFIX}/share/mime/${type}.xml)
+      message(FATAL_ERROR "${program} opens ${type}, which the file types do not declare")
+    endif()
+  endforeach()
+endforeach()

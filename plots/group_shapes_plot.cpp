@@ -16,6 +16,7 @@ constexpr double kPanelWidth = 150, kCaption = 22, kGap = 24;
 constexpr int kMostColumns = 3;
 constexpr double kShapeFill = 0.88;  // of a panel's width or height
 constexpr double kFontSize = 11, kLegendLine = kFontSize + 6;
+constexpr int kBandAlpha = 70;
 
 // The panels' shape follows the outlines': as wide as designed, as high as
 // the highest outline needs at the scale that fits the widest.
@@ -31,7 +32,12 @@ Layout MakeLayout(const GroupShapes& plot) {
   const int count = static_cast<int>(plot.labels.size());
   layout.columns = std::max(1, std::min(kMostColumns, count));
   layout.rows = std::max(1, (count + layout.columns - 1) / layout.columns);
-  QSizeF extent = OutlineExtent(plot.outlines);
+  std::vector<std::vector<OutlinePoint>> drawn = plot.outlines;
+  for (const ShapeBand& band : plot.bands) {
+    drawn.push_back(band.inner);
+    drawn.push_back(band.outer);
+  }
+  QSizeF extent = OutlineExtent(drawn);
   if (!(extent.width() > 0) || !(extent.height() > 0)) extent = QSizeF(1, 1);
   // Never taller than wide, so that a thin outline does not make a tower.
   const double aspect = std::min(1.0, extent.height() / extent.width());
@@ -59,6 +65,21 @@ void DrawCaption(QPainter& painter, const std::string& text, QRectF box) {
                    metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, box.width()));
 }
 
+// The band between its two edges, in the group's colour, under the outline.
+void DrawBand(QPainter& painter, const GroupShapes& plot, std::size_t g, QPointF centre,
+              double scale) {
+  if (plot.bands.empty()) return;
+  QPainterPath ring = OutlinePath(plot.bands[g].outer, centre, scale);
+  ring.addPath(OutlinePath(plot.bands[g].inner, centre, scale));
+  ring.setFillRule(Qt::OddEvenFill);
+  QColor fill = GroupColour(static_cast<int>(g));
+  fill.setAlpha(kBandAlpha);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawPath(ring);
+  painter.setBrush(Qt::NoBrush);
+}
+
 }  // namespace
 
 QSizeF GroupShapesCanvas(const GroupShapes& plot) {
@@ -72,11 +93,18 @@ void DrawGroupShapes(QPainter& painter, const GroupShapes& plot) {
   const QFontMetricsF metrics(painter.font());
 
   // All groups overlaid about one origin.
-  DrawCaption(painter, "Group means overlaid", QRectF(kMargin, kMargin, kOverlayWidth, kCaption));
+  DrawCaption(painter,
+              plot.bands.empty()
+                  ? "Group means overlaid"
+                  : "Group means overlaid, with " +
+                        std::to_string(std::lround(100 * kBandCoverage)) + " % bootstrap bands",
+              QRectF(kMargin, kMargin, kOverlayWidth, kCaption));
   const QRectF overlay(kMargin, kMargin + kCaption, kOverlayWidth, layout.overlayHeight);
   painter.setPen(QPen(QColor(220, 220, 220), 0.6));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(overlay);
+  for (std::size_t g = 0; g < plot.outlines.size(); ++g)
+    DrawBand(painter, plot, g, overlay.center(), layout.overlayScale);
   for (std::size_t g = 0; g < plot.outlines.size(); ++g) {
     painter.setPen(GroupPen(static_cast<int>(g), 1.6));
     painter.drawPath(OutlinePath(plot.outlines[g], overlay.center(), layout.overlayScale));
@@ -100,8 +128,9 @@ void DrawGroupShapes(QPainter& painter, const GroupShapes& plot) {
                        layout.panelHeight);
     QColor fill = GroupColour(static_cast<int>(g));
     fill.setAlpha(40);
+    DrawBand(painter, plot, g, panel.center(), layout.panelScale);
     painter.setPen(GroupPen(static_cast<int>(g), 1.3));
-    painter.setBrush(fill);
+    painter.setBrush(plot.bands.empty() ? fill : QBrush(Qt::NoBrush));
     painter.drawPath(OutlinePath(plot.outlines[g], panel.center(), layout.panelScale));
     DrawCaption(painter, Caption(plot, g),
                 QRectF(panel.left(), panel.bottom(), kPanelWidth, kCaption));

@@ -54,8 +54,8 @@ std::optional<std::string> WritePlot(const std::filesystem::path& path, QSizeF s
   if (!format) return std::string("the output must be ") + kPlotFormatsText;
   EnsureGuiApplication();
   ReplacingFile file(path);
-  if (!file.ok()) return "cannot create a file in " + path.parent_path().string();
-  const QString temporary = QString::fromStdString(file.temporaryPath().string());
+  if (!file.ok()) return file.error();
+  const QString temporary = QString::fromStdString(file.writePath().string());
   bool painted = false;
   switch (*format) {
     case PlotFormat::Pdf: {

@@ -39,7 +39,7 @@ class PlotFiles : public ::testing::Test {
 };
 
 TEST_F(PlotFiles, EachFormatByItsExtension) {
-  const GroupShapes shapes{{"wide", "narrow"}, {3, 4}, {Leaf(0.6), Leaf(0.3)}};
+  const GroupShapes shapes{{"wide", "narrow"}, {3, 4}, {Leaf(0.6), Leaf(0.3)}, {}};
   const QSizeF canvas = GroupShapesCanvas(shapes);
   auto draw = [&](QPainter& painter) { DrawGroupShapes(painter, shapes); };
   struct Case {

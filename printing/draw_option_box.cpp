@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "ui/app_dialogs.h"
+#include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -21,14 +22,6 @@ constexpr int kMaxLineWidth = 10;
 constexpr int kMaxPerPageWithoutFile = 20;
 const char* const kLineStyleNames[kLineStyleCount] = {"Solid", "Dash", "Dot", "Dash Dot",
                                                       "Dash Dot Dot"};
-
-QSpinBox* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int low, int high,
-                   int value) {
-  auto* edit = Placed(new QSpinBox(parent), name, geometry);
-  edit->setRange(low, high);
-  edit->setValue(value);
-  return edit;
-}
 
 QLabel* Label(QWidget* parent, const char* text, const QRect& geometry) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);

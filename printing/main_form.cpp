@@ -4,12 +4,12 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "printing/about_box.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
 #include "printing/path_text.h"
 #include "printing/preview_target.h"
 #include "printing/preview_zoom.h"
+#include "printing/program_identity.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
 #include "ui/file_names.h"

@@ -51,7 +51,7 @@ std::unique_ptr<QPrinter> LayoutPrinter() {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), printer_(LayoutPrinter()) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(MainFormCaption());
+  setWindowTitle(MainFormCaption(kIdentity));
   setFont(WindowFont());
   auto* client = new QWidget(this);
   auto* column = new QVBoxLayout(client);

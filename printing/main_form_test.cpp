@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "printing/about_box.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
+#include "printing/program_identity.h"
 #include "printing/testing/pdf_pages.h"
 #include "printing/testing/test_pcc.h"
 #include "test_support/temp_folder.h"

@@ -43,12 +43,12 @@ PrintOutcome WritePdfPages(const std::filesystem::path& path, const PageJob& job
                            std::string& error) {
   ReplacingFile file(path);
   if (!file.ok()) {
-    error = "cannot write " + path.string();
+    error = path.string() + ": " + file.error();
     return {false, {}, 0};
   }
   PrintOutcome outcome;
   {
-    QPdfWriter writer(QString::fromStdString(file.temporaryPath().string()));
+    QPdfWriter writer(QString::fromStdString(file.writePath().string()));
     writer.setResolution(kPdfResolution);
     writer.setPageSize(QPageSize(kPdfPageSize));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -92,7 +92,7 @@ PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH) {
 
 bool SavePng(const QImage& image, const std::filesystem::path& path) {
   ReplacingFile file(path);
-  return file.ok() && image.save(QString::fromStdString(file.temporaryPath().string()), "PNG") &&
+  return file.ok() && image.save(QString::fromStdString(file.writePath().string()), "PNG") &&
          file.Commit();
 }
 
@@ -103,7 +103,7 @@ SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, i
   PageOutcome outcome;
   {
     QSvgGenerator svg;
-    svg.setFileName(QString::fromStdString(file.temporaryPath().string()));
+    svg.setFileName(QString::fromStdString(file.writePath().string()));
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(kSvgResolution);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::pagette::kApplicationTitle);
+  QApplication::setApplicationName(tellix::pagette::kIdentity.applicationTitle);
   QApplication::setWindowIcon(tellix::pagette::PagetteIcon());
 
   tellix::pagette::TMainForm form;

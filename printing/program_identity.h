@@ -1,20 +1,21 @@
-// What Pagette calls itself: its application title, window caption and the
-// lines of its about box.
+// How Pagette names itself: its application title, captions and about box.
 #pragma once
 
-#include <QString>
-
-#include "ui/suite_identity.h"
+#include "printing/program_icon.h"
+#include "ui/about_box.h"
 
 namespace tellix::pagette {
 
-inline constexpr const char* kApplicationTitle = "Tellix - Pagette 1.1";
-inline constexpr const char* kProgramName = "Pagette";
-inline constexpr const char* kAboutCaption = "About Pagette";
-inline constexpr const char* kLastModifiedText = "Last Modified: 2006.12.23";
+inline constexpr ProgramIdentity kIdentity = {
+    .applicationTitle = "Tellix - Pagette 1.1",
+    .name = "Pagette",
+    .aboutCaption = "About Pagette",
+    .aboutProduct = nullptr,
+    .lastChange = "Last Modified: 2006.12.23",
+    .icon = PagetteIcon,
+    .aboutCentred = true,
+};
 
-inline QString MainFormCaption() {
-  return QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(kProgramName);
-}
+using TAboutBox = ProgramAboutBox<kIdentity>;
 
 }  // namespace tellix::pagette

@@ -2,17 +2,18 @@
 
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 
-#include "tavoro/about_box.h"
+#include "formats/file_kind.h"
 #include "tavoro/command_enabling.h"
 #include "tavoro/file_names.h"
+#include "tavoro/program_identity.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/start_program.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -24,26 +25,6 @@ constexpr int kClientHeight = 38;
 constexpr int kButtonSize = 34;
 constexpr QPoint kDesignedPlace(200, 150);
 constexpr int kGlyphSize = 24;
-constexpr qreal kDisabledOpacity = 0.35;
-
-// A button's normal and disabled images. The style's disabled form only
-// greys a glyph, which leaves a black one as it was: it is faded too, so
-// that a disabled command looks disabled.
-QIcon ButtonGlyph(const QStyle& style, QStyle::StandardPixmap glyph) {
-  const QPixmap normal = style.standardIcon(glyph).pixmap(kGlyphSize, kGlyphSize);
-  QStyleOption option;
-  const QPixmap grey = style.generatedIconPixmap(QIcon::Disabled, normal, &option);
-  QPixmap faded(grey.size());
-  faded.setDevicePixelRatio(grey.devicePixelRatio());
-  faded.fill(Qt::transparent);
-  QPainter painter(&faded);
-  painter.setOpacity(kDisabledOpacity);
-  painter.drawPixmap(0, 0, grey);
-  painter.end();
-  QIcon icon(normal);
-  icon.addPixmap(faded, QIcon::Disabled);
-  return icon;
-}
 
 }  // namespace
 
@@ -61,16 +42,16 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls() {
-  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setWindowTitle(MainFormCaption(kIdentity));
   setFont(WindowFont());
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
 
   int x = 4;
-  auto button = [&](const char* name, QStyle::StandardPixmap glyph, const char* hint) {
+  auto button = [&](const char* name, SuiteIcon icon, const char* hint) {
     auto* b = Placed(new QToolButton(client), name, QRect(x, 2, kButtonSize, kButtonSize));
-    b->setIcon(ButtonGlyph(*style(), glyph));
+    b->setIcon(SuiteIconOf(icon));
     b->setIconSize(QSize(kGlyphSize, kGlyphSize));
     b->setToolTip(hint);
     b->setAutoRaise(true);
@@ -83,19 +64,19 @@ void TMainForm::CreateControls() {
     x += 14;
     return b;
   };
-  btOpen = button("btOpen", QStyle::SP_DialogOpenButton, "Open NEF File");
-  btClose = button("btClose", QStyle::SP_DialogCloseButton, "Close Whole Files");
+  btOpen = button("btOpen", SuiteIcon::Open, "Open NEF File");
+  btClose = button("btClose", SuiteIcon::Close, "Close Whole Files");
   Bevel1 = bevel("Bevel1");
-  btPCRLoad = button("btPCRLoad", QStyle::SP_FileDialogStart, "Load PCA Result File");
-  btReport = button("btReport", QStyle::SP_FileDialogContentsView, "Make PCA Report");
+  btPCRLoad = button("btPCRLoad", SuiteIcon::OpenResult, "Load PCA Result File");
+  btReport = button("btReport", SuiteIcon::Report, "Make PCA Report");
   Bevel2 = bevel("Bevel2");
-  btAnalTavoro = button("btAnalTavoro", QStyle::SP_ComputerIcon, "Principal Component Analysis");
-  btAnalCalcScore = button("btAnalCalcScore", QStyle::SP_FileDialogListView,
-                           "Calculate Principal Components Scores");
+  btAnalTavoro = button("btAnalTavoro", SuiteIcon::Pca, "Principal Component Analysis");
+  btAnalCalcScore =
+      button("btAnalCalcScore", SuiteIcon::Scores, "Calculate Principal Components Scores");
   btAnalRecCont =
-      button("btAnalRecCont", QStyle::SP_DesktopIcon, "Reconstruct Principal Component Contours");
+      button("btAnalRecCont", SuiteIcon::Contours, "Reconstruct Principal Component Contours");
   Bevel3 = bevel("Bevel3");
-  btViewerOption = button("btViewerOption", QStyle::SP_FileDialogInfoView, "Viewer Option");
+  btViewerOption = button("btViewerOption", SuiteIcon::Viewer, "Viewer Option");
 
   QMenu* files = menuBar()->addMenu("&Files");
   miFileOpen = Named(files->addAction("&Open Nef File"), "miFileOpen");
@@ -170,8 +151,18 @@ void TMainForm::ApplyEnabling() {
 
 void TMainForm::btOpenClick() {
   const auto chosen = AppDialogs().OpenFileName(this, {.filter = kNefFilter, .mustExist = true});
-  if (!chosen) return;
-  nefPath_ = *chosen;
+  if (chosen) OpenNef(*chosen);
+}
+
+void TMainForm::OpenFile(const QString& path) {
+  if (SniffFileKind(LocalPath(path)) == FileKind::PcaResult)
+    LoadResult(path);
+  else
+    OpenNef(path);
+}
+
+void TMainForm::OpenNef(const QString& path) {
+  nefPath_ = path;
   nefOpen_ = true;
   nefInfForm_ = std::make_unique<TNefInfForm>(nefPath_, this);
   connect(nefInfForm_.get(), &TNefInfForm::closeRequested, this, &TMainForm::btCloseClick);
@@ -210,7 +201,10 @@ void TMainForm::ShowError(const QString& text, const QString& caption) {
 }
 
 void TMainForm::StartViewer(const QString& path) {
-  if (useViewer_) StartProgram(viewerPath_, {path});
+  if (!useViewer_) return;
+  StartHandingOn(viewerPath_, {path}, this, [this, viewer = viewerPath_, path](const QString& why) {
+    ShowError(QString(kViewerFailedText).arg(viewer, path, why), kViewerFailedCaption);
+  });
 }
 
 }  // namespace tellix::tavoro

@@ -29,6 +29,11 @@ class TMainForm : public QMainWindow {
   TNefInfForm* nefInfForm() const { return nefInfForm_.get(); }
   TTavoroInfForm* tavoroInfForm() const { return tavoroInfForm_.get(); }
 
+  // Opens `path` as the open and load dialogs do when it is chosen there: a
+  // PCA result file is loaded, any other file opened as a NEF file. The
+  // file named on the program's command line.
+  void OpenFile(const QString& path);
+
   QToolButton* btOpen;
   QToolButton* btClose;
   QToolButton* btPCRLoad;
@@ -70,6 +75,8 @@ class TMainForm : public QMainWindow {
   // The analysis steps between the dialogs and the result window.
   bool RunAnalysis();
   void ShowError(const QString& text, const QString& caption);
+  void OpenNef(const QString& path);
+  void LoadResult(const QString& path);
   void LoadIntoResultWindow();
   void PlaceBelow(QWidget& window, int leftOffset);
   void StartViewer(const QString& path);

@@ -1,10 +1,10 @@
 // The analysis run and the loading of a result file.
+#include "pca/request_run.h"
+#include "pca/tavoro_messages.h"
 #include "tavoro/calc_dlg.h"
 #include "tavoro/file_names.h"
 #include "tavoro/main_form.h"
-#include "pca/request_run.h"
 #include "tavoro/tavoro_dlg.h"
-#include "pca/tavoro_messages.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
@@ -91,8 +91,11 @@ bool TMainForm::RunAnalysis() {
 
 void TMainForm::btPCRLoadClick() {
   const auto chosen = AppDialogs().OpenFileName(this, {.filter = kResultFilter, .mustExist = true});
-  if (!chosen) return;
-  resultPath_ = *chosen;
+  if (chosen) LoadResult(*chosen);
+}
+
+void TMainForm::LoadResult(const QString& path) {
+  resultPath_ = path;
   if (!tavoroInfForm_) {
     tavoroInfForm_ = std::make_unique<TTavoroInfForm>(this);
     resultLoaded_ = true;

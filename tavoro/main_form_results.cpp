@@ -2,15 +2,15 @@
 // viewer option.
 #include "contours/drawlen.h"
 #include "formats/files/replacing_file.h"
+#include "pca/tavoro_messages.h"
+#include "scores/scorvel.h"
 #include "tavoro/calc_dlg.h"
 #include "tavoro/file_names.h"
 #include "tavoro/main_form.h"
 #include "tavoro/reconst_cont_dlg.h"
 #include "tavoro/scorvel_dlg.h"
-#include "pca/tavoro_messages.h"
 #include "tavoro/tavoro_texts.h"
 #include "tavoro/viewer_option_dlg.h"
-#include "scores/scorvel.h"
 #include "ui/app_dialogs.h"
 #include "ui/busy_cursor.h"
 #include "ui/file_names.h"
@@ -72,7 +72,7 @@ void TMainForm::btAnalCalcScoreClick() {
     ReplacingFile file(scorePath.toStdString());
     done = file.ok() &&
            Scorvel(count, nefPath.toStdString().c_str(), resultPath_.toStdString().c_str(),
-                   file.temporaryPath().c_str()) == 0 &&
+                   file.writePath().c_str()) == 0 &&
            file.Commit();
   }
   if (!done) {

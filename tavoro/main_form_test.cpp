@@ -16,17 +16,18 @@
 
 #include "cli/efa_command.h"
 #include "cli/report_command.h"
-#include "tavoro/about_box.h"
+#include "pca/principal_axes.h"
+#include "pca/test_displays.h"
+#include "printing/pcc_reader.h"
 #include "tavoro/calc_dlg.h"
 #include "tavoro/caption_fit.h"
-#include "pca/principal_axes.h"
+#include "tavoro/program_identity.h"
 #include "tavoro/reconst_cont_dlg.h"
 #include "tavoro/report_dlg.h"
 #include "tavoro/scorvel_dlg.h"
 #include "tavoro/tavoro_dlg.h"
-#include "pca/test_displays.h"
+#include "tavoro/tavoro_texts.h"
 #include "tavoro/viewer_option_dlg.h"
-#include "printing/pcc_reader.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "test_support/scoped_variable.h"
@@ -295,6 +296,22 @@ TEST_F(Tavoro, TheNefWindowReadsTheHeaderAndTheFirstHundredLines) {
     EXPECT_EQ(form_->nefInfForm(), nullptr);
     EXPECT_TRUE(form_->btOpen->isEnabled());
   }
+}
+
+// A file named on the command line: a result file is loaded, a NEF file
+// opened, as from their dialogs.
+TEST_F(Tavoro, AFileGivenToTheProgramOpensByWhatItHolds) {
+  const QString nef = SampleNef();
+  Open(nef);
+  Analyse(Name("leaves.pcr"));
+  form_->btClose->click();
+  form_->OpenFile(Name("leaves.pcr"));
+  ASSERT_NE(form_->tavoroInfForm(), nullptr);
+  EXPECT_EQ(form_->nefInfForm(), nullptr);
+  form_->btClose->click();
+  form_->OpenFile(nef);
+  EXPECT_NE(form_->nefInfForm(), nullptr);
+  EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(Tavoro, TheRequestTakesTheConstantsTheHarmonicsAndTheLetters) {
@@ -744,6 +761,15 @@ TEST_F(Tavoro, ContoursOpenInPagetteAndFailuresStartNothing) {
   form_->btAnalCalcScore->click();
   EXPECT_EQ(starts_.starts().back(), (Start{"/usr/bin/less", {Name("s.pcs")}}));
 
+  // A viewer that cannot show the file is named, with the command to change it.
+  starts_.SetAccepts(false);
+  Queue(PressOk<TScorvelDlg>([&](TScorvelDlg& d) { d.PcsFileEdit->setText(Name("s.pcs")); }));
+  form_->btAnalCalcScore->click();
+  EXPECT_EQ(dialogs_.messages().back(),
+            (Message{QString(kViewerFailedText).arg("/usr/bin/less", Name("s.pcs"), ""),
+                     "Viewer Error", MessageIcon::Error}));
+  starts_.SetAccepts(true);
+
   // A failing contour run does not start Pagette on an older file.
   fs::remove(Path("leaves.pcr"));
   Queue(PressOk<TReconstContDlg>());
@@ -752,7 +778,7 @@ TEST_F(Tavoro, ContoursOpenInPagetteAndFailuresStartNothing) {
   EXPECT_EQ(dialogs_.messages().back(),
             (Message{"Failed in reconstruct Principal Components Contours", "Drawlen Error",
                      MessageIcon::Error}));
-  EXPECT_EQ(starts_.starts().size(), 2u);
+  EXPECT_EQ(starts_.starts().size(), 3u);  // Pagette and the viewer twice, nothing more
 }
 
 TEST_F(Tavoro, AWholeUseOfTheProgram) {

@@ -5,6 +5,7 @@
 #include "tavoro/nef_inspection.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -33,12 +34,10 @@ TNefInfForm::TNefInfForm(const QString& nefPath, QWidget* parent) : QWidget(pare
   lbFileName = Placed(new QLabel(nefPath, this), "lbFileName", QRect(16, 26, 276, 16));
   lbFileName->setToolTip(nefPath);
   Caption(this, "Number of Header Lines :", 52);
-  seHeadLine = Placed(new QSpinBox(this), "seHeadLine", QRect(200, 48, 57, 22));
-  seHeadLine->setRange(0, kHighestHeaderLines);
+  seHeadLine = SpinEdit(this, "seHeadLine", QRect(200, 48, 57, 22), 0, kHighestHeaderLines, 0);
   Caption(this, "Number of Harmonics :", 80);
-  seNumHarm = Placed(new QSpinBox(this), "seNumHarm", QRect(200, 76, 57, 22));
-  seNumHarm->setRange(1, kHighestHarmonics);
-  seNumHarm->setValue(kDefaultHarmonics);
+  seNumHarm =
+      SpinEdit(this, "seNumHarm", QRect(200, 76, 57, 22), 1, kHighestHarmonics, kDefaultHarmonics);
 
   gbConstCoef = Placed(new QGroupBox("Check Constant Coefficients", this), "gbConstCoef",
                        QRect(8, 104, 284, 45));

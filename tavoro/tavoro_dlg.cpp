@@ -1,6 +1,7 @@
 #include "tavoro/tavoro_dlg.h"
 
 #include "tavoro/caption_fit.h"
+#include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -16,9 +17,7 @@ TTavoroDlg::TTavoroDlg(const QString& nefPath, int harmonics, QWidget* parent)
   lbNefFile = Placed(new QLabel(nefPath, this), "lbNefFile", QRect(16, 26, 305, 16));
   Placed(new QLabel("Number of Analyzed Harmonics :", this), "lbHarmCaption",
          QRect(8, 56, 190, 16));
-  seNumAnalHarm = Placed(new QSpinBox(this), "seNumAnalHarm", QRect(208, 52, 57, 22));
-  seNumAnalHarm->setRange(1, harmonics);
-  seNumAnalHarm->setValue(harmonics);
+  seNumAnalHarm = SpinEdit(this, "seNumAnalHarm", QRect(208, 52, 57, 22), 1, harmonics, harmonics);
 
   gbAnalCoef =
       Placed(new QGroupBox("Analyzed Coefficients", this), "gbAnalCoef", QRect(8, 84, 313, 49));

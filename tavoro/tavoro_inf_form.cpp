@@ -12,6 +12,7 @@
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
+#include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -120,8 +121,7 @@ TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   lbTotalVariance = Placed(new QLabel(totalPanel), "lbTotalVariance", QRect(110, 5, 200, 16));
 
   // The glyph left of the caption, which begins with a blank to keep them apart.
-  btReport = Placed(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                    " Make Report", this),
+  btReport = Placed(new QPushButton(SuiteIconOf(SuiteIcon::Report), " Make Report", this),
                     "btReport", QRect(kClientWidth - 125, 370, 117, 30));
   connect(btReport, &QPushButton::clicked, this, &TTavoroInfForm::btReportClick);
   PageControl1->setCurrentWidget(tsMean);

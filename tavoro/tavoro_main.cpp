@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "tavoro/main_form.h"
-#include "tavoro/tavoro_texts.h"
+#include "tavoro/program_identity.h"
 #include "ui/program_spec.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::tavoro::kApplicationTitle);
+  QApplication::setApplicationName(tellix::tavoro::kIdentity.applicationTitle);
   tellix::tavoro::TMainForm form;
   form.show();
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) form.OpenFile(arguments[1]);
   return QApplication::exec();
 }

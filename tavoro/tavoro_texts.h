@@ -1,19 +1,11 @@
-// What the analysis program's windows say: its name, file filters, the
+// What the analysis program's windows say: its file filters, the
 // wait window's messages and its message boxes. The library failures'
 // messages are in tavoro_messages.h, shared with the batch commands.
 #pragma once
 
-#include <string>
-
 #include "formats/message_captions.h"
-#include "ui/suite_identity.h"
 
 namespace tellix::tavoro {
-
-inline constexpr const char* kApplicationTitle = "Tellix - Tavoro 1.2";
-inline const std::string kMainFormCaption = std::string(kSuiteCaptionPrefix) + "Tavoro";
-inline constexpr const char* kAboutCaption = "Version Information";
-inline constexpr const char* kLastModifiedText = "Last Modified: 2006.12.23";
 
 inline constexpr const char* kNefFilter =
     "Normalized Elliptic Fourier  file(s)|*.nef|All files|*.*";
@@ -32,6 +24,12 @@ inline constexpr const char* kContourExtension = ".pcc";
 
 // The viewer at start: the desktop's opener for the file's type.
 inline constexpr const char* kDefaultViewer = "xdg-open";
+// When the viewer cannot show a file written: %1 the viewer, %2 the file,
+// %3 what the viewer said (may be empty).
+inline constexpr const char* kViewerFailedText =
+    "The viewer %1 could not show %2.\n%3\nChoose another viewer, or none, with the Viewer "
+    "Option command.";
+inline constexpr const char* kViewerFailedCaption = "Viewer Error";
 inline constexpr const char* kPagetteProgram = "pagette";
 
 inline constexpr const char* kCalculatingComponents = "Now Calcurating Principal Components...";

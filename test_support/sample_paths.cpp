@@ -13,4 +13,6 @@ std::filesystem::path SampleChains() {
   return SourcePath("samples/leaves.chc");
 }
 
+std::filesystem::path SampleImages() { return TELLIX_SAMPLE_IMAGES; }
+
 }  // namespace tellix

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 shots=docs/screenshots/walkthrough
 mkdir -p "$shots"
 cmake --build build -j6 --target grab_viewer grab_rimtrace grab_harmonex programs >/dev/null
-[ -f out/samples.pcc ] || build/bin/tellix run samples -o out >/dev/null
-QT_QPA_PLATFORM=offscreen build/tools/grab_rimtrace samples/leaves_02.bmp "$shots/rimtrace.png" \
+[ -f out/samples.pcc ] || build/bin/tellix run build/samples -o out >/dev/null
+QT_QPA_PLATFORM=offscreen build/tools/grab_rimtrace build/samples/leaves_02.bmp "$shots/rimtrace.png" \
   "$shots/rimtrace-chain-codes.png" 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/tools/grab_harmonex out/samples.chc "$shots/harmonex.png" 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/tools/grab_viewer stepplo out/samples.chc "$shots/stepplo.png" 6 2>/dev/null

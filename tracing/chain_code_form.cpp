@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -15,20 +16,28 @@ constexpr int kClientWidth = 522;
 constexpr int kClientHeight = 147;
 constexpr QPoint kOffsetFromOwner(200, 400);
 constexpr int kColumnWidths[] = {12, 95, 23, 31, 32, 55, 242};
+// The widest SX or SY of a channel file and the widest area of an object
+// of a 12-megapixel photograph: their columns are at least as wide, and
+// the chain code column gives up the difference.
+constexpr const char* kWidestCoordinate = "65535";
+constexpr const char* kWidestArea = "99999999";
+// A cell's text keeps this much room beside it.
+constexpr int kCellPadding = 10;
 constexpr int kRowHeight = 16;
 constexpr const char* kHeadings[] = {"", "Data Name", "No.", "SX", "SY", "Area", "Chain Code"};
 
 }  // namespace
 
-TfmChainCode::TfmChainCode(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
+// A tool window floats over its owner only, so the save dialog and other
+// programs' windows can come above it.
+TfmChainCode::TfmChainCode(QWidget* owner) : QWidget(owner, Qt::Tool) {
   setFont(WindowFont());
   setWindowTitle("Chain Code Data");
   setFixedSize(kClientWidth, kClientHeight);
   lbDataName = Placed(new QLabel("Name", this), "lbDataName", QRect(8, 8, 34, 17));
   edDataName = Placed(new QLineEdit(this), "edDataName", QRect(42, 5, 150, 21));
   lbScaleNo = Placed(new QLabel("Scale No.", this), "lbScaleNo", QRect(204, 8, 54, 17));
-  seScaleNo = Placed(new QSpinBox(this), "seScaleNo", QRect(258, 5, 52, 21));
-  seScaleNo->setRange(1, 6);
+  seScaleNo = SpinEdit(this, "seScaleNo", QRect(258, 5, 52, 21), 1, 6, 1);
   // Arrows only: no typing.
   seScaleNo->findChild<QLineEdit*>()->setReadOnly(true);
   lbAreaPixels = Placed(new QLabel("Area/Pixels", this), "lbAreaPixels", QRect(322, 8, 64, 17));
@@ -44,8 +53,19 @@ TfmChainCode::TfmChainCode(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Windo
   QStringList headings;
   for (const char* heading : kHeadings) headings << heading;
   sgCCData->setHorizontalHeaderLabels(headings);
-  for (int column = 0; column < 7; ++column)
-    sgCCData->setColumnWidth(column, kColumnWidths[column]);
+  int widths[std::size(kColumnWidths)];
+  std::copy(std::begin(kColumnWidths), std::end(kColumnWidths), widths);
+  const QFontMetrics metrics(sgCCData->font());
+  for (const auto& [column, widest] : {std::pair{kSxColumn, kWidestCoordinate},
+                                       std::pair{kSyColumn, kWidestCoordinate},
+                                       std::pair{kAreaColumn, kWidestArea}}) {
+    const int needed = metrics.horizontalAdvance(widest) + kCellPadding;
+    if (needed > widths[column]) {
+      widths[kChainColumn] -= needed - widths[column];
+      widths[column] = needed;
+    }
+  }
+  for (int column = 0; column < 7; ++column) sgCCData->setColumnWidth(column, widths[column]);
 
   if (owner) move(owner->pos() + kOffsetFromOwner);
   connect(seScaleNo, &QSpinBox::valueChanged, this, &TfmChainCode::seScaleNoChange);

@@ -48,6 +48,8 @@ class TfmChainCode : public QWidget {
   };
 
   int objectCount() const { return sgCCData->rowCount(); }
+  // The scale's row, 1 ... N, or 0 for none.
+  int scaleRow() const { return scaleRow_; }
 
   // Labeling: the objects in table order with the scale at `scaleRow` (0
   // for none; `scaleIncluded` says whether the image should have one).

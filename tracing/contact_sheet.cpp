@@ -4,13 +4,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "formats/chain_step.h"
+#include "formats/files/replacing_file.h"
 #include "tracing/image_objects.h"
 
 namespace tellix {
@@ -174,12 +174,13 @@ std::filesystem::path ContactSheetPath(const std::filesystem::path& folder,
 }
 
 bool WriteContactSheet(const QImage& sheet, const std::filesystem::path& path, std::string& error) {
-  QSaveFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::WriteOnly) || !sheet.save(&file, "PNG") || !file.commit()) {
-    error = "cannot write the contact sheet " + path.string();
-    return false;
-  }
-  return true;
+  ReplacingFile file(path);
+  std::string why = file.error();
+  if (file.ok() && sheet.save(QString::fromStdString(file.writePath().string()), "PNG") &&
+      file.Commit(&why))
+    return true;
+  error = "cannot write the contact sheet " + path.string() + (why.empty() ? "" : ": " + why);
+  return false;
 }
 
 }  // namespace tellix

@@ -1,19 +1,16 @@
-// The image files the chain coder takes: the extensions a folder of images
-// is searched for, and the file type choices of the selection dialog.
+// The file type choices of the chain coder's selection dialog, from the
+// extensions of the image files it takes.
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
-namespace tellix {
+#include "tracing/image_extensions.h"
 
-// In lower case; file names match them in either case.
-inline constexpr std::array<std::string_view, 6> kImageExtensions = {".bmp",  ".png", ".jpg",
-                                                                     ".jpeg", ".tif", ".tiff"};
+namespace tellix {
 
 struct ImageFileType {
   const char* description;

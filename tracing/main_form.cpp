@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "tracing/about_box.h"
 #include "tracing/chain_code_form.h"
 #include "tracing/histogram_picture.h"
+#include "tracing/program_identity.h"
 #include "tracing/select_files_dlg.h"
 #include "tracing/selection_box.h"
 #include "tracing/zoom.h"
@@ -86,7 +86,7 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::MainFormCreate() {
-  total_ = processed_ = 0;
+  total_ = processed_ = skipped_ = 0;
   sgFiles->setHorizontalHeaderLabels({"", "File Name", "Folder"});
   zoom_ = 1.0;
   channel_ = 0;

@@ -147,6 +147,8 @@ class TMainForm : public QMainWindow {
   void CreateImageArea();
   void CreateMenus();
   void ConnectHandlers();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FitImageArea();
 
   void MainFormCreate();
   void MainFormDestroy();
@@ -193,6 +195,9 @@ class TMainForm : public QMainWindow {
   void EndSelection();
   void ShowCounters();
   void ShowStatusNotice(const QString& notice);
+  // What the labeling's objects call for: a full table, none, only the
+  // scale; empty otherwise.
+  QString ObjectsNotice() const;
   void ClearHistogram();
   bool scaleIncluded() const;
   int scanDirection() const;  // 0 "Y", 1 "X"
@@ -200,6 +205,7 @@ class TMainForm : public QMainWindow {
   bool brightObjects() const;
   void EnableScalePositions();
 
+  QWidget* toolBar_;  // of the image area
   WorkFiles files_;
   ImageSteps steps_{files_};
   std::unique_ptr<TfmChainCode> fmChainCode_;
@@ -209,6 +215,7 @@ class TMainForm : public QMainWindow {
   StepFlags flags_;
   int total_ = 0;
   int processed_ = 0;
+  int skipped_ = 0;  // files that could not be loaded, passed over
   int channel_ = 0;
   double zoom_ = 1.0;
   QString fileText_;  // status panel 1 after loading

@@ -1,5 +1,6 @@
 // The main window's controls at their places and sizes, its menus and its
 // pop-up menus.
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include "tracing/main_form.h"
 #include "tracing/program_identity.h"
 #include "tracing/selection_box.h"
+#include "ui/spin_edit.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -36,15 +38,6 @@ constexpr int kValueWidth = 60;
 
 QRect ValueGeometry(int y) {
   return {kValueX, y, kValueWidth, 22};
-}
-
-QSpinBox* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int minimum,
-                   int maximum, int value, const char* hint) {
-  auto* edit = Placed(new QSpinBox(parent), name, geometry);
-  edit->setRange(minimum, maximum);
-  edit->setValue(value);
-  if (hint) edit->setToolTip(hint);
-  return edit;
 }
 
 QPushButton* StepButton(QWidget* parent, const char* caption, const char* name, int y) {
@@ -83,7 +76,7 @@ QToolButton* ToolButton(QWidget* parent, SuiteIcon icon, const char* caption, co
 
 void TMainForm::CreateControls() {
   setFont(WindowFont());
-  setWindowTitle(QString::fromStdString(kMainFormCaption));
+  setWindowTitle(MainFormCaption(kIdentity));
   sbStatus = new QStatusBar(this);
   sbStatus->setObjectName("sbStatus");
   sbStatus->setSizeGripEnabled(false);
@@ -102,8 +95,12 @@ void TMainForm::CreateControls() {
   setStatusBar(sbStatus);
   // The bar is as high as its text needs; the controls have the rest.
   const int clientHeight = kClientHeight - sbStatus->sizeHint().height();
+  // The window starts at its client size and may grow; the image area
+  // grows with it.
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, clientHeight);
+  client->setMinimumSize(kClientWidth, clientHeight);
+  client->resize(kClientWidth, clientHeight);
+  client->installEventFilter(this);
   setCentralWidget(client);
 
   pcControl = Placed(new QTabWidget(client), "pcControl", QRect(0, 0, kControlWidth, clientHeight));
@@ -123,7 +120,21 @@ void TMainForm::CreateControls() {
   CreateImageArea();
 
   CreateMenus();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) FitImageArea();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The page control keeps its width; the tool bar and the scroll box take
+// the rest of the client area.
+void TMainForm::FitImageArea() {
+  const QSize client = centralWidget()->size();
+  pcControl->resize(kControlWidth, client.height());
+  toolBar_->resize(client.width() - kControlWidth, kToolBarHeight);
+  ScrollBox->setGeometry(kControlWidth, kToolBarHeight, client.width() - kControlWidth,
+                         client.height() - kToolBarHeight);
 }
 
 void TMainForm::CreateProcessingTab() {
@@ -206,9 +217,9 @@ void TMainForm::CreateConfigTab() {
 
   gbScaleSize =
       Placed(new QGroupBox("Scale Size (mm)", tab), "gbScaleSize", QRect(4, 120, 163, 48));
-  seScaleSizeX = SpinEdit(gbScaleSize, "seScaleSizeX", QRect(8, 18, 62, 22), 0, 10000, 30, nullptr);
+  seScaleSizeX = SpinEdit(gbScaleSize, "seScaleSizeX", QRect(8, 18, 62, 22), 0, 10000, 30);
   Placed(new QLabel("X", gbScaleSize), "", QRect(76, 21, 12, 17));
-  seScaleSizeY = SpinEdit(gbScaleSize, "seScaleSizeY", QRect(92, 18, 62, 22), 0, 1000, 30, nullptr);
+  seScaleSizeY = SpinEdit(gbScaleSize, "seScaleSizeY", QRect(92, 18, 62, 22), 0, 1000, 30);
 
   rgScanDirection =
       Placed(new QGroupBox("Scan Direction", tab), "rgScanDirection", QRect(4, 174, 163, 42));
@@ -237,8 +248,9 @@ void TMainForm::CreateConfigTab() {
 
 void TMainForm::CreateImageArea() {
   QWidget* client = centralWidget();
-  auto* toolBar = Placed(new QWidget(client), "ToolBar",
-                         QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
+  toolBar_ = Placed(new QWidget(client), "ToolBar",
+                    QRect(kControlWidth, 0, kClientWidth - kControlWidth, kToolBarHeight));
+  QWidget* toolBar = toolBar_;
   btCurrent = ToolButton(toolBar, SuiteIcon::ImageAfter, "After Processing", "btCurrent", 2, 118);
   btPrevious =
       ToolButton(toolBar, SuiteIcon::ImageBefore, "Before Processing", "btPrevious", 122, 124);

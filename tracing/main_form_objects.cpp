@@ -9,6 +9,7 @@
 #include "tracing/chain_code_form.h"
 #include "tracing/image_objects.h"
 #include "tracing/main_form.h"
+#include "tracing/scale_check.h"
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
 
@@ -18,6 +19,9 @@ namespace {
 constexpr const char* kSaveDialogTitle = "Save to Chain Code File";
 constexpr const char* kChainFileFilter = "Chain Code File(s) (*.chc)|*.chc|All File(s) (*.*)|*.*";
 constexpr const char* kChainFileExtension = ".chc";
+
+const QString kNoObjectNotice = "No object found";
+const QString kOnlyScaleNotice = "The only object is the scale: the image has none to save";
 
 // A full table does not tell how many more objects the image holds.
 QString TableFullNotice() {
@@ -43,7 +47,7 @@ void TMainForm::btLabelingObjectClick() {
   fmChainCode_->ShowObjects(objects_, scaleIncluded(), scaleRow);
   if (!fmChainCode_->isVisible()) fmChainCode_->show();
   ReloadImages();
-  ShowStatusNotice(count + 1 == PIXOLEN_OBJECT_TABLE_SIZE ? TableFullNotice() : QString());
+  ShowStatusNotice(ObjectsNotice());
   flags_.AfterLabeling();
   ChangeEnabled();
   btChainCoding->setFocus();
@@ -57,19 +61,43 @@ void TMainForm::btChainCodingClick() {
     return ShowFailure(failure);
   chains_ = std::move(chains);
   fmChainCode_->ShowChains(chains_);
+  QStringList notices;
+  if (const QString objects = ObjectsNotice(); !objects.isEmpty()) notices << objects;
   QStringList longOnes;
   for (const ChainRecord& record : fmChainCode_->Records(chains_))
     if (record.codes.size() > static_cast<std::size_t>(kMaxChainCodes))
       longOnes << QString::fromStdString(record.name);
-  ShowStatusNotice(longOnes.isEmpty()
-                       ? QString()
-                       : QString("%1: more than %2 codes, too long for Harmonex and the viewers")
-                             .arg(longOnes.join(", "))
-                             .arg(kMaxChainCodes));
+  if (!longOnes.isEmpty())
+    notices << QString("%1: more than %2 codes, too long for Harmonex and the viewers")
+                   .arg(longOnes.join(", "))
+                   .arg(kMaxChainCodes);
+  // The scale row stays where the user put it; the user is told when it
+  // does not look like the scale.
+  const int scaleRow = fmChainCode_->scaleRow();
+  if (scaleRow >= 1 && scaleRow <= static_cast<int>(chains_.size())) {
+    const std::string fault =
+        ScaleShapeFault(MeasureOutline(objects_[scaleRow - 1], chains_[scaleRow - 1]),
+                        seScaleSizeX->value(), seScaleSizeY->value());
+    if (!fault.empty())
+      notices << QString("Scale No. %1 is no %2 x %3 mm scale: %4")
+                     .arg(scaleRow)
+                     .arg(seScaleSizeX->value())
+                     .arg(seScaleSizeY->value())
+                     .arg(QString::fromStdString(fault));
+  }
+  ShowStatusNotice(notices.join("; "));
   if (!fmChainCode_->isVisible()) fmChainCode_->show();
   flags_.AfterChainCoding();
   ChangeEnabled();
   btSaveToFile->setFocus();
+}
+
+QString TMainForm::ObjectsNotice() const {
+  const int count = static_cast<int>(objects_.size());
+  if (count + 1 == PIXOLEN_OBJECT_TABLE_SIZE) return TableFullNotice();
+  if (count == 0) return kNoObjectNotice;
+  if (count == 1 && fmChainCode_->scaleRow() == 1) return kOnlyScaleNotice;
+  return {};
 }
 
 void TMainForm::btSaveToFileClick() {

@@ -16,18 +16,31 @@
 #include "ui/file_names.h"
 
 namespace tellix::rimtrace {
+namespace {
+
+constexpr const char* kSkippedFileNotice =
+    "\nThe file is skipped; Load Image takes the next one.";
+
+}  // namespace
+
 void TMainForm::btLoadImageClick() {
   // Neither is a failure: the user is told what to do next.
   if (total_ == 0) return ShowMessage(kNoFilesMessage, MessageIcon::Warning);
-  if (processed_ >= total_) return ShowMessage(kAllProcessedMessage, MessageIcon::Information);
-  const int row = processed_;  // file processed + 1, counted from 1
+  if (processed_ + skipped_ >= total_)
+    return ShowMessage(kAllProcessedMessage, MessageIcon::Information);
+  const int row = processed_ + skipped_;  // the file after those saved or skipped, from 0
   const QString name = sgFiles->item(row, 1)->text();
   const QString folder = sgFiles->item(row, 2)->text();
   const QString path = QDir(folder).filePath(name);
   const LoadedImage loaded = Busily([&] { return steps_.Load(LocalPath(path)); });
   if (!loaded.ok) {
-    AppDialogs().ShowMessage(this, QString::fromStdString(loaded.message), kFileErrorCaption,
-                             MessageIcon::Error);
+    // Said once: the file is passed over, so the batch goes on with the
+    // next one.
+    ++skipped_;
+    ShowCounters();
+    AppDialogs().ShowMessage(this,
+                             QString::fromStdString(loaded.message) + kSkippedFileNotice,
+                             kFileErrorCaption, MessageIcon::Error);
     return;
   }
   EndSelection();

@@ -21,8 +21,8 @@
 #include "test_support/scoped_variable.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
-#include "tracing/about_box.h"
 #include "tracing/chain_code_form.h"
+#include "tracing/program_identity.h"
 #include "tracing/select_files_dlg.h"
 #include "tracing/selection_box.h"
 #include "tracing/testing/test_pictures.h"
@@ -240,6 +240,90 @@ TEST_F(Rimtrace, EachStepEnablesWhatItsFlagsSay) {
   EXPECT_EQ(dialogs_.messages(),
             (std::vector<Message>{{"All image files have been processed!", "Work Completed",
                                    MessageIcon::Information}}));
+}
+
+// A file that cannot be loaded is reported once and passed over: the next
+// Load Image takes the next file, and the batch ends after the last.
+TEST_F(Rimtrace, AnUnreadableFileIsSkippedAndTheBatchGoesOn) {
+  SavePicture(ScaleAndLeaves(1), "a leaf.png");
+  std::ofstream(images_ / "b broken.png") << "no picture";
+  SavePicture(ScaleAndLeaves(2), "c leaf.png");
+  ChooseFiles({"a leaf.png", "b broken.png", "c leaf.png"});
+  TMainForm& form = Form();
+  dialogs_.QueueSaveFileName(Text(folder_.Path("leaves.chc")));
+  form.btLoadImage->click();
+  TraceLoaded();
+  form.btSaveToFile->click();
+  form.btLoadImage->click();
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].caption, "File Error");
+  EXPECT_TRUE(dialogs_.messages()[0].text.startsWith("Cannot load b broken.png: "));
+  EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
+      "\nThe file is skipped; Load Image takes the next one."));
+  EXPECT_EQ(form.lbRemain->text(), "1");
+  form.btLoadImage->click();
+  EXPECT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_TRUE(Status(1).startsWith("c leaf.png 120x160"));
+  TraceLoaded();
+  form.btSaveToFile->click();
+  const std::string saved = ReadWholeFile(folder_.Path("leaves.chc"));
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 6);
+  form.btLoadImage->click();
+  EXPECT_EQ(dialogs_.messages().back().text, "All image files have been processed!");
+}
+
+// The window takes the scale where the settings put it, and says when that
+// object is no rectangle of the scale's size; an image whose only object
+// is the scale, and one without objects, say so too.
+TEST_F(Rimtrace, TheStatusBarSaysWhenTheScaleRowIsNoScaleOrNothingIsLeft) {
+  SavePicture(Photograph(160, 120, {{80, 22, 14}, {30, 70, 18}}, 1), "discs.png");
+  SavePicture(Photograph(160, 120, {}, 1, {{66, 8, 28, 28}}), "square only.png");
+  SavePicture(Picture(1, 1, {}), "dot.png");
+  ChooseFiles({"discs.png", "square only.png", "dot.png"});
+  TMainForm& form = Form();
+  dialogs_.QueueSaveFileName(Text(folder_.Path("leaves.chc")));
+  form.btLoadImage->click();
+  TraceLoaded();
+  EXPECT_EQ(Status(1),
+            "discs.png 120x160  Scale No. 1 is no 30 x 30 mm scale: it fills 84 % of the "
+            "rectangle round it");
+  form.btSaveToFile->click();
+
+  form.btLoadImage->click();
+  TraceLoaded();
+  EXPECT_EQ(Status(1), "square only.png 120x160  The only object is the scale: the image has none "
+                       "to save");
+  form.btSaveToFile->click();
+
+  form.btLoadImage->click();
+  for (QPushButton* step : {form.btGrayScale, form.btMakeHisto})
+    step->click();
+  EXPECT_EQ(Status(1), "dot.png 1x1  No threshold found (one grey level, 45); the threshold stays "
+                       "at " + form.seBinarizeImage->text());
+  form.btBinarizeImage->click();
+  form.btLabelingObject->click();
+  EXPECT_EQ(Status(1), "dot.png 1x1  No object found");
+}
+
+// The window grows, and the image area with it; the chain code window
+// floats over the main window only, and its grid shows the start and area
+// of any object of a 12-megapixel photograph whole.
+TEST_F(Rimtrace, TheWindowResizesAndTheChainCodeGridShowsLargeNumbersWhole) {
+  TMainForm& form = Form();
+  const QSize start = form.ScrollBox->size();
+  form.show();
+  form.resize(form.width() + 300, form.height() + 200);
+  QApplication::processEvents();
+  EXPECT_EQ(form.ScrollBox->size(), start + QSize(300, 200));
+  EXPECT_EQ(form.pcControl->height(), form.centralWidget()->height());
+
+  TfmChainCode& chains = *form.fmChainCode();
+  EXPECT_FALSE(chains.windowFlags() & Qt::WindowStaysOnTopHint);
+  const QFontMetrics metrics(chains.sgCCData->font());
+  for (const auto& [column, text] :
+       {std::pair{TfmChainCode::kSxColumn, "4031"}, std::pair{TfmChainCode::kSyColumn, "3023"},
+        std::pair{TfmChainCode::kAreaColumn, "12192768"}})
+    EXPECT_GT(chains.sgCCData->columnWidth(column), metrics.horizontalAdvance(text)) << text;
 }
 
 TEST_F(Rimtrace, AFailedStepSaysSoAndLeavesFlagsAndImage) {

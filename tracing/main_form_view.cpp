@@ -50,7 +50,7 @@ void TMainForm::SelectImageFiles1Click() {
 void TMainForm::ShowCounters() {
   lbTotal->setText(QString::number(total_));
   lbProcessed->setText(QString::number(processed_));
-  lbRemain->setText(QString::number(total_ - processed_));
+  lbRemain->setText(QString::number(total_ - processed_ - skipped_));
   ggProgress->setValue(total_ == 0 ? 0
                                    : static_cast<int>(std::nearbyint(100.0 * processed_ / total_)));
 }

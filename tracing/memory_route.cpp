@@ -6,7 +6,6 @@
 #include "imaging/chain_tracer.h"
 #include "imaging/labeling.h"
 #include "imaging/morphology.h"
-#include "imaging/object_table.h"
 #include "imaging/threshold.h"
 #include "imaging/tone_curve.h"
 #include "tracing/image_objects.h"
@@ -79,11 +78,12 @@ StepFailure MemoryRoute::DilEro(int times) {
   return StepFailure::None;
 }
 
+// Every object the image holds: the window's table of 256 is no limit here.
 StepFailure MemoryRoute::Label(int minSize, int scanDirection, LabeledObjects& labeled) {
-  std::array<ObjectRecord, kObjectTableSize> table;
-  FillObjectTable(LabelObjects(grey_, minSize, ScanRuleOf(scanDirection)), table.data());
-  labeled.objects = TableObjects(table);
-  labeled.tableFull = labeled.objects.size() == kMaxTableObjects;
+  labeled.objects.clear();
+  for (const LabeledObject& object : LabelObjects(grey_, minSize, ScanRuleOf(scanDirection)))
+    labeled.objects.push_back({object.area, object.sx, object.sy});
+  labeled.tableFull = false;
   return StepFailure::None;
 }
 

@@ -1,7 +1,8 @@
 // The memory route of a batch: each image is read once into the grey image
 // the steps work on, and the image library's own operations (those its
 // exports run on channel files) change it in place. No work bitmap, no
-// channel file, no work folder; the records are those of the file route.
+// channel file, no work folder; the records are those of the file route,
+// but that the labeling keeps every object, not the first 256.
 #pragma once
 
 #include "imaging/gray_image.h"

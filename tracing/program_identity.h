@@ -1,17 +1,20 @@
-// How Rimtrace names itself: window captions, the application title and
-// what the about box says.
+// How Rimtrace names itself: its application title, captions and about box.
 #pragma once
 
-#include <string>
-
-#include "ui/suite_identity.h"
+#include "ui/about_box.h"
 
 namespace tellix::rimtrace {
 
-inline constexpr const char* kApplicationTitle = "Tellix - Rimtrace";
-inline const std::string kMainFormCaption = std::string(kSuiteCaptionPrefix) + "Rimtrace";
-inline constexpr const char* kAboutCaption = "About Rimtrace";
-inline constexpr const char* kAboutProductText = "Tellix ver.1.3 - Rimtrace";
-inline constexpr const char* kLastModifiedText = "Last modified: 2006.12.24";
+inline constexpr ProgramIdentity kIdentity = {
+    .applicationTitle = "Tellix - Rimtrace",
+    .name = "Rimtrace",
+    .aboutCaption = "About Rimtrace",
+    .aboutProduct = "Tellix ver.1.3 - Rimtrace",
+    .lastChange = "Last modified: 2006.12.24",
+    .icon = StyleIcon<QStyle::SP_FileDialogContentsView>,
+    .aboutLineWidth = 210,
+};
+
+using TfmAboutBox = ProgramAboutBox<kIdentity>;
 
 }  // namespace tellix::rimtrace

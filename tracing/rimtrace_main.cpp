@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::rimtrace::kApplicationTitle);
+  QApplication::setApplicationName(tellix::rimtrace::kIdentity.applicationTitle);
 
   tellix::rimtrace::TMainForm form;
   if (form.exitCode()) return *form.exitCode();

@@ -99,7 +99,7 @@ std::string ShortBitmap(const fs::path& folder) {
 }
 
 const Case kCases[] = {
-    {"sample image", [](const fs::path&) { return SourcePath("samples/leaves_01.bmp").string(); },
+    {"sample image", [](const fs::path&) { return (SampleImages() / "leaves_01.bmp").string(); },
      kKeep},
     {"photograph, defaults", Written(kPhotograph, "photo.bmp", "BMP"), kKeep},
     {"green channel", Written(kPhotograph, "photo.bmp", "BMP"), [](auto& s) { s.channel = 1; }},
@@ -200,11 +200,20 @@ TEST(TraceRoutes, WriteTheSameRecordsReportsAndPictures) {
     const ImageTrace expected = TraceImage(files, image, settings, &filePictures);
     const ImageTrace traced = TraceImage(memory, image, settings, &memoryPictures);
     EXPECT_EQ(traced.failure, expected.failure);
-    EXPECT_EQ(ChainFileBytes(traced), ChainFileBytes(expected));
+    const std::string bytes = ChainFileBytes(expected);
+    if (expected.moreObjectsFound) {
+      // The object table holds back the file route only: the memory route
+      // writes the same records first, then the others.
+      EXPECT_FALSE(traced.moreObjectsFound);
+      EXPECT_GT(traced.records.size(), expected.records.size());
+      EXPECT_EQ(ChainFileBytes(traced).substr(0, bytes.size()), bytes);
+    } else {
+      EXPECT_EQ(ChainFileBytes(traced), bytes);
+      EXPECT_FALSE(traced.moreObjectsFound);
+    }
     EXPECT_EQ(traced.threshold, expected.threshold);
     EXPECT_EQ(traced.fallbackThreshold, expected.fallbackThreshold);
     EXPECT_EQ(traced.scaleFound, expected.scaleFound);
-    EXPECT_EQ(traced.moreObjectsFound, expected.moreObjectsFound);
     EXPECT_EQ(traced.partlyTraced, expected.partlyTraced);
     EXPECT_EQ(traced.tooLong, expected.tooLong);
     EXPECT_EQ(traced.scale.codes, expected.scale.codes);
@@ -234,7 +243,8 @@ TEST(TraceRoutes, TheCasesCoverWhatTheyName) {
   // No square among its leaves: every leaf is kept.
   EXPECT_EQ(trace("photograph, defaults").records.size(), 5u);
   EXPECT_TRUE(trace("one grey level (fallback threshold)").fallbackThreshold);
-  EXPECT_TRUE(trace("full object table").moreObjectsFound);
+  // 16 x 24 blocks, the first of them the scale.
+  EXPECT_EQ(trace("full object table").records.size(), 383u);
   EXPECT_EQ(trace("isolated pixel (tracing fails)").failure, "Cannot get chain code");
   EXPECT_NE(trace("not an image").failure, "");
   EXPECT_NE(ChainFileBytes(trace("photograph, defaults")),

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
 
 namespace tellix {
 namespace {
@@ -51,6 +54,40 @@ TEST(StartProgramTest, ATestStarterRecordsAndStartsNothing) {
     EXPECT_EQ(recorded.starts()[0].arguments, QStringList{QStringLiteral("a;b")});
   }
   EXPECT_FALSE(StartProgram(QStringLiteral("/nonexistent/viewer"), {}));
+}
+
+// The desktop's opener ends with a failure when it finds no program for a
+// file: the window hears of it, with what the opener said.
+TEST(StartProgramTest, AProgramHandingOnTellsOfItsFailure) {
+  struct Case {
+    const char* name;
+    QString program;
+    QStringList arguments;
+    bool fails;
+    QString said;
+  };
+  const Case cases[] = {
+      {"ends well", "/bin/sh", {"-c", "exit 0"}, false, ""},
+      {"ends badly",
+       "/bin/sh",
+       {"-c", "echo no program for it >&2; exit 3"},
+       true,
+       "no program for it"},
+      {"missing", "/nonexistent/opener", {}, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QObject owner;
+    std::optional<QString> why;
+    StartHandingOn(c.program, c.arguments, &owner, [&](const QString& said) { why = said; });
+    const bool ended =
+        QTest::qWaitFor([&] { return why.has_value() || owner.children().isEmpty(); });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(why.has_value(), c.fails);
+    if (c.fails && !c.said.isEmpty()) {
+      EXPECT_EQ(*why, c.said);
+    }
+  }
 }
 
 }  // namespace

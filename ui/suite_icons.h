@@ -1,8 +1,8 @@
 // The suite's own icons: simple SVG drawings made for its commands, shared
 // by every program's toolbar and buttons. Where the desktop's icon theme has
 // an icon of the same meaning (document-open, document-print, ...) that one
-// is taken, so the programs look at home; Qt makes the disabled look of
-// either.
+// is taken, so the programs look at home; the disabled look of either is the
+// style's, faded. Needs the application object.
 #pragma once
 
 #include <QIcon>
@@ -11,6 +11,7 @@ namespace tellix {
 
 enum class SuiteIcon {
   Open,
+  OpenResult,
   Close,
   Save,
   Print,

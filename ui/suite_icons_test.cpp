@@ -10,25 +10,25 @@
 namespace tellix {
 namespace {
 
-int InkedPixels(const QImage& image) {
-  int inked = 0;
+// How much a picture covers.
+long long Ink(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  long long sum = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 0;
-  return inked;
+    for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+  return sum;
 }
 
-TEST(SuiteIcons, EachIsDrawnAndLooksDisabledWhenDisabled) {
-  SuiteIconOf(SuiteIcon::Open);  // registers the resources
+// Each drawing is in the resources, and a disabled command shows clearly
+// fainter than an enabled one.
+TEST(SuiteIcons, EachIsDrawnAndLooksFaintWhenDisabled) {
   for (int i = 0; i <= static_cast<int>(SuiteIcon::Start); ++i) {
-    const QString path = SuiteIconPath(static_cast<SuiteIcon>(i));
-    SCOPED_TRACE(path.toStdString());
-    const QIcon icon(path);
-    const QImage normal = icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled)
-                                .toImage()
-                                .convertToFormat(QImage::Format_ARGB32);
-    EXPECT_GT(InkedPixels(normal), 24);
-    EXPECT_NE(normal, disabled);
+    const auto which = static_cast<SuiteIcon>(i);
+    SCOPED_TRACE(SuiteIconPath(which).toStdString());
+    const QIcon icon = SuiteIconOf(which);
+    EXPECT_GT(Ink(QIcon(SuiteIconPath(which)).pixmap(24, 24)), 24 * 255);
+    EXPECT_LT(2 * Ink(icon.pixmap(QSize(24, 24), QIcon::Disabled)),
+              Ink(icon.pixmap(QSize(24, 24), QIcon::Normal)));
   }
 }
 

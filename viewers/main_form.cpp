@@ -112,10 +112,13 @@ void TMainForm1::CreateBar() {
 
 void TMainForm1::Open1Click() {
   const std::optional<QString> fileName = AppDialogs().OpenFileName(this, OpenDialog1);
-  if (!fileName) return;
-  auto file = std::make_unique<DataFile>(*fileName, LocalPath(*fileName).string());
+  if (fileName) OpenFile(*fileName);
+}
+
+void TMainForm1::OpenFile(const QString& fileName) {
+  auto file = std::make_unique<DataFile>(fileName, LocalPath(fileName).string());
   if (!file->stream.is_open()) {
-    ShowCannotOpen(*fileName);
+    ShowCannotOpen(fileName);
     return;
   }
   Close1Click();

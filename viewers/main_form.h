@@ -31,6 +31,9 @@ class TMainForm1 : public QMainWindow {
   explicit TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent = nullptr);
 
   void Open1Click();
+  // Opens `fileName` as the open dialog does when it is chosen there: the
+  // file named on the program's command line.
+  void OpenFile(const QString& fileName);
   void Close1Click();
   void Exit1Click();
   void btnNextClick();

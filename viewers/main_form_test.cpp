@@ -250,6 +250,19 @@ TEST_F(ViewerWindow, AFileThatCannotBeOpenedIsNamedAndTheOpenOneStays) {
   EXPECT_EQ(Sample(), Labels("Name: r2", "Sample No.2"));
 }
 
+// A file named on the command line opens as it does from the dialog.
+TEST_F(ViewerWindow, AFileGivenToTheProgramOpensAsFromTheDialog) {
+  StartStepplo();
+  form_->OpenFile(WriteChains("given.chc", 2));
+  Next();
+  EXPECT_EQ(Sample(), Labels("Name: r1", "Sample No.1"));
+  const QString missing = QString::fromStdString(folder_.Path("gone.chc").string());
+  form_->OpenFile(missing);
+  EXPECT_EQ(
+      dialogs_->messages(),
+      (std::vector<Message>{{"Can't open " + missing + "!", "File Error", MessageIcon::Error}}));
+}
+
 // A folder opens, as a folder does, but every read of it fails: Orbisk's
 // at Open (the header), Stepplo's at the first record.
 TEST_F(ViewerWindow, AFileThatFailsToReadIsNamedAndClosed) {

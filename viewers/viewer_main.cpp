@@ -19,6 +19,8 @@ int RunViewer(int argc, char** argv, std::unique_ptr<ViewerProgram> program) {
   SetApplicationTitle(*program);
   TMainForm1 form(std::move(program));
   form.show();
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) form.OpenFile(arguments[1]);
   return app.exec();
 }
 

@@ -3,8 +3,20 @@
 // where the file system allows it), which Commit puts into place at once.
 // Until then an existing file of that name is untouched, and a writer that
 // fails or is killed leaves neither a half-written file there nor its
-// temporary file. A name that is a symbolic link is written through to the
-// link's target, and a file that is replaced keeps its permissions.
+// temporary file. Commit flushes the file's data to the disk before the
+// rename and the folder after it, so that after a power loss the name holds
+// the old file or the whole new one. A name that is a symbolic link is
+// written through to the link's target, and a file that is replaced keeps
+// its permissions.
+//
+// What the name leads to decides how it is written:
+// - nothing or a regular file: replaced as above;
+// - a character device (/dev/null, a terminal) or a FIFO (a named pipe, or
+//   /dev/stdout in a pipeline): written in place as a stream, with no
+//   temporary file and nothing renamed, so a reader gets the text as it is
+//   written (and, should the writer fail, what was written before);
+// - a block device or a socket: refused, as is a file the running command
+//   reads (ProtectedInputs); nothing is written.
 #pragma once
 
 #include <sys/types.h>
@@ -18,9 +30,16 @@
 
 namespace tellix {
 
+// Why an output of that name is refused (a block device, a socket, an input
+// of the running command), or nothing: for a command that hands the name to
+// a library, which writes through a ReplacingFile of its own and can only
+// say that it failed.
+std::optional<std::string> RefusedOutput(const std::filesystem::path& path);
+
 class ReplacingFile {
  public:
-  // Creates the temporary file; check ok() before writing.
+  // Creates the temporary file, or opens the stream; check ok() before
+  // writing, error() says why not.
   explicit ReplacingFile(const std::filesystem::path& path);
   // Removes the temporary file unless it was committed.
   ~ReplacingFile();
@@ -28,21 +47,28 @@ class ReplacingFile {
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   bool ok() const { return stream_.is_open() && stream_.good(); }
+  // Why the file could not be created or opened (the output's name not
+  // included).
+  const std::string& error() const { return error_; }
   // Binary mode: what is written is what the file holds.
   std::ostream& stream() { return stream_; }
 
-  // A name of the temporary file, for a writer that takes a path rather
-  // than a stream (a library): it writes there by name, and Commit then puts
-  // the file into place.
-  const std::filesystem::path& temporaryPath() const { return temporary_->path(); }
+  // The name to write to for a writer that takes a path rather than a
+  // stream (a library): the temporary file's, which Commit then puts into
+  // place, or for a stream the output's own. Never to be removed.
+  const std::filesystem::path& writePath() const;
 
-  // Flushes the file and puts it into place, with the permissions of the
-  // file it replaces, else those a newly created file would get. False (and
-  // an error text) on failure.
+  // Flushes what was written and puts a file into place, with the
+  // permissions of the file it replaces, else those a newly created file
+  // would get. False (and an error text naming the output) on failure.
   bool Commit(std::string* error = nullptr);
 
  private:
+  enum class Kind { File, Stream, Refused };
+
   std::filesystem::path target_;  // the path with its symbolic links followed
+  Kind kind_ = Kind::File;
+  std::string error_;
   std::optional<mode_t> replacedMode_;
   std::optional<TemporaryFile> temporary_;
   std::ofstream stream_;

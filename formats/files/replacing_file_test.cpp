@@ -1,13 +1,20 @@
 #include "formats/files/replacing_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "formats/files/protected_inputs.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 
@@ -70,8 +77,7 @@ TEST_F(ReplacingFileTest, FilesWrittenOnManyThreadsAtOnceKeepTheUmask) {
   for (auto& thread : threads) thread.join();
   const mode_t now = umask(022);
   EXPECT_EQ(now, 022u);
-  for (const auto& name : Names(folder_.path()))
-    ASSERT_EQ(Mode(folder_.Path(name)), 0644u) << name;
+  for (const auto& name : Names(folder_.path())) ASSERT_EQ(Mode(folder_.Path(name)), 0644u) << name;
 }
 
 TEST_F(ReplacingFileTest, AReplacedFileKeepsItsMode) {
@@ -127,6 +133,120 @@ TEST_F(ReplacingFileTest, AFailedCommitKeepsTheOldFileAndRemovesTheTemporaryOne)
   }
   EXPECT_EQ(ReadWholeFile(taken / "inside.txt"), "kept");
   EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"taken"});
+}
+
+// An output that is a device node or a FIFO is written in place: the node
+// stays what it was and no temporary file appears beside it.
+class OutputNodeTest : public ReplacingFileTest {
+ protected:
+  // A device node made by the test; false (the test skipped) where the
+  // process may not make one.
+  bool MakeNode(mode_t kind, unsigned major, unsigned minor) {
+    return mknod(path_.c_str(), kind | 0600, makedev(major, minor)) == 0;
+  }
+  mode_t Kind() const {
+    struct stat info {};
+    EXPECT_EQ(lstat(path_.c_str(), &info), 0);
+    return info.st_mode & S_IFMT;
+  }
+};
+
+TEST_F(OutputNodeTest, ACharacterDeviceIsWrittenAsAStream) {
+  if (!MakeNode(S_IFCHR, 1, 3)) GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+  ReplacingFile file(path_);  // the null device
+  ASSERT_TRUE(file.ok()) << file.error();
+  EXPECT_EQ(file.writePath(), path_);
+  file.stream() << "text";
+  EXPECT_TRUE(file.Commit());
+  EXPECT_EQ(Kind(), S_IFCHR);
+  EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(OutputNodeTest, AFullDeviceFailsTheCommit) {
+  if (!MakeNode(S_IFCHR, 1, 7)) GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+  ReplacingFile file(path_);  // the full device
+  ASSERT_TRUE(file.ok());
+  file.stream() << std::string(1 << 16, 'x');
+  std::string error;
+  EXPECT_FALSE(file.Commit(&error));
+  EXPECT_EQ(error, "cannot write " + path_.string());
+  EXPECT_EQ(Kind(), S_IFCHR);
+}
+
+TEST_F(OutputNodeTest, AFifosReaderGetsTheText) {
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  // The reader is there first, without waiting for a writer: the text waits
+  // in the pipe, and a writer that never comes leaves the read empty.
+  const int reader = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    ReplacingFile file(path_);
+    ASSERT_TRUE(file.ok());
+    file.stream() << "through the pipe";
+    EXPECT_TRUE(file.Commit());
+  }
+  char text[64] = {};
+  EXPECT_EQ(read(reader, text, sizeof text), 16);
+  close(reader);
+  EXPECT_STREQ(text, "through the pipe");
+  EXPECT_EQ(Kind(), S_IFIFO);
+  EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(OutputNodeTest, ABlockDeviceAndASocketAreRefused) {
+  const std::string kTail = "; an output goes to a file, a FIFO or a character device";
+  // Block device 0:0 has no driver: even a write through it would fail.
+  if (MakeNode(S_IFBLK, 0, 0)) {
+    ReplacingFile file(path_);
+    EXPECT_FALSE(file.ok());
+    EXPECT_EQ(file.error(), "a block device" + kTail);
+    std::string error;
+    EXPECT_FALSE(file.Commit(&error));
+    EXPECT_EQ(error, file.error());
+    EXPECT_EQ(Kind(), S_IFBLK);
+    fs::remove(path_);
+  }
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path_.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path_.c_str());
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  {
+    ReplacingFile file(path_);
+    EXPECT_FALSE(file.ok());
+    EXPECT_EQ(file.error(), "a socket" + kTail);
+    EXPECT_FALSE(file.Commit());
+  }
+  EXPECT_EQ(Kind(), S_IFSOCK);
+  EXPECT_EQ(RefusedOutput(path_), "a socket" + kTail);
+  close(listener);
+}
+
+// Every spelling of a protected input is refused, and only while it is
+// protected.
+TEST_F(ReplacingFileTest, AProtectedInputIsLeftAsItIsUnderEveryName) {
+  WriteWholeFile(path_, "input");
+  fs::create_symlink(path_, folder_.Path("link"));
+  fs::create_hard_link(path_, folder_.Path("hard"));
+  {
+    ProtectedInputs inputs;
+    inputs.Add(path_);
+    const ProtectedInputs copy = inputs;
+    for (const fs::path& name :
+         {path_, folder_.Path("link"), folder_.Path("hard"), folder_.path() / "." / "out.txt"}) {
+      SCOPED_TRACE(name);
+      ReplacingFile file(name);
+      EXPECT_FALSE(file.ok());
+      EXPECT_EQ(file.error(), "an input file of the command; it is left as it is");
+      EXPECT_FALSE(file.Commit());
+    }
+  }
+  EXPECT_EQ(ReadWholeFile(path_), "input");
+  ReplacingFile file(folder_.Path("link"));
+  file.stream() << "output";
+  EXPECT_TRUE(file.Commit());
+  EXPECT_EQ(ReadWholeFile(path_), "output");
 }
 
 TEST(ReplacingFile, AFolderThatCannotBeWrittenGivesNoFile) {

@@ -69,6 +69,10 @@ bool TemporaryFile::Remove() {
   return removed;
 }
 
+bool TemporaryFile::Sync() {
+  return fd_ >= 0 && fsync(fd_) == 0;
+}
+
 bool TemporaryFile::SetMode(mode_t mode) {
   return fd_ >= 0 && fchmod(fd_, mode) == 0;
 }

@@ -33,6 +33,9 @@ class TemporaryFile {
   // Removes the file's name now; true when it is gone (an unnamed file has
   // none). The file stays open until the object goes.
   bool Remove();
+  // Flushes the file's data to the disk (fsync); false, with errno set, on
+  // failure.
+  bool Sync();
   // Sets the file's permission bits (not subject to the umask).
   bool SetMode(mode_t mode);
   // Gives the file the name `destination` in the same file system,

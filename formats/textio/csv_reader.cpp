@@ -82,7 +82,8 @@ Status ReadField(CsvSource& in, std::string& field) {
     return Damage(in.line(), "text after the closing quote of a field");
   }
   for (int c; !EndsField(c = in.Peek()); in.Take()) {
-    if (c == '"') return Damage(in.line(), "a double quote inside a field that does not begin with one");
+    if (c == '"')
+      return Damage(in.line(), "a double quote inside a field that does not begin with one");
     if (Status added = AddChar(field, c, in.line()); !added.ok()) return added;
   }
   return Status();

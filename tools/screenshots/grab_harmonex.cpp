@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::harmonex::kApplicationTitle);
+  QApplication::setApplicationName(tellix::harmonex::kIdentity.applicationTitle);
   tellix::PrivateFolder folder("grab_harmonex_");
   tellix::ScopedModalRunner runner([&](QDialog& dialog) {
     auto& ini = dynamic_cast<tellix::harmonex::TIniDlg&>(dialog);

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tellix::UseCNumericLocale();
   tellix::UseProgramFont(tellix::WindowFont());
-  QApplication::setApplicationName(tellix::rimtrace::kApplicationTitle);
+  QApplication::setApplicationName(tellix::rimtrace::kIdentity.applicationTitle);
   const QFileInfo image(QString::fromLocal8Bit(argv[1]));
   tellix::ScriptedDialogs dialogs;
   tellix::ScopedAppDialogs scopedDialogs(dialogs);

@@ -22,7 +22,7 @@ class RecordedProgramStarts {
   RecordedProgramStarts()
       : previous_(SetProgramStarter([this](const QString& program, const QStringList& arguments) {
           starts_.push_back({program, arguments});
-          return true;
+          return accepts_;
         })) {}
   ~RecordedProgramStarts() { SetProgramStarter(std::move(previous_)); }
   RecordedProgramStarts(const RecordedProgramStarts&) = delete;
@@ -30,9 +30,12 @@ class RecordedProgramStarts {
 
   const std::vector<Start>& starts() const { return starts_; }
   void clear() { starts_.clear(); }
+  // Whether the recorded starts report success (they do unless told).
+  void SetAccepts(bool accepts) { accepts_ = accepts; }
 
  private:
   std::vector<Start> starts_;
+  bool accepts_ = true;
   ProgramStarter previous_;
 };
 

@@ -1,0 +1,12 @@
+#include "cli/input_kind.h"
+
+namespace tellix {
+
+bool InputIsOfKind(const CommandSpec& spec, const std::filesystem::path& path, FileKind expected,
+                   std::ostream& err) {
+  const auto wrong = WrongKindText(path, expected);
+  if (wrong) err << kProgramName << " " << spec.name << ": " << *wrong << "\n";
+  return !wrong;
+}
+
+}  // namespace tellix

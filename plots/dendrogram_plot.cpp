@@ -1,0 +1,141 @@
+#include "plots/dendrogram_plot.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "plots/axis_ticks.h"
+#include "plots/plot_style.h"
+
+namespace tellix {
+namespace {
+
+constexpr double kTreeHeight = 300, kSmallestWidth = 400, kLeafSpacing = 11;
+constexpr double kLeft = 62, kTop = 18, kRight = 18, kLegendWidth = 150;
+constexpr double kLongestName = 130;  // names longer than this are shortened
+constexpr double kFontSize = 11, kTickFontSize = 9.5, kNameFontSize = 8;
+constexpr double kMarkerSize = 6.5;
+constexpr double kAverageCharacter = 0.56;  // of the font size, a sans-serif character's width
+
+bool HasLegend(const Dendrogram& plot) {
+  return plot.groups && plot.groups->count() > 1;
+}
+
+// Room for the names below the tree, from their length alone: the canvas
+// is sized before any font is at hand.
+double NameSpace(const Dendrogram& plot) {
+  std::size_t longest = 0;
+  for (const std::string& name : plot.names) longest = std::max(longest, name.size());
+  return std::min(kAverageCharacter * kNameFontSize * double(longest), kLongestName) + 8;
+}
+
+QRectF TreeArea(const Dendrogram& plot) {
+  const double width = std::max(kSmallestWidth, kLeafSpacing * plot.tree->objects);
+  return {kLeft, kTop, width, kTreeHeight};
+}
+
+double Highest(const ClusterTree& tree) {
+  return tree.merges.empty() ? 1 : std::max(tree.merges.back().height, 1e-300);
+}
+
+void DrawAxis(QPainter& painter, const Dendrogram& plot, const QRectF& area, double top) {
+  painter.setPen(QPen(kInkColour, 0.8));
+  painter.drawLine(area.bottomLeft(), area.topLeft());
+  painter.setFont(PlotFont(kTickFontSize));
+  const QFontMetricsF metrics(painter.font());
+  const AxisTicks ticks = RoundTicks(0, top);
+  for (double value : ticks.values) {
+    const double y = area.bottom() - value / top * area.height();
+    painter.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
+    const QString label = QString::fromStdString(TickLabel(value, ticks.step));
+    painter.drawText(
+        QPointF(area.left() - 7 - metrics.horizontalAdvance(label), y + metrics.ascent() / 2 - 1),
+        label);
+  }
+  painter.setFont(PlotFont(kFontSize));
+  const QFontMetricsF titles(painter.font());
+  const QString title = QString::fromStdString(plot.heightTitle);
+  painter.save();
+  painter.translate(kLeft - 44, area.center().y() + titles.horizontalAdvance(title) / 2);
+  painter.rotate(-90);
+  painter.drawText(QPointF(0, 0), title);
+  painter.restore();
+}
+
+void DrawLegend(QPainter& painter, const Dendrogram& plot, const QRectF& area) {
+  painter.setFont(PlotFont(kFontSize));
+  const QFontMetricsF metrics(painter.font());
+  const double x = area.right() + 18, line = metrics.height() + 5;
+  double y = area.top() + line / 2;
+  for (int g = 0; g < plot.groups->count(); ++g, y += line) {
+    DrawMarker(painter, QPointF(x + 4, y), g, kMarkerSize);
+    painter.setPen(kInkColour);
+    const std::string text =
+        plot.groups->labels[g] + " (" + std::to_string(plot.groups->sizes[g]) + ")";
+    painter.drawText(
+        QPointF(x + 14, y + metrics.ascent() / 2 - 1),
+        metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, kLegendWidth - 32));
+  }
+}
+
+}  // namespace
+
+QSizeF DendrogramCanvas(const Dendrogram& plot) {
+  const QRectF area = TreeArea(plot);
+  return {area.right() + kRight + (HasLegend(plot) ? kLegendWidth : 0),
+          area.bottom() + NameSpace(plot)};
+}
+
+void DrawDendrogram(QPainter& painter, const Dendrogram& plot) {
+  painter.fillRect(QRectF(QPointF(0, 0), DendrogramCanvas(plot)), Qt::white);
+  const ClusterTree& tree = *plot.tree;
+  const int n = tree.objects;
+  const QRectF area = TreeArea(plot);
+  const double top = Highest(tree) * 1.05;
+  const double step = area.width() / n;
+  auto yOf = [&](double height) { return area.bottom() - height / top * area.height(); };
+
+  // Every node's place: the objects in drawing order, a merge above the
+  // middle of what it joins.
+  std::vector<QPointF> node(static_cast<std::size_t>(2 * n - 1));
+  for (int slot = 0; slot < n; ++slot)
+    node[static_cast<std::size_t>(tree.order[slot])] =
+        QPointF(area.left() + (slot + 0.5) * step, area.bottom());
+  painter.setPen(QPen(kInkColour, 0.8));
+  for (int m = 0; m < n - 1; ++m) {
+    const ClusterMerge& merge = tree.merges[static_cast<std::size_t>(m)];
+    const QPointF a = node[static_cast<std::size_t>(merge.first)];
+    const QPointF b = node[static_cast<std::size_t>(merge.second)];
+    const double y = yOf(merge.height);
+    painter.drawLine(a, QPointF(a.x(), y));
+    painter.drawLine(b, QPointF(b.x(), y));
+    painter.drawLine(QPointF(a.x(), y), QPointF(b.x(), y));
+    node[static_cast<std::size_t>(n + m)] = QPointF((a.x() + b.x()) / 2, y);
+  }
+  if (plot.clusters > 1 && plot.clusters <= n) {
+    // Halfway between the last merge kept and the first undone.
+    const auto undone = static_cast<std::size_t>(n - plot.clusters);
+    const double above = tree.merges[undone].height;
+    const double below = undone > 0 ? tree.merges[undone - 1].height : 0;
+    const double y = yOf((below + above) / 2);
+    painter.setPen(QPen(QColor(150, 150, 150), 0.8, Qt::DashLine));
+    painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+  }
+  DrawAxis(painter, plot, area, top);
+
+  painter.setFont(PlotFont(kNameFontSize));
+  const QFontMetricsF metrics(painter.font());
+  for (int slot = 0; slot < n; ++slot) {
+    const int object = tree.order[slot];
+    painter.setPen(HasLegend(plot) ? GroupColour(plot.groups->group[object]) : kInkColour);
+    painter.save();
+    painter.translate(area.left() + (slot + 0.5) * step + metrics.xHeight() / 2,
+                      area.bottom() + 4);
+    painter.rotate(90);
+    painter.drawText(QPointF(0, 0), metrics.elidedText(QString::fromStdString(plot.names[object]),
+                                                       Qt::ElideMiddle, kLongestName));
+    painter.restore();
+  }
+  if (HasLegend(plot)) DrawLegend(painter, plot, area);
+}
+
+}  // namespace tellix

@@ -1,0 +1,11 @@
+#include "ui/program_identity.h"
+
+#include "ui/suite_identity.h"
+
+namespace tellix {
+
+QString MainFormCaption(const ProgramIdentity& identity) {
+  return QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(identity.name);
+}
+
+}  // namespace tellix

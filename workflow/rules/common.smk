@@ -1,0 +1,169 @@
+# The configuration, the images, their batches and what each job asks of
+# a cluster.
+
+import hashlib
+import math
+import os
+from pathlib import Path
+
+from snakemake.exceptions import WorkflowError
+from snakemake.utils import validate
+
+validate(config, "../schemas/config.schema.yaml")
+
+IMAGES = os.path.abspath(config["images"])
+OUT = config["out"]
+NAME = config["name"] or Path(IMAGES).name or "run"
+THREADS = config["threads"]
+# A program named with a folder is found from any job's working folder.
+TELLIX = os.path.abspath(config["tellix"]) if os.sep in config["tellix"] else config["tellix"]
+
+# The images tellix trace takes from a folder, in its order: by the bytes
+# of their names.
+IMAGE_EXTENSIONS = {".bmp", ".png", ".jpg", ".jpeg", ".tif", ".tiff"}
+
+
+def list_images(folder):
+    """The folder's images as (name, size in bytes), in name order."""
+    try:
+        entries = [
+            (entry.name, entry.stat().st_size)
+            for entry in os.scandir(folder)
+            if Path(entry.name).suffix.lower() in IMAGE_EXTENSIONS and entry.is_file()
+        ]
+    except OSError as error:
+        raise WorkflowError(f"cannot list the images of {folder}: {error}")
+    return sorted(entries, key=lambda entry: os.fsencode(entry[0]))
+
+
+# A batch ends after every image whose name hashes to a multiple of the
+# batch size, so a batch is decided by the names alone: adding or removing
+# an image changes its own batch and no other (an added image that ends a
+# batch splits its batch in two). Batches are runs of consecutive names, so
+# merging them in order keeps the images' order. Images of one name but
+# for the extension stay in one batch, since tellix trace names their
+# records apart only when it traces them together. A batch is named after
+# the hash of its last image; the batch after the last such image is "end".
+LAST_BATCH = "end"
+
+
+def name_hash(name):
+    return hashlib.blake2b(os.fsencode(name), digest_size=8).digest()
+
+
+def cut_batches(images, size):
+    """The images' batches, in order, as {id: [(name, size), ...]}."""
+    stems = [Path(name).stem for name, _ in images]
+    last_of_stem = {stem: i for i, stem in enumerate(stems)}
+    batches, current, reach = {}, [], 0
+    for i, image in enumerate(images):
+        current.append(image)
+        reach = max(reach, last_of_stem[stems[i]])
+        digest = name_hash(image[0])
+        if reach == i and int.from_bytes(digest, "big") % size == 0:
+            batch = digest.hex()[:12]
+            if batch in batches:
+                raise WorkflowError(f"{image[0]} and {batches[batch][-1][0]} end batches of one name")
+            batches[batch] = current
+            current = []
+    if current:
+        batches[LAST_BATCH] = current
+    return batches
+
+
+IMAGE_LIST = list_images(IMAGES)
+if not IMAGE_LIST:
+    raise WorkflowError(f"{IMAGES} holds no image ({', '.join(sorted(IMAGE_EXTENSIONS))})")
+BATCHES = cut_batches(IMAGE_LIST, config["batch"])
+
+
+def result(extension):
+    return os.path.join(OUT, NAME + extension)
+
+
+BATCH_FOLDER = os.path.join(OUT, "batches")
+
+
+def part(batch, extension):
+    return os.path.join(BATCH_FOLDER, batch + extension)
+
+
+def log_file(rule, batch=None):
+    return os.path.join(OUT, "logs", rule, (batch or NAME) + ".log")
+
+
+def benchmark_file(rule, batch=None):
+    return os.path.join(OUT, "benchmarks", rule, (batch or NAME) + ".tsv")
+
+
+def options(stage):
+    return [str(option) for option in config["options"][stage]]
+
+
+# Every job's log starts with the Slurm job that ran it.
+JOB_LINE = 'echo "Slurm job ${{SLURM_JOB_ID:-none}} on $(uname -n)" > {log:q}; '
+
+# The longest shell command a job may run: bash takes its script as one
+# argument, and Linux bounds one argument at 128 KiB.
+MAX_COMMAND = 120_000
+
+
+def check_command_length(what, arguments):
+    length = sum(len(os.fsencode(argument)) + 5 for argument in arguments)
+    if length > MAX_COMMAND:
+        raise WorkflowError(
+            f"{what} would be a command of {length} bytes, more than one job can run: "
+            "give a smaller batch size"
+        )
+
+
+for batch, images in BATCHES.items():
+    check_command_length(f"the batch {batch} ({len(images)} images)", (name for name, _ in images))
+check_command_length(f"the merge of {len(BATCHES)} batches", (b + ".chc" for b in BATCHES))
+
+
+# What a job asks of the cluster. An image's pixels are estimated from its
+# file: a bitmap or TIFF holds 3 bytes a pixel, a PNG about 1, a JPEG about
+# a sixth. Tracing holds about 8 bytes a pixel per worker and takes well
+# under a second a megapixel on one core; the rest is small beside it.
+# Times are in minutes, memory in MB; config resources: replace them.
+PIXELS_PER_BYTE = {".bmp": 1 / 3, ".tif": 1 / 3, ".tiff": 1 / 3, ".png": 1, ".jpg": 6, ".jpeg": 6}
+MB = 1 << 20
+
+
+def pixels(image):
+    name, size = image
+    return size * PIXELS_PER_BYTE[Path(name).suffix.lower()]
+
+
+def sized(rule, key, estimate):
+    fixed = config["resources"][rule][key]
+    return fixed if fixed is not None else math.ceil(estimate)
+
+
+def trace_memory(batch, threads):
+    largest = max(pixels(image) for image in BATCHES[batch])
+    return sized("trace", "mem_mb", 256 + threads * 8 * largest / MB)
+
+
+def trace_runtime(batch, threads):
+    megapixels = sum(pixels(image) for image in BATCHES[batch]) / 1e6
+    return sized("trace", "runtime", 10 + megapixels / threads / 60)
+
+
+def efa_memory(threads):
+    return sized("efa", "mem_mb", 256 + 64 * threads)
+
+
+def efa_runtime(batch):
+    return sized("efa", "runtime", 10 + len(BATCHES[batch]) / 1000)
+
+
+def job_resources(rule, mem_mb, runtime):
+    return {"mem_mb": sized(rule, "mem_mb", mem_mb), "runtime": sized(rule, "runtime", runtime)}
+
+
+# The merges and the analysis stream their files through a few megabytes,
+# at well under a millisecond an image (about 50 objects).
+def sample_resources(rule):
+    return job_resources(rule, 512, 10 + len(IMAGE_LIST) / 50_000)
