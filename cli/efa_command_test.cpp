@@ -234,7 +234,7 @@ TEST_F(EfaCommand, RecordsOverLinesAndLongRecordsGiveTheSameFileOnAnyNumberOfJob
         for (const auto code : codes) record << (code == 4 ? "\n" : " ") << code;
         record << "\r\n-1\r\n";
       } else {
-        AppendChainRecord(record, Object("leaf_" + std::to_string(i), codes));
+        AppendChainRecord(record, TestObject("leaf_" + std::to_string(i), codes));
       }
       text += record.str();
     }
