@@ -19,6 +19,7 @@ const ForwardedOption kForwarded[] = {
     {"--scale-size", &kTraceSpec, "--scale-size"},
     {"--scale-default", &kTraceSpec, "--scale-default"},
     {"--scan", &kTraceSpec, "--scan"},
+    {"--separate", &kTraceSpec, "--separate"},
     {"--jobs", &kTraceSpec, "--jobs"},
     {"--jobs", &kEfaSpec, "--jobs"},
     {"--harmonics", &kEfaSpec, "--harmonics"},

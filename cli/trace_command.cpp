@@ -149,6 +149,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
         parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault, error);
     if (!options.scaleDefault) return std::nullopt;
   }
+  settings.separate = parsed->Has("--separate");
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   options.jobs = *jobs;

@@ -410,6 +410,32 @@ TEST_F(TraceCommand, NamesImagesWithoutObjectsWithTheirLevelsAndPartlyTracedObje
       << out_.str();
 }
 
+// Seeds touching on a scanner bed come apart with --separate, each at its
+// drawn area; a lobed leaf stays one.
+TEST_F(TraceCommand, SeparateCutsTouchingSeedsAndKeepsALobedLeafWhole) {
+  const std::vector<Disc> seeds = {{40, 40, 22}, {83, 42, 21}, {61, 78, 22}};
+  Save(Picture(140, 140, seeds), images_ / "a seeds.png");
+  Save(Picture(140, 140, {{70, 80, 34}, {40, 50, 20}, {100, 50, 20}, {70, 38, 18}}),
+       images_ / "b leaf.png");
+  const std::vector<std::string> args = {images_.string(), "-o",   Output().string(),
+                                         "--channel",      "g",    "--scale",
+                                         "none",           "--open", "0"};
+  ASSERT_EQ(Run(args), 0) << err_.str();
+  EXPECT_EQ(Records(Output()).size(), 2u);  // the three seeds are one object
+
+  auto separate = args;
+  separate.push_back("--separate");
+  ASSERT_EQ(Run(separate), 0) << err_.str();
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 4u);
+  for (std::size_t k = 0; k < seeds.size(); ++k) {
+    SCOPED_TRACE(records[k].name);
+    const double drawn = DiscPixels(seeds[k]);
+    EXPECT_NEAR(std::stod(records[k].info[3]), drawn, 0.05 * drawn);
+  }
+  EXPECT_EQ(records[3].name, "b_leaf_1");
+}
+
 // A tray of 400 seeds: the batch keeps every one, in scan order.
 TEST_F(TraceCommand, ATrayOfFourHundredSeedsKeepsEverySeed) {
   std::vector<Disc> seeds;

@@ -21,6 +21,10 @@ const OptionSpec kOptions[] = {
      "square millimetres per pixel of an image without a scale object",
      "that of the run's other scales"},
     {"--scan", true, "y|x", "the order objects are found and numbered in", "y"},
+    {"--separate", false, "",
+     "cut touching objects apart along the watershed of their distance transform, where the "
+     "neck is narrower than half the smaller object",
+     "touching objects are one"},
     {"--recursive", false, "",
      "also the images of every subfolder, each record's group its folder in OUT.groups.csv",
      "the folder's own images"},

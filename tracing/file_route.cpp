@@ -30,6 +30,10 @@ StepFailure FileRoute::DilEro(int times) {
   return steps_.DilEro(channel_, times);
 }
 
+StepFailure FileRoute::Separate() {
+  return steps_.Separate(channel_);
+}
+
 StepFailure FileRoute::Label(int minSize, int scanDirection, LabeledObjects& labeled) {
   std::array<ObjectRecord, PIXOLEN_OBJECT_TABLE_SIZE> table;
   const StepFailure failure = steps_.Label(channel_, minSize, scanDirection, table);

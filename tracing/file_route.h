@@ -16,6 +16,7 @@ class FileRoute final : public TraceRoute {
   StepFailure Binarize(int threshold, bool brightObjects) override;
   StepFailure EroDil(int times) override;
   StepFailure DilEro(int times) override;
+  StepFailure Separate() override;
   StepFailure Label(int minSize, int scanDirection, LabeledObjects& labeled) override;
   StepFailure ChainCode(const std::vector<ObjectRecord>& objects, int scanDirection,
                         std::vector<Chain>& chains) override;

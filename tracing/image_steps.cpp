@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "bitmaps/rastola.h"
+#include "imaging/channel_file.h"
+#include "imaging/separation.h"
 #include "imaging/morphology.h"
 #include "imaging/tone_curve.h"
 #include "tracing/temp_chains.h"
@@ -36,6 +38,8 @@ StepMessage FailureMessage(StepFailure failure) {
       return kEroDilMessage;
     case StepFailure::DilEroFilter:
       return kDilEroMessage;
+    case StepFailure::Separate:
+      return kSeparateMessage;
     case StepFailure::Labeling:
       return kLabelingMessage;
     case StepFailure::ChainCoding:
@@ -103,6 +107,17 @@ StepFailure ImageSteps::DilEro(int channel, int times) {
   RastolaConv(files_.work1Bmp().c_str(), files_.base().c_str());
   if (DilEroFilter(files_.base().c_str(), channel, kSquareConnectivity, times) != 0)
     return Failed(StepFailure::DilEroFilter);
+  return ToBitmap(channel);
+}
+
+StepFailure ImageSteps::Separate(int channel) {
+  if (!SaveBefore()) return StepFailure::Copy;
+  RastolaConv(files_.work1Bmp().c_str(), files_.base().c_str());
+  const std::optional<std::string> path = ChannelPath(files_.base(), channel);
+  GrayImage image;
+  if (!path || ReadChannelFile(*path, image) != Status::Ok) return Failed(StepFailure::Separate);
+  SeparateTouching(image);
+  if (WriteChannelFile(*path, image) != Status::Ok) return Failed(StepFailure::Separate);
   return ToBitmap(channel);
 }
 

@@ -31,6 +31,7 @@ enum class StepFailure {
   LookupFilter,
   EroDilFilter,
   DilEroFilter,
+  Separate,  // the channel could not be read or written back
   Labeling,
   ChainCoding,
   FindThreshold,  // the histogram could not be made (only a batch stops there)
@@ -79,6 +80,10 @@ class ImageSteps {
   // Ero Dil Filter (opening) and Dil Ero Filter (closing), `times` each way.
   StepFailure EroDil(int channel, int times);
   StepFailure DilEro(int channel, int times);
+
+  // Touching objects apart (a batch's step, not the window's): the
+  // watershed between them is cleared.
+  StepFailure Separate(int channel);
 
   // Labeling Object: objects of more than `minSize` pixels are kept and
   // `table` receives the first 256 of them (scan direction 0 "Y", 1 "X").

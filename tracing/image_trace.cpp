@@ -52,6 +52,7 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
     failure = route.EroDil(settings.openings);
   if (failure == StepFailure::None && settings.closings > 0)
     failure = route.DilEro(settings.closings);
+  if (failure == StepFailure::None && settings.separate) failure = route.Separate();
   if (failure == StepFailure::None && pictures) pictures->filtered = route.Picture();
   LabeledObjects labeled;
   if (failure == StepFailure::None)

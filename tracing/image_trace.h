@@ -25,6 +25,7 @@ struct TraceSettings {
   std::optional<int> threshold;  // empty: the discriminant threshold
   int openings = 1;              // Ero Dil Filter's repeat count, 0 to skip it
   int closings = 0;              // Dil Ero Filter's repeat count, 0 to skip it
+  bool separate = false;         // touching objects apart after the filters
   int minSize = 500;
   ScalePlace scale = ScalePlace::Auto;
   int scaleSizeX = 30;  // millimetres

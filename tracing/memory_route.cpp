@@ -6,6 +6,7 @@
 #include "imaging/chain_tracer.h"
 #include "imaging/labeling.h"
 #include "imaging/morphology.h"
+#include "imaging/separation.h"
 #include "imaging/threshold.h"
 #include "imaging/tone_curve.h"
 #include "tracing/image_objects.h"
@@ -75,6 +76,11 @@ StepFailure MemoryRoute::EroDil(int times) {
 
 StepFailure MemoryRoute::DilEro(int times) {
   Closing(kSquareConnectivity, times, grey_);
+  return StepFailure::None;
+}
+
+StepFailure MemoryRoute::Separate() {
+  SeparateTouching(grey_);
   return StepFailure::None;
 }
 

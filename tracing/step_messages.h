@@ -34,5 +34,7 @@ inline constexpr StepMessage kChainCodingMessage = {"Cannot get chain code", "Ch
 // gone.
 inline constexpr StepMessage kCopyMessage = {"Cannot copy ~work1.bmp to ~work2.bmp",
                                              kFileErrorCaption};
+inline constexpr StepMessage kSeparateMessage = {"Cannot separate touching objects",
+                                                 "Separation Error"};
 inline constexpr StepMessage kHistogramMessage = {"Cannot make the histogram", "Histogram Error"};
 }  // namespace tellix

@@ -46,6 +46,10 @@ class TraceRoute {
   virtual StepFailure EroDil(int times) = 0;
   virtual StepFailure DilEro(int times) = 0;
 
+  // Touching objects apart: the watershed between them is cleared
+  // (imaging/separation.h).
+  virtual StepFailure Separate() = 0;
+
   // Labeling Object: objects of more than `minSize` pixels are kept (scan
   // direction 0 "Y", 1 "X").
   virtual StepFailure Label(int minSize, int scanDirection, LabeledObjects& labeled) = 0;

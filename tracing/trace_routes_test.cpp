@@ -136,6 +136,8 @@ const Case kCases[] = {
        s.scale = ScalePlace::None;
        s.minSize = 40;
      }},
+    {"touching objects apart", Written(kPhotograph, "photo.bmp", "BMP"),
+     [](auto& s) { s.separate = true; }},
     {"PNG", Written(kPhotograph, "photo.png", "PNG"), kKeep},
     {"JPEG", Written(kPhotograph, "photo.jpg", "JPEG", 85), kKeep},
     {"8-bit bitmap",
@@ -249,6 +251,8 @@ TEST(TraceRoutes, TheCasesCoverWhatTheyName) {
   EXPECT_NE(trace("not an image").failure, "");
   EXPECT_NE(ChainFileBytes(trace("photograph, defaults")),
             ChainFileBytes(trace("blue channel, no opening")));
+  // Its two touching leaves come apart.
+  EXPECT_EQ(trace("touching objects apart").records.size(), 6u);
 }
 
 }  // namespace
