@@ -207,7 +207,7 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        RunScores,
        {Path("none.nef").string(), r, "-o", out},
        1,
-       "tellix scores: " + out + ": Failed in calculating PC score"},
+       "tellix scores: " + Path("none.nef").string() + ": cannot open the file\n"},
       {"scores onto the NEF file", RunScores, {n, r, "-o", n}, 1, InputItself(n)},
       {"scores onto the result file", RunScores, {n, r, "-o", r}, 1, InputItself(r)},
       {"scores onto the result file by another name",

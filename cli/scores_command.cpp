@@ -7,14 +7,12 @@
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
-#include "cli/nef_problem.h"
 #include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
 #include "pca/tavoro_messages.h"
-#include "scores/scorvel.h"
+#include "scores/scoring.h"
 
 namespace tellix {
-namespace {}  // namespace
 
 int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   std::string error;
@@ -50,29 +48,28 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   if (axes && !axes->covariance && !standardised)
     err << "tellix scores: warning: " << result << " " << kScoresCorrelationWarning << "\n";
-  // The library writes the score file by name; it writes into a temporary
-  // file that replaces the output only when the scores are complete.
-  ReplacingFile file(score);
-  if (!file.ok()) {
-    err << "tellix scores: " << score << ": " << file.error() << "\n";
-    return 1;
-  }
-  std::optional<std::string> failure;
-  if (standardised)
-    failure = WriteStandardisedScores(nef, *axes, *count, file.stream());
-  else if (Scorvel(*count, nef.c_str(), result.c_str(), file.writePath().c_str()) != 0)
-    failure = "";
-  if (failure) {
-    err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-        << result << (failure->empty() ? "" : ": " + *failure) << ")";
-    if (const std::string problem = NonFiniteRecordText(nef); !problem.empty())
-      err << ": " << problem;
-    err << "\n";
-    return 1;
-  }
-  if (!file.Commit(&error)) {
-    err << "tellix scores: " << score << ": " << error << "\n";
-    return 1;
+  // The score library's own unit, which says why it failed; it replaces the
+  // output only when the scores are complete.
+  if (!standardised) {
+    if (const Status scored = ScoreObjects(*count, nef, result, score); !scored.ok()) {
+      err << "tellix scores: " << scored.message() << "\n";
+      return 1;
+    }
+  } else {
+    ReplacingFile file(score);
+    if (!file.ok()) {
+      err << "tellix scores: " << score << ": " << file.error() << "\n";
+      return 1;
+    }
+    if (const auto failure = WriteStandardisedScores(nef, *axes, *count, file.stream())) {
+      err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
+          << result << ": " << *failure << ")\n";
+      return 1;
+    }
+    if (!file.Commit(&error)) {
+      err << "tellix scores: " << score << ": " << error << "\n";
+      return 1;
+    }
   }
   out << "tellix scores: " << nef << " on " << Counted(*count, "component") << " of " << result
       << (standardised ? ", standardised" : "") << " -> " << score << "\n";

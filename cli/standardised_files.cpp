@@ -1,5 +1,7 @@
 #include "cli/standardised_files.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "analysis/standardised_axes.h"
@@ -29,8 +31,11 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
     if (read == NefReadResult::EndOfData) return std::nullopt;
     if (read == NefReadResult::CutShort)
       return "record " + std::to_string(number) + " (" + record.name + ") is cut short";
-    WriteScoreName(score, record.name);
     ProjectObject(axes, analysed, record.values, count, scores);
+    if (!std::all_of(scores.begin(), scores.end(), [](double s) { return std::isfinite(s); }))
+      return "the scores of record " + std::to_string(number) + " (" + record.name + ")" +
+             kScoresOverflowText;
+    WriteScoreName(score, record.name);
     WriteScoreValues(score, scores, count);
   }
 }

@@ -65,13 +65,13 @@ struct GroupSums {
 // and sums over the chunk: a group's sums stay in registers, and the
 // sine-cosines of one step do not wait on the sums of the step before.
 template <int G, bool First>
-[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] void SumPass(
-    std::span<const StepRates> steps, double T, int q0, int N, HarmonicRow* rows) {
+[[gnu::always_inline]] inline void SumPass(std::span<const StepRates> steps, double T, int q0,
+                                           int N, HarmonicRow* rows) {
   // Lane j of the turning angles is harmonic (q0 + kTurnFirst + j) L: the
   // first group of all needs no turn.
   constexpr int kTurnFirst = First ? 1 : 0;
   constexpr int kTurnVectors = std::max((G - kTurnFirst + kLanes - 1) / kLanes, 1);
-  DoubleLanes mBase, m[G], f[G], mTurn[kTurnVectors];
+  DoubleLanes mBase{}, m[G], f[G], mTurn[kTurnVectors];
   for (int lane = 0; lane < kLanes; ++lane) {
     mBase[lane] = Angular(lane + 1, T);
     for (int v = 0; v < kTurnVectors; ++v)
@@ -120,15 +120,20 @@ template <int G, bool First>
 }
 
 template <bool First, std::size_t... G>
-void RunPass(int groups, std::span<const StepRates> steps, double T, int q0, int N,
-             HarmonicRow* rows, std::index_sequence<G...>) {
+[[gnu::always_inline]] inline void RunPass(int groups, std::span<const StepRates> steps, double T,
+                                           int q0, int N, HarmonicRow* rows,
+                                           std::index_sequence<G...>) {
   ((groups == static_cast<int>(G) + 1 ? SumPass<G + 1, First>(steps, T, q0, N, rows) : void()),
    ...);
 }
 
 }  // namespace
 
-void ComputeHarmonics(std::span<const StepRates> steps, double T, HarmonicTable& table) {
+// One clone per instruction set, each with every pass inlined: a function
+// template cannot be cloned (clang refuses it), its instances inlined into a
+// clone are compiled for the clone's target.
+[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] void ComputeHarmonics(
+    std::span<const StepRates> steps, double T, HarmonicTable& table) {
   const int N = table.harmonics(), groups = (N + kLanes - 1) / kLanes;
   constexpr auto kGroupCounts = std::make_index_sequence<kPassGroups>();
   for (int q0 = 0; q0 < groups; q0 += kPassGroups) {

@@ -13,6 +13,10 @@ namespace tellix {
 
 inline constexpr ExponentForm kScoreValueForm{0, 6, false, 2};
 
+// After "the scores of RECORD": why an object's scores cannot be written.
+inline constexpr const char* kScoresOverflowText =
+    " overflow: its coefficients lie too far from the means";
+
 void WriteScoreHeader(std::ostream& stream, int count);
 
 // The name alone, as written before the object's numbers are read.

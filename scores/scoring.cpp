@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string>
 
+#include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
@@ -19,20 +21,33 @@ bool AllFinite(const std::vector<double>& values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// Scores every record after the header; false at a record cut short, one
-// holding a number that is not finite, or a file that fails to read.
-bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
+Status Damaged(const std::string& message) {
+  return Status(StatusCode::Damaged, message);
+}
+
+std::string Record(long long number, const std::string& name) {
+  return "record " + std::to_string(number) + " (" + name + ")";
+}
+
+// Scores every record after the header.
+Status ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
   return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     const std::vector<int> analysed = AnalysedIndices(axes.flags);
     std::vector<double> scores(count);
     NefRecord record;
-    for (;;) {
+    for (long long number = 1;; ++number) {
       const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
-      if (read == NefReadResult::EndOfData) return true;
-      if (read == NefReadResult::ReadError) return false;
-      WriteScoreName(score, record.name);
-      if (read == NefReadResult::CutShort || !AllFinite(record.values)) return false;
+      if (read == NefReadResult::EndOfData) return Status();
+      if (read == NefReadResult::ReadError)
+        return Status(StatusCode::CannotRead, "the file cannot be read");
+      if (read == NefReadResult::CutShort)
+        return Damaged(Record(number, record.name) + " is cut short");
+      if (!AllFinite(record.values))
+        return Damaged(Record(number, record.name) + " holds a number that is not finite");
       ProjectObject(axes, analysed, record.values, count, scores);
+      if (!AllFinite(scores))
+        return Damaged("the scores of " + Record(number, record.name) + kScoresOverflowText);
+      WriteScoreName(score, record.name);
       WriteScoreValues(score, scores, count);
     }
   });
@@ -40,25 +55,38 @@ bool ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::os
 
 }  // namespace
 
-bool ScoreObjects(int count, const std::filesystem::path& nefPath,
-                  const std::filesystem::path& resultPath, const std::filesystem::path& scorePath) {
+Status ScoreObjects(int count, const std::filesystem::path& nefPath,
+                    const std::filesystem::path& resultPath,
+                    const std::filesystem::path& scorePath) {
   PrincipalAxes axes;
-  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Skip, axes) || count < 1 || count > axes.size)
-    return false;
+  std::string problem;
+  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Skip, axes, &problem))
+    return Damaged(problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem)
+        .InFile(resultPath);
+  if (count < 1 || count > axes.size)
+    return Status(StatusCode::Refused, "the count " + std::to_string(count) + " is not in 1 ... " +
+                                           std::to_string(axes.size))
+        .InFile(resultPath);
   std::ifstream nef(nefPath, std::ios::binary);
-  if (!nef) return false;
-  // Opening the score file empties it: never do that to an input.
-  if (SameFile(scorePath, nefPath) || SameFile(scorePath, resultPath)) return false;
-  std::ofstream score(scorePath, std::ios::binary | std::ios::trunc);
-  if (!score) return false;
+  if (!nef) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(nefPath);
+  ReplacingFile score(scorePath);
+  if (!score.ok()) return Status(StatusCode::CannotWrite, score.error()).InFile(scorePath);
+  // The library's own callers need not have protected their inputs.
+  if (SameFile(scorePath, nefPath) || SameFile(scorePath, resultPath))
+    return Status(StatusCode::Refused, "an input file of the call; it is left as it is")
+        .InFile(scorePath);
 
   TextReader reader(nef, TextReader::StreamUse::Exclusive);
   ReadNefHeader(reader);
-  if (reader.Peek() == std::char_traits<char>::eof()) return false;  // no object at all
-  WriteScoreHeader(score, count);
-  const bool scored = ScoreRecords(reader, axes, count, score);
-  score.close();
-  return scored && !score.fail() && !nef.bad();
+  if (reader.Peek() == std::char_traits<char>::eof())
+    return Damaged("the NEF file holds no object").InFile(nefPath);
+  WriteScoreHeader(score.stream(), count);
+  if (Status scored = ScoreRecords(reader, axes, count, score.stream()); !scored.ok())
+    return scored.InFile(nefPath);
+  if (nef.bad()) return Status(StatusCode::CannotRead, "the file cannot be read").InFile(nefPath);
+  std::string error;
+  if (!score.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(scorePath);
+  return Status();
 }
 
 }  // namespace tellix

@@ -14,7 +14,7 @@ int32_t Scorvel(int32_t count, const char* nefPath, const char* resultPath, cons
   return kGuard(
       [&] {
         if (!nefPath || !resultPath || !scorePath) return 1;
-        return tellix::ScoreObjects(count, nefPath, resultPath, scorePath) ? 0 : 1;
+        return tellix::ScoreObjects(count, nefPath, resultPath, scorePath).ok() ? 0 : 1;
       },
       1);
 }

@@ -1,4 +1,5 @@
 #include "scores/scorvel.h"
+#include "scores/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -169,24 +170,38 @@ TEST_F(ScorvelTest, CorrelationResultIsScoredWithTheSameFormula) {
   ExpectScores(nef_, correlation, ReadScores(score));
 }
 
-TEST_F(ScorvelTest, OnlyHeaderLinesFailWithAnEmptyScoreFile) {
-  for (const std::string text : {"#CONST 1 1 1 0\r\n#HARMO 2\r\n", "#only\n", ""}) {
-    SCOPED_TRACE(text);
-    const path nef = WriteFile("header.nef", text), score = Path("header.pcs");
-    EXPECT_EQ(Score(1, nef, result_, score), 1);
-    ASSERT_TRUE(test_results::fs::exists(score));
-    EXPECT_EQ(test_results::fs::file_size(score), 0u);
-  }
-}
-
-TEST_F(ScorvelTest, RecordCutShortFailsAfterItsName) {
+// A failure while the objects are read leaves no score file, and an older
+// one as it was.
+TEST_F(ScorvelTest, FailuresAmongTheObjectsLeaveTheScoreFileAsItWas) {
   const std::string text = ReadWholeFile(nef_);
   const auto last = text.rfind("obj_12");
-  const path cut = WriteFile("cut.nef", text.substr(0, last + 40)), score = Path("cut.pcs");
-  EXPECT_EQ(Score(3, cut, result_, score), 1);
-  const std::string written = ReadWholeFile(score);
-  EXPECT_EQ(written.substr(written.size() - 8), "\r\nobj_12");
-  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 12);  // header and 11 objects
+  // Finite coefficients whose projection overflows.
+  std::vector<Object> far = Sample();
+  far[2] = {1, 0, 0, 1.7e308, 1.7e308, 1.7e308, 1.7e308, 1.7e308};
+  const struct {
+    const char* what;
+    std::string nef;
+  } cases[] = {
+      {"header lines only", "#CONST 1 1 1 0\r\n#HARMO 2\r\n"},
+      {"no line at all", ""},
+      {"the last record cut short", text.substr(0, last + 40)},
+      {"scores that overflow", ReadWholeFile(WriteNef("far.nef", 2, far))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const path nef = WriteFile("failing.nef", c.nef), score = Path("failing.pcs");
+    test_results::fs::remove(score);
+    EXPECT_EQ(Score(3, nef, result_, score), 1);
+    EXPECT_FALSE(test_results::fs::exists(score));
+    WriteFile("failing.pcs", "older scores");
+    EXPECT_EQ(Score(3, nef, result_, score), 1);
+    EXPECT_EQ(ReadWholeFile(score), "older scores");
+  }
+  const path farNef = WriteNef("far.nef", 2, far);
+  EXPECT_EQ(ScoreObjects(3, farNef, result_, Path("far.pcs")).message(),
+            farNef.string() +
+                ": the scores of record 3 (obj_3) overflow: its coefficients lie too far from the "
+                "means");
 }
 
 TEST_F(ScorvelTest, FailuresBeforeTheScoreFileLeaveNone) {

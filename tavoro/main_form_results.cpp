@@ -1,7 +1,6 @@
 // The commands on a loaded result: report, scores, contours, and the
 // viewer option.
 #include "contours/drawlen.h"
-#include "formats/files/replacing_file.h"
 #include "pca/tavoro_messages.h"
 #include "scores/scorvel.h"
 #include "tavoro/calc_dlg.h"
@@ -61,19 +60,15 @@ void TMainForm::btAnalCalcScoreClick() {
   tavoroInfForm_->repaint();
   if (nefInfForm_) nefInfForm_->repaint();
 
-  // The library writes the score file by name; it goes to a temporary file
-  // that replaces the chosen one only when every object is scored, so a
-  // failure leaves an older file as it was.
+  // The library replaces the chosen file only when every object is scored,
+  // so a failure leaves an older file as it was.
   bool done = false;
   {
     TCalcDlg wait(kCalculatingScores, this);
     wait.ShowPainted();
     BusyCursor busy;
-    ReplacingFile file(scorePath.toStdString());
-    done = file.ok() &&
-           Scorvel(count, nefPath.toStdString().c_str(), resultPath_.toStdString().c_str(),
-                   file.writePath().c_str()) == 0 &&
-           file.Commit();
+    done = Scorvel(count, nefPath.toStdString().c_str(), resultPath_.toStdString().c_str(),
+                   scorePath.toStdString().c_str()) == 0;
   }
   if (!done) {
     ShowError(kScoresFailedText, kScoresFailedCaption);

@@ -469,17 +469,27 @@ TEST_F(Tavoro, ASecondRunReplacesTheResultInTheSameWindow) {
   EXPECT_EQ(window->lbResultFile->text(), Name("two.pcr"));
 }
 
-TEST_F(Tavoro, AReportThatCannotBeWrittenIsReported) {
-  // A folder of the chosen name cannot be opened as a file.
+TEST_F(Tavoro, AReportThatCannotBeWrittenIsReportedWithItsReason) {
+  // A folder of the chosen name cannot be replaced by a file; the full
+  // device takes no text.
   fs::create_directory(Path("report.txt"));
+  fs::create_symlink("/dev/full", Path("full.txt"));
   Load(QString::fromStdString(
       WriteFile("r.pcr", test_displays::Written(test_displays::SizedResult(2))).string()));
-  Queue(PressOk<TReportDlg>());
-  dialogs_.QueueSaveFileName(Name("report.txt"));
-  form_->btReport->click();
-  EXPECT_EQ(dialogs_.messages(),
-            (std::vector<Message>{{"The report file " + Name("report.txt") + " cannot be written.",
-                                   "File Error", MessageIcon::Error}}));
+  const struct {
+    QString path, reason;
+  } cases[] = {{Name("report.txt"), "Is a directory"},
+               {Name("full.txt"), "cannot write /dev/full"}};
+  std::vector<Message> expected;
+  for (const auto& c : cases) {
+    Queue(PressOk<TReportDlg>());
+    dialogs_.QueueSaveFileName(c.path);
+    form_->btReport->click();
+    expected.push_back({"The report file " + c.path + " cannot be written: " + c.reason + ".",
+                        "File Error", MessageIcon::Error});
+  }
+  EXPECT_EQ(dialogs_.messages(), expected);
+  EXPECT_TRUE(fs::is_directory(Path("report.txt")));
   EXPECT_TRUE(starts_.starts().empty());
 }
 

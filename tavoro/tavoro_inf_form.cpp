@@ -1,11 +1,11 @@
 #include "tavoro/tavoro_inf_form.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <QHeaderView>
 #include <QStyle>
 
+#include "formats/files/replacing_file.h"
 #include "tavoro/file_names.h"
 #include "tavoro/report_dlg.h"
 #include "tavoro/tavoro_texts.h"
@@ -242,11 +242,14 @@ void TTavoroInfForm::btReportClick() {
                              MessageIcon::Error);
     return;
   }
-  std::ofstream file(std::filesystem::path(reportPath.toStdString()), std::ios::binary);
-  if (file) WritePcaReport(file, display_, reportChoices_);
-  file.close();
-  if (!file) {
-    AppDialogs().ShowMessage(this, "The report file " + reportPath + " cannot be written.",
+  // An older report stays as it was unless the new one is written whole.
+  ReplacingFile file(std::filesystem::path(reportPath.toStdString()));
+  std::string why = file.error();
+  if (file.ok()) WritePcaReport(file.stream(), display_, reportChoices_);
+  if (!file.ok() || !file.Commit(&why)) {
+    AppDialogs().ShowMessage(this,
+                             "The report file " + reportPath +
+                                 " cannot be written: " + QString::fromStdString(why) + ".",
                              kFileErrorCaption, MessageIcon::Error);
     return;
   }

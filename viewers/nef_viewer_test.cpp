@@ -92,8 +92,17 @@ TEST(NefViewer, NoHarmonicGivesOnlyTheOrigin) {
   EXPECT_EQ(records.Read().name, "r2");
 }
 
-TEST(NefViewer, CoefficientsThatCannotBeReservedRefuseTheRecordUnread) {
+// GCC says so by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TELLIX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TELLIX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST(NefViewer, CoefficientsThatCannotBeReservedRefuseTheRecordUnread) {
+#if defined(TELLIX_ADDRESS_SANITIZER)
   GTEST_SKIP() << "the address sanitizer's allocator aborts where new would throw";
 #endif
   // A billion harmonics want 32 GB; meanwhile the address space is held to 4 GB.

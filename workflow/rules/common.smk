@@ -4,6 +4,7 @@
 import hashlib
 import math
 import os
+import sys
 from pathlib import Path
 
 from snakemake.exceptions import WorkflowError
@@ -108,18 +109,23 @@ JOB_LINE = 'echo "Slurm job ${{SLURM_JOB_ID:-none}} on $(uname -n)" > {log:q}; '
 MAX_COMMAND = 120_000
 
 
-def check_command_length(what, arguments):
+def check_command_length(what, arguments, remedy):
     length = sum(len(os.fsencode(argument)) + 5 for argument in arguments)
     if length > MAX_COMMAND:
         raise WorkflowError(
-            f"{what} would be a command of {length} bytes, more than one job can run: "
-            "give a smaller batch size"
+            f"{what} would be a command of {length} bytes, more than one job can run: {remedy}"
         )
 
 
 for batch, images in BATCHES.items():
-    check_command_length(f"the batch {batch} ({len(images)} images)", (name for name, _ in images))
-check_command_length(f"the merge of {len(BATCHES)} batches", (b + ".chc" for b in BATCHES))
+    check_command_length(
+        f"the batch {batch} ({len(images)} images)", (name for name, _ in images),
+        "give a smaller batch size",
+    )
+check_command_length(
+    f"the merge of {len(BATCHES)} batches", (batch + ".chc" for batch in BATCHES),
+    "give a larger batch size",
+)
 
 
 # What a job asks of the cluster. An image's pixels are estimated from its
@@ -167,3 +173,28 @@ def job_resources(rule, mem_mb, runtime):
 # at well under a millisecond an image (about 50 objects).
 def sample_resources(rule):
     return job_resources(rule, 512, 10 + len(IMAGE_LIST) / 50_000)
+
+
+# tellix trace gives an image without a scale object the median area per
+# pixel of the scales of the images it traces with it: here those of the
+# batch, in tellix run those of the whole folder. The same value for all
+# comes from --scale-default.
+UNSCALED = ": no scale object found"
+
+
+def warn_of_unscaled_images():
+    if "--scale-default" in options("trace"):
+        return
+    unscaled = []
+    for batch in BATCHES:
+        if os.path.exists(log_file("trace", batch)):
+            with open(log_file("trace", batch), errors="replace") as log:
+                unscaled += [line for line in log if UNSCALED in line]
+    if unscaled:
+        print(
+            f"{len(unscaled)} images have no scale object (named in {log_file('trace', '*')}): "
+            "each has the area per pixel of its own batch's scales, where tellix run gives "
+            "them that of the whole folder's. For one value, give it in the configuration, "
+            "options: {trace: [--scale-default, A]}, and run again with --forcerun trace.",
+            file=sys.stderr,
+        )

@@ -2,7 +2,8 @@
 # Runs the workflow on this machine and holds it against `tellix run`:
 # - the sample images, some renamed with blanks, quotes, "$(...)", a ";", a
 #   leading "-" and accents, in a folder whose name holds a blank, in at
-#   least three batches: the files of tellix run, byte for byte;
+#   least three batches: the files of tellix run, byte for byte; and the
+#   warning when images have no scale object;
 # - stable batches: on a finished run of 30 images, adding or removing one
 #   image plans the trace and efa of its own batch only (none when its
 #   batch goes, two when it splits one), then the merges and the analysis;
@@ -59,8 +60,15 @@ images="$work/leaf images"
   mv -- leaves_03.bmp "feuilles d'été 03.bmp"
 )
 same_as_run "$images" "$work/out" 4
-batches=$(ls "$work/out/batches" | grep -c '\.chc$')
+batches=$(find "$work/out/batches" -name '*.chc' | wc -l)
 [ "$batches" -ge 3 ] || { echo "the samples made $batches batches, not 3 or more"; exit 1; }
+
+# Images without a scale take their batch's scales, not the folder's as in
+# tellix run: the workflow says so at its end.
+printf 'options:\n  trace: [--scale-size, 5x50]\n' >"$work/unscaled.yaml"
+flow "$images" "$work/unscaled" 4 --configfile "$work/unscaled.yaml" >"$work/flow.log" 2>&1
+grep -q "^12 images have no scale object" "$work/flow.log" ||
+  { cat "$work/flow.log"; echo "the workflow did not name the images without a scale"; exit 1; }
 
 # The 30 names cut into batches after leaves_04, leaves_05 and leaves_09;
 # leaves_12b.bmp ends a batch too.

@@ -14,7 +14,7 @@
 set -euo pipefail
 tellix=$(realpath "$1") make_samples=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-limit=240  # seconds for the workflow; a run takes well under a minute
+limit=180  # seconds for the workflow; a run takes well under a minute
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "not root: the Slurm test is skipped"
@@ -194,10 +194,22 @@ if [ "$(echo "$submitted" | grep -c .)" -ne "$logs" ]; then
 fi
 ran=$(find "$out/logs" -name '*.log' -exec head -n 1 {} \; | awk '{ print $3 }' | sort -u)
 if [ "$ran" != "$submitted" ]; then
-  echo "the jobs' logs name the Slurm jobs" $ran "where sbatch gave" $submitted
+  echo "the jobs' logs name the Slurm jobs $(tr '\n' ' ' <<<"$ran")where sbatch gave $(tr '\n' ' ' <<<"$submitted")"
   exit 1
 fi
-batches=$(ls "$out/batches" | grep -c '\.chc$')
+# Slurm gave the trace jobs the cores, memory and time their rule asks for.
+trace_jobs=$(grep -o 'jobid [0-9]* (log: [^)]*/rule_trace/' "$work/flow.log" | awk '{ print $2 }')
+[ "$(echo "$trace_jobs" | grep -c .)" -ge 3 ] || { echo "fewer than 3 trace jobs were submitted"; exit 1; }
+for job in $trace_jobs; do
+  record=$(SLURM_CONF=$conf scontrol show job "$job")
+  if ! grep -q 'NumCPUs=2 ' <<<"$record" || grep -q 'TimeLimit=UNLIMITED' <<<"$record" ||
+    ! grep -q 'MinMemoryNode=[1-9]' <<<"$record"; then
+    echo "the trace job $job did not get 2 cores, its memory and a time limit:"
+    echo "$record"
+    exit 1
+  fi
+done
+batches=$(find "$out/batches" -name '*.chc' | wc -l)
 [ "$batches" -ge 3 ] || { echo "the samples made $batches batches, not 3 or more"; exit 1; }
 
 python3 "$here/same_as_run.py" "$work/run" "$out" samples
