@@ -18,6 +18,7 @@
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
+#include "cli/efa_outlines.h"
 #include "cli/progress.h"
 #include "converter/conversion_texts.h"
 #include "converter/object_normalization.h"
@@ -27,6 +28,7 @@
 #include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
+#include "formats/point_outline_files.h"
 #include "formats/textio/number_format.h"
 #include "formats/textio/read_failure.h"
 
@@ -43,6 +45,8 @@ constexpr std::size_t kBlocksAhead = 256;
 
 struct EfaOptions {
   std::filesystem::path input, output;
+  // The coordinate files when the outlines are given so; input is the first.
+  std::vector<std::filesystem::path> outlineFiles;
   int harmonics = kDefaultMaxHarmonic;
   NormMethod method = NormMethod::FirstHarmonic;
   bool halfTurn = false;
@@ -57,13 +61,24 @@ struct EfaOptions {
 std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
   const auto parsed = Arguments::Parse(args, AllOptions(kEfaSpec), error);
   if (!parsed) return std::nullopt;
-  if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
-    error = "one chain code file and -o OUT.nef are needed";
+  const auto& inputs = parsed->positional();
+  const bool coordinates = !inputs.empty() && IsOutlineFile(inputs.front());
+  if ((inputs.size() != 1 && !coordinates) || inputs.empty() || !parsed->Value("-o")) {
+    error = "one chain code file, or files of coordinates (.csv, .tps, .txt), and -o OUT.nef are "
+            "needed";
     return std::nullopt;
   }
   EfaOptions options;
   options.arguments = *parsed;
-  options.input = parsed->positional().front();
+  options.input = inputs.front();
+  if (coordinates)
+    for (const std::string& input : inputs) {
+      if (!IsOutlineFile(input)) {
+        error = input + ": outlines are read from .csv, .tps or .txt files";
+        return std::nullopt;
+      }
+      options.outlineFiles.push_back(input);
+    }
   options.output = *parsed->Value("-o");
   const auto harmonics = parsed->IntValue("--harmonics", kDefaultMaxHarmonic, kLowestMaxHarmonic,
                                           kHighestMaxHarmonic, error);
@@ -315,12 +330,19 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     WriteUsageError(kEfaSpec, error, err);
     return 2;
   }
-  if (!InputIsOfKind(kEfaSpec, options->input, FileKind::ChainCodes, err)) return 1;
-  const std::string inputName = options->input.string(), outputName = options->output.string();
-  std::ifstream input(options->input, std::ios::binary);
-  if (!input) {
-    err << "tellix efa: " << inputName << ": " << kCantOpenChcText << "\n";
-    return 1;
+  const std::string outputName = options->output.string();
+  const std::string inputName =
+      options->outlineFiles.size() > 1
+          ? Counted(static_cast<long long>(options->outlineFiles.size()), "file")
+          : options->input.string();
+  std::ifstream input;
+  if (options->outlineFiles.empty()) {
+    if (!InputIsOfKind(kEfaSpec, options->input, FileKind::ChainCodes, err)) return 1;
+    input.open(options->input, std::ios::binary);
+    if (!input) {
+      err << "tellix efa: " << inputName << ": " << kCantOpenChcText << "\n";
+      return 1;
+    }
   }
   ReplacingFile nef(options->output);
   if (!nef.ok()) {
@@ -330,9 +352,14 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
   counts = ConversionCounts();
-  {
+  if (options->outlineFiles.empty()) {
     RecordWriter writer(*options, nef.stream(), err, counts);
     ConvertObjects(input, *options, writer);
+  } else {
+    counts = ConvertOutlineFiles(options->outlineFiles,
+                                 {options->harmonics, options->method, options->halfTurn,
+                                  options->keepGoing, options->jobs},
+                                 nef.stream(), err);
   }
   if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {

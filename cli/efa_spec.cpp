@@ -23,9 +23,15 @@ const OptionSpec kOptions[] = {
 
 const CommandSpec kEfaSpec = {
     .name = "efa",
-    .operands = "IN.chc -o OUT.nef",
-    .operandFiles = "chc",
-    .summary = "normalised elliptic Fourier descriptors of chain codes",
+    .operands = "IN.chc|IN.csv|IN.tps|IN.txt... -o OUT.nef",
+    .operandFiles = "chc|csv|tps|txt",
+    .summary = "normalised elliptic Fourier descriptors of chain codes or outline coordinates",
+    .description =
+        "Outlines as coordinates: a CSV table name,x,y (one row per point in outline order),\n"
+        "tpsDig files (each specimen's OUTLINES=, else its LM= points; SCALE= applied; named\n"
+        "by ID=, else IMAGE=), or ImageJ XY files (one outline each, named by the file, y\n"
+        "turned up). A last point equal to the first closes the outline; outlines that touch\n"
+        "themselves or have fewer than three points are refused.\n",
     .options = kOptions,
     .run = RunEfa,
 };

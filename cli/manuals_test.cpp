@@ -92,7 +92,8 @@ TEST_F(Manuals, CompletionOffersCommandsOptionsChoicesAndFiles) {
   for (const char* name : {"a.chc", "b.CHC", "c.nef", "d.txt"})
     std::ofstream(folder_.path() / name);
   fs::create_directory(folder_.path() / "sub");
-  EXPECT_EQ(Completed("tellix efa ''"), "a.chc\nb.CHC\nsub\n");
+  // efa also reads outlines as coordinates, ImageJ's among them in .txt files.
+  EXPECT_EQ(Completed("tellix efa ''"), "a.chc\nb.CHC\nd.txt\nsub\n");
   EXPECT_EQ(Completed("tellix efa a.chc -o ''"), "c.nef\nsub\n");
   EXPECT_EQ(Completed("tellix run ''"), "sub\n");
 }

@@ -72,15 +72,18 @@ bool FirstHarmonicIsNegligible(const HarmonicRow& first, double perimeter) {
   return !(HarmonicEllipseAxes(first).semiMajor >= kNegligibleFirstHarmonic * perimeter);
 }
 
-LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0) {
+namespace {
+
+// Walks the points an outline reaches one by one, each `at(i)` with the
+// length `step(i)` walked to it, and takes the first of the points farthest
+// from (A0, C0).
+template <typename At, typename Step>
+LongestRadius Farthest(std::size_t count, double A0, double C0, At at, Step step) {
   double length = 0, longest = -std::numeric_limits<double>::max(), lengthAtLongest = 0;
-  int x = 0, y = 0;
   LongestRadius radius{0, 0, 0};
-  for (const std::int16_t code : codes) {
-    const ChainStepVector step = ChainStep(code);
-    length += step.length;
-    x += step.dx;
-    y += step.dy;
+  for (std::size_t i = 0; i < count; ++i) {
+    length += step(i);
+    const auto [x, y] = at(i);
     const double D = (x - A0) * (x - A0) + (y - C0) * (y - C0);
     if (D > longest) {
       longest = D;
@@ -91,6 +94,36 @@ LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, 
   }
   radius.fraction = length > 0 ? lengthAtLongest / length : 0;
   return radius;
+}
+
+}  // namespace
+
+LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0) {
+  int x = 0, y = 0;
+  return Farthest(
+      codes.size(), A0, C0,
+      [&](std::size_t i) {
+        const ChainStepVector step = ChainStep(codes[i]);
+        x += step.dx;
+        y += step.dy;
+        return std::pair<int, int>(x, y);
+      },
+      [&](std::size_t i) { return ChainStep(codes[i]).length; });
+}
+
+LongestRadius FindLongestRadius(const std::vector<PolygonPoint>& points, double A0, double C0) {
+  const std::size_t n = points.size();
+  return Farthest(
+      n, A0, C0,
+      [&](std::size_t i) {
+        const PolygonPoint& p = points[(i + 1) % n];
+        return std::pair<double, double>(p.x, p.y);
+      },
+      [&](std::size_t i) {
+        const PolygonPoint &from = points[i], &to = points[(i + 1) % n];
+        const double dx = to.x - from.x, dy = to.y - from.y;
+        return std::sqrt(dx * dx + dy * dy);
+      });
 }
 
 NormalizeStatus NormalizeByLongestRadius(HarmonicTable& table, const LongestRadius& radius) {

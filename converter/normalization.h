@@ -7,6 +7,7 @@
 #include <span>
 
 #include "formats/harmonic_table.h"
+#include "formats/polygon_outline.h"
 
 namespace tellix {
 
@@ -33,10 +34,14 @@ bool FirstHarmonicIsNegligible(const HarmonicRow& first, double perimeter);
 // several are as far, with the fraction of the perimeter walked to reach it.
 struct LongestRadius {
   double fraction;
-  int xm;
-  int ym;
+  double xm;
+  double ym;
 };
 LongestRadius FindLongestRadius(std::span<const std::int16_t> codes, double A0, double C0);
+// The same over a polygon's corners, each reached at the end of its segment
+// (the first one last), as a chain's points are reached at the end of its
+// steps.
+LongestRadius FindLongestRadius(const std::vector<PolygonPoint>& points, double A0, double C0);
 
 // Moves the starting point to the longest radius, turns that radius onto +x
 // and makes its length the unit. A radius of length 0 gives ZeroSize.

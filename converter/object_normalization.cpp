@@ -3,16 +3,21 @@
 namespace tellix {
 namespace {
 
-// Normalises the raw coefficients of the chain `codes` of length
-// `perimeter` in place: by the first harmonic, or by the longest radius
-// from the raw centre A0, C0.
-NormalizeStatus NormalizeObject(std::span<const std::int16_t> codes, double perimeter,
-                                NormMethod method, HarmonicTable& table) {
-  if (method == NormMethod::FirstHarmonic) {
-    if (FirstHarmonicIsNegligible(table[1], perimeter)) return NormalizeStatus::ZeroSize;
-    return NormalizeByFirstHarmonic(table);
-  }
-  return NormalizeByLongestRadius(table, FindLongestRadius(codes, table.A0(), table.C0()));
+// Normalises the raw coefficients of the outline `points` (a chain's codes
+// or a polygon's corners) of length `perimeter` in place: by the first
+// harmonic, or by the longest radius from the raw centre A0, C0; then the
+// half turn when asked.
+template <typename Points>
+NormalizeStatus NormalizeObject(const Points& points, double perimeter, NormMethod method,
+                                bool halfTurn, HarmonicTable& table) {
+  NormalizeStatus status;
+  if (method == NormMethod::FirstHarmonic)
+    status = FirstHarmonicIsNegligible(table[1], perimeter) ? NormalizeStatus::ZeroSize
+                                                            : NormalizeByFirstHarmonic(table);
+  else
+    status = NormalizeByLongestRadius(table, FindLongestRadius(points, table.A0(), table.C0()));
+  if (status == NormalizeStatus::Done && halfTurn) TurnHalfRound(table);
+  return status;
 }
 
 }  // namespace
@@ -28,9 +33,14 @@ NormalizeStatus ConvertObject(std::span<const std::int16_t> codes, NormMethod me
   } else if (!ComputeEllipticFourier(codes, table, perimeter)) {
     return NormalizeStatus::OutOfMemory;
   }
-  const NormalizeStatus status = NormalizeObject(codes, perimeter, method, table);
-  if (status == NormalizeStatus::Done && halfTurn) TurnHalfRound(table);
-  return status;
+  return NormalizeObject(codes, perimeter, method, halfTurn, table);
+}
+
+NormalizeStatus ConvertOutline(const std::vector<PolygonPoint>& points, NormMethod method,
+                               bool halfTurn, HarmonicTable& table) {
+  double perimeter;
+  if (!ComputePolygonFourier(points, table, perimeter)) return NormalizeStatus::OutOfMemory;
+  return NormalizeObject(points, perimeter, method, halfTurn, table);
 }
 
 std::string NormalizeFailureText(NormalizeStatus status, NormMethod method,

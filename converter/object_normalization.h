@@ -12,6 +12,7 @@
 
 #include "converter/normalization.h"
 #include "formats/elliptic_fourier.h"
+#include "formats/polygon_outline.h"
 
 namespace tellix {
 
@@ -28,6 +29,12 @@ using RawCoefficientsView = std::function<void(const ChainGeometry&, const Harmo
 // room for its work arrays.
 NormalizeStatus ConvertObject(std::span<const std::int16_t> codes, NormMethod method, bool halfTurn,
                               HarmonicTable& table, const RawCoefficientsView& showRaw = {});
+
+// The same for a checked polygon (CheckPolygon): its analysis, the same
+// normalisation and half turn, so that a chain's polygon gives the chain's
+// coefficients.
+NormalizeStatus ConvertOutline(const std::vector<PolygonPoint>& points, NormMethod method,
+                               bool halfTurn, HarmonicTable& table);
 
 // The message for a conversion that failed, naming the object.
 std::string NormalizeFailureText(NormalizeStatus status, NormMethod method,
