@@ -29,6 +29,7 @@ struct RunPlan {
   Arguments args;
   fs::path images;
   fs::path chains, descriptors, result, scores, contours, report, pages;
+  fs::path quality;  // the trace's quality table
 };
 
 fs::path Output(const fs::path& folder, const std::string& name, const char* extension) {
@@ -102,7 +103,8 @@ int Skipping(std::span<const std::string> args, std::ostream& out, std::ostream&
 const Stage kStages[] = {
     {"trace", Skipping<TraceCounts, RunTrace, &RunCounts::trace>,
      [](const RunPlan& p) {
-       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, kTraceSpec));
+       return Join({p.images.string(), "-o", p.chains.string(), "--qc", p.quality.string()},
+                   Forwarded(p, kTraceSpec));
      }},
     {"efa", Skipping<ConversionCounts, RunEfa, &RunCounts::conversion>,
      [](const RunPlan& p) {
@@ -159,7 +161,8 @@ std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& erro
                  Output(out, name, ".pcs"),
                  Output(out, name, ".pcc"),
                  Output(out, name, ".txt"),
-                 Output(out, name, ".pdf")};
+                 Output(out, name, ".pdf"),
+                 Output(out, name, ".qc.csv")};
 }
 
 // After a stage: whether the run can go on, with the reason when it cannot.
@@ -213,7 +216,7 @@ void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
       {&plan.chains, "chain codes"},          {&plan.descriptors, "normalised descriptors"},
       {&plan.result, "principal components"}, {&plan.scores, "scores"},
       {&plan.contours, "contours"},           {&plan.report, "report"},
-      {&plan.pages, "contour pages"},
+      {&plan.pages, "contour pages"},         {&plan.quality, "quality table of the images"},
   };
   for (const auto& [path, what] : files) out << "  " << path->string() << "  (" << what << ")\n";
 }

@@ -45,7 +45,8 @@ const CommandSpec kRunSpec = {
     .summary = "the whole analysis of a folder of images",
     .description =
         "Traces every image of IMAGE_DIR (not its subfolders) and analyses the outlines:\n"
-        "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt and the pages .pdf.\n"
+        "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt, the pages .pdf and\n"
+        "the quality table of the images .qc.csv.\n"
         "A record that cannot be converted is skipped.\n"
         "Exit status: 0 done; 1 a stage failed or too little was traced to analyse\n"
         "(the files of the stages before stay); 2 a usage mistake; 3 every file was\n"
