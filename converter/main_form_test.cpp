@@ -29,6 +29,7 @@
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::harmonex {
 namespace {
@@ -359,6 +360,22 @@ TEST_F(Harmonex, FilesThatCannotBeUsedShowTheDialogAgain) {
                                                        sameFile, cantOpenNef}));
   EXPECT_EQ(ReadWholeFile(chainFile.toStdString()), before);
   EXPECT_FALSE(fs::exists(Path("out.nef")));
+}
+
+// The window's text stays; the status bar and the error stream add the
+// system's reason.
+TEST_F(Harmonex, AChainFileThatCannotBeOpenedShowsTheReason) {
+  QString shown;
+  std::ostringstream err;
+  std::streambuf* const standardError = std::cerr.rdbuf(err.rdbuf());
+  auto form = Start({Fill({Name("missing.chc"), Name("out.nef")}), [&](TIniDlg& dialog) {
+                       shown = dialog.parentWidget()->findChild<QLabel*>("StatusPanel2")->text();
+                       return Cancel(dialog);
+                     }});
+  std::cerr.rdbuf(standardError);
+  EXPECT_EQ(shown, "missing.chc: No such file or directory");
+  EXPECT_EQ(err.str(),
+            "harmonex: " + Path("missing.chc").string() + ": No such file or directory\n");
 }
 
 TEST_F(Harmonex, MaxHarmonicOneGivesOneRowAndTwoLineRecords) {
@@ -717,9 +734,9 @@ TEST_F(Harmonex, DialogAndWindowOpenCentredOnTheScreen) {
 TEST_F(Harmonex, AboutBox) {
   auto form = Started({});
   Menu(*form, "miAbout")->trigger();
-  EXPECT_EQ(aboutTexts_, (QStringList{"About Harmonex", "Tellix 1.3 - Harmonex", "Version: 1.3a",
-                                      "Last Update: 2006.12.25"}));
-  EXPECT_EQ(form->windowTitle(), "Tellix 1.3 - Harmonex");
+  EXPECT_EQ(aboutTexts_, (QStringList{"About Harmonex", VersionedText("Tellix %1 - Harmonex"),
+                                      VersionedText("Version: %1a"), "Last Update: 2006.12.25"}));
+  EXPECT_EQ(form->windowTitle(), VersionedText("Tellix %1 - Harmonex"));
 }
 
 }  // namespace
