@@ -18,6 +18,7 @@
 #include "cli/quality_table.h"
 #include "cli/sample_scale.h"
 #include "formats/chain_record.h"
+#include "formats/files/appending_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/textio/char_class.h"
 #include "tracing/contact_sheet.h"
@@ -121,7 +122,8 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   TraceSettings& settings = options.settings;
   const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
   const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
-  const auto scale = Choice(*parsed, "--scale", {"none", "auto", "first", "last"}, 1, error);
+  const auto scale =
+      Choice(*parsed, "--scale", {"none", "auto", "first", "last", "dpi"}, 1, error);
   const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
@@ -167,44 +169,40 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
 class ChainFileOutput {
  public:
   explicit ChainFileOutput(const TraceOptions& options) {
-    if (options.append) {
-      appended_.open(options.output, std::ios::binary | std::ios::app);
-      stream_ = &appended_;
-    } else {
+    if (options.append)
+      appended_ = std::make_unique<AppendingFile>(options.output);
+    else
       replacing_ = std::make_unique<ReplacingFile>(options.output);
-      stream_ = &replacing_->stream();
-    }
   }
 
-  bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
-  std::string error() const {
-    return replacing_ ? replacing_->error() : "cannot open the chain code file";
-  }
+  bool ok() const { return replacing_ ? replacing_->ok() : appended_->ok(); }
+  std::string error() const { return replacing_ ? replacing_->error() : appended_->error(); }
 
   // An image's records go out in one write, so that a run killed between
-  // images leaves only whole records.
+  // images leaves only whole records; an append that fails is taken back.
   bool Write(const std::vector<ChainRecord>& records) {
     std::ostringstream text;
     for (const auto& record : records) AppendChainRecord(text, record);
     const std::string bytes = text.str();
-    stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream_->flush();
-    return stream_->good();
+    if (appended_) return appended_->Append(bytes, &error_);
+    std::ostream& stream = replacing_->stream();
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+    return stream.good();
   }
 
   bool Finish(std::string& error) {
-    if (replacing_) {
-      return replacing_->Commit(&error);
-    }
-    appended_.close();
-    if (!appended_) error = "cannot write the file";
-    return static_cast<bool>(appended_);
+    if (replacing_) return replacing_->Commit(&error);
+    error = error_;
+    return error_.empty();
   }
+  // Why the last Write failed, when it says.
+  const std::string& writeError() const { return error_; }
 
  private:
-  std::ofstream appended_;
+  std::unique_ptr<AppendingFile> appended_;
   std::unique_ptr<ReplacingFile> replacing_;
-  std::ostream* stream_ = nullptr;
+  std::string error_;  // of the append that failed
 };
 
 // One image traced, how its contact sheet was written when one is asked,
@@ -283,6 +281,8 @@ void Arrived(const std::string& image, const ImageTrace& trace, ImageQuality& qu
   quality.threshold = trace.threshold;
   quality.kept = static_cast<long long>(trace.records.size());
   quality.scalePixels = trace.scaleFound ? std::stoll(trace.scale.info[3]) : 0;
+  quality.areaPerPixel =
+      trace.areaPerPixel > 0 ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
   quality.warnings = ImageWarnings(trace);
   if (!trace.scaleFault.empty()) quality.warnings.push_back("no scale object: " + trace.scaleFault);
   if (quality.atBorder)
@@ -308,9 +308,9 @@ void Arrived(const std::string& image, const ImageTrace& trace, ImageQuality& qu
 class ScaledImages {
  public:
   ScaledImages(const TraceOptions& options, ChainFileOutput& output)
-      : looked_(options.settings.scale != ScalePlace::None), scaleDefault_(options.scaleDefault),
-        scaleSize_(static_cast<double>(options.settings.scaleSizeX) * options.settings.scaleSizeY),
-        output_(output) {}
+      : place_(options.settings.scale),
+        looked_(place_ != ScalePlace::None && place_ != ScalePlace::Resolution),
+        scaleDefault_(options.scaleDefault), output_(output) {}
 
   // False when the chain code file cannot be written.
   bool Add(const std::string& image, ImageTrace trace) {
@@ -330,28 +330,27 @@ class ScaledImages {
       if (!Write(image, trace)) return false;
     waiting_.clear();
     for (const auto& [image, fault] : unscaled_)
-      counts.unscaled.push_back({image, "no scale object found (" + fault + "); " + UnscaledArea()});
+      counts.unscaled.push_back(
+          {image, "no scale object found (" + fault + "); " + UnscaledArea()});
     const auto strays = sample_.Strays();
     if (!strays.empty())
-      counts.scaleSpread.push_back(
-          {"the scales", "they vary; their median is " + AreaPerPixelText(sample_.Median()) +
-                             " square millimetres per pixel"});
+      counts.scaleSpread.push_back({"the scales", "they vary; their median is " +
+                                                      AreaPerPixelText(sample_.Median()) +
+                                                      " square millimetres per pixel"});
     for (const auto& stray : strays)
       counts.scaleSpread.push_back(
           {stray.image, "its scale gives " + AreaPerPixelText(stray.areaPerPixel)});
     return true;
   }
 
-  // The scale and the area per pixel the records of a traced image carry.
+  // Where the area per pixel of a traced image's records came from, and
+  // for an image without a scale object, what it is.
   void Describe(ImageQuality& quality) const {
     if (!quality.failure.empty()) return;
     if (!looked_) {
-      quality.scale = "not looked for";
-      quality.areaPerPixel = kNoScaleAreaText;
+      quality.scale = place_ == ScalePlace::Resolution ? "the file's resolution" : "not looked for";
     } else if (quality.scalePixels > 0) {
       quality.scale = "found";
-      quality.areaPerPixel = AreaPerPixelText(
-          AreaPerPixel(scaleSize_, static_cast<std::int32_t>(quality.scalePixels)));
     } else {
       quality.scale = "not found";
       quality.areaPerPixel = UnscaledText();
@@ -366,8 +365,10 @@ class ScaledImages {
   }
 
   std::string UnscaledArea() const {
-    if (scaleDefault_) return "its objects have the area per pixel of --scale-default, " + UnscaledText();
-    if (sample_.empty()) return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
+    if (scaleDefault_)
+      return "its objects have the area per pixel of --scale-default, " + UnscaledText();
+    if (sample_.empty())
+      return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
     return "its objects keep the area per pixel of the sample's other images, " + UnscaledText();
   }
 
@@ -380,9 +381,9 @@ class ScaledImages {
     return output_.Write(trace.records);
   }
 
-  const bool looked_;
+  const ScalePlace place_;
+  const bool looked_;  // for a scale object
   const std::optional<double> scaleDefault_;
-  const double scaleSize_;  // square millimetres
   ChainFileOutput& output_;
   SampleScale sample_;
   std::vector<std::pair<std::string, ImageTrace>> waiting_;
@@ -475,6 +476,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
 
   if (!writeFailed) writeFailed = !scaled.Finish(counts);
+  if (writeFailed) error = output.writeError();
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
