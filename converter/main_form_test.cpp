@@ -26,6 +26,7 @@
 #include "formats/textio/number_format.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
+#include "ui/testing/drawn_bounds.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -731,15 +732,6 @@ TEST_F(Harmonex, DialogAndWindowOpenCentredOnTheScreen) {
   EXPECT_EQ(form->centralWidget()->size(), QSize(628, 422));
 }
 
-// The smallest rectangle holding every pixel of `color`.
-QRect Drawn(const QImage& picture, const QColor& color) {
-  QRect drawn;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.pixelColor(x, y) == color) drawn |= QRect(x, y, 1, 1);
-  return drawn;
-}
-
 // `grown` is `design` moved from the centre `from` to `to` and scaled by
 // `ratio` about it, to within a couple of pixels of truncation.
 void ExpectScaled(const QRect& design, const QRect& grown, double ratio, double from, double to) {
@@ -756,8 +748,8 @@ TEST_F(Harmonex, AGrownWindowDrawsBothDisplaysScaledAndGivesTheGridTheRest) {
   auto form = Started(kThreeObjects);
   form->show();
   const QColor white(255, 255, 255), lime(0, 255, 0);
-  const QRect chain = Drawn(form->pbChcEf->picture(), white);
-  const QRect normalised = Drawn(form->pbNef->picture(), lime);
+  const QRect chain = DrawnBounds(form->pbChcEf->picture(), white);
+  const QRect normalised = DrawnBounds(form->pbNef->picture(), lime);
   const QRect saveAt = form->btSave->geometry();
   const QRect gridAt = form->sgNef->geometry();
 
@@ -771,15 +763,15 @@ TEST_F(Harmonex, AGrownWindowDrawsBothDisplaysScaledAndGivesTheGridTheRest) {
   EXPECT_EQ(form->btSave->geometry(), saveAt.translated(400, 0));
   EXPECT_EQ(form->sgNef->geometry(), QRect(248, 496, 777, 213));
   EXPECT_EQ(form->StatusBar->geometry().bottom(), 721);
-  ExpectScaled(chain, Drawn(form->pbChcEf->picture(), white), 453.0 / 253, 126.5, 226.5);
-  ExpectScaled(normalised, Drawn(form->pbNef->picture(), lime), 226.0 / 126, 126, 226);
+  ExpectScaled(chain, DrawnBounds(form->pbChcEf->picture(), white), 453.0 / 253, 126.5, 226.5);
+  ExpectScaled(normalised, DrawnBounds(form->pbNef->picture(), lime), 226.0 / 126, 126, 226);
 
   // The design size is the least the window takes.
   form->resize(100, 100);
   QCoreApplication::processEvents();
   EXPECT_EQ(form->centralWidget()->size(), QSize(628, 422));
   EXPECT_EQ(form->sgNef->geometry(), gridAt);
-  EXPECT_EQ(Drawn(form->pbNef->picture(), lime), normalised);
+  EXPECT_EQ(DrawnBounds(form->pbNef->picture(), lime), normalised);
 
   // After the job the displays stay black at any size.
   Click(*form, "btDiscard");
@@ -787,7 +779,7 @@ TEST_F(Harmonex, AGrownWindowDrawsBothDisplaysScaledAndGivesTheGridTheRest) {
   Click(*form, "btDiscard");
   form->resize(form->size() + QSize(100, 100));
   QCoreApplication::processEvents();
-  EXPECT_TRUE(Drawn(form->pbChcEf->picture(), white).isEmpty());
+  EXPECT_TRUE(DrawnBounds(form->pbChcEf->picture(), white).isEmpty());
 }
 
 TEST_F(Harmonex, AboutBox) {
