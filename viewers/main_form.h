@@ -83,7 +83,7 @@ class TMainForm1 : public QMainWindow {
 
   std::unique_ptr<ViewerProgram> program_;
   std::unique_ptr<DataFile> dataFile_;
-  std::vector<std::int64_t> recordStarts_;  // where each record shown so far begins
+  std::vector<std::int64_t> recordStarts_;                // where each record shown so far begins
   std::optional<std::vector<OutlinePoint>> shownPoints_;  // the outline on the panel
   std::int32_t sampleNo_ = 0;
   int speed_ = 1;
