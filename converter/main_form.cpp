@@ -9,6 +9,7 @@
 #include "converter/program_identity.h"
 #include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_drop.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/window_layout.h"
@@ -18,6 +19,14 @@ TMainForm::TMainForm(const QString& chainFileArgument, QWidget* parent)
     : QMainWindow(parent), chainFileArgument_(chainFileArgument) {
   CreateControls();
   ConnectHandlers();
+  // A chain code file dropped on the window is proposed as the argument is.
+  AcceptFileDrops(
+      *this, [](const QString& path) { return HasExtension(path, {".chc"}); },
+      [this](const QStringList& paths) {
+        if (!miOpenFile->isEnabled()) return;
+        chainFileArgument_ = paths.first();
+        miOpenFileClick();
+      });
   // Keys reach the window before its controls.
   qApp->installEventFilter(this);
   // The menu bar's height is known once the window has its size.

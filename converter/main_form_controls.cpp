@@ -11,6 +11,7 @@
 #include "converter/job_texts.h"
 #include "converter/main_form.h"
 #include "converter/program_identity.h"
+#include "ui/standard_keys.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -168,6 +169,8 @@ void TMainForm::CreateControls() {
   miOpenFile = Named(files->addAction("&Open CHC"), "miOpenFile");
   files->addSeparator();
   miExit = Named(files->addAction("&Exit"), "miExit");
+  AddStandardKey(miOpenFile, UsualCommand::Open);
+  AddStandardKey(miExit, UsualCommand::Quit);
   QMenu* help = menuBar()->addMenu("&Help");
   miAbout = Named(help->addAction("&About"), "miAbout");
 

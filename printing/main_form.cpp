@@ -81,6 +81,11 @@ void TMainForm::btFileOpenClick(OpenCommand command) {
   }
 }
 
+void TMainForm::OpenDropped(const QString& path) {
+  if (fileLoaded_) btFileCloseClick();
+  if (OpenStep(path)) FullRedraw();
+}
+
 void TMainForm::FullRedraw() {
   const DrawSettings settings = DrawOptionBox->Settings();
   if (settings.KindCount() == 0) {

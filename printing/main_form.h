@@ -39,6 +39,9 @@ class TMainForm : public QMainWindow {
   // btFileOpenClick serves three commands, told apart here by the caller.
   enum class OpenCommand { Open, FullRedraw, PageRedraw };
   void btFileOpenClick(OpenCommand command);
+  // Opens `path` as Open opens a chosen file, closing an open one first: a
+  // .pcc file dropped on the window.
+  void OpenDropped(const QString& path);
   void btFileCloseClick();
   void btSaveAsClick();
   void btPrintSetupClick();

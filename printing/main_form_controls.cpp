@@ -7,8 +7,11 @@
 
 #include "printing/main_form.h"
 #include "printing/page_output.h"
+#include "printing/pagette_messages.h"
 #include "printing/preview_zoom.h"
 #include "printing/program_identity.h"
+#include "ui/file_drop.h"
+#include "ui/standard_keys.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -94,6 +97,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), printer_(LayoutPrin
         miViewDrawOptionBox->setChecked(false);
       });
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+  AcceptFileDrops(
+      *this, [](const QString& path) { return HasExtension(path, {QLatin1String(kPccExtension)}); },
+      [this](const QStringList& paths) { OpenDropped(paths.first()); });
 
   // MainFormCreate
   currentPage_ = 1;
@@ -188,6 +195,7 @@ void TMainForm::CreateMenus() {
   files->addSeparator();
   miFilesExit = Named(files->addAction(QStringLiteral("E&xit")), "miFilesExit");
   miFilesExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  AddStandardKey(miFilesExit, UsualCommand::Quit);
 
   QMenu* draw = menuBar()->addMenu(QStringLiteral("&Draw"));
   miDrawRedraw = Named(draw->addAction(QStringLiteral("&Redraw")), "miDrawRedraw");

@@ -18,6 +18,7 @@
 #include "printing/testing/test_pcc.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
+#include "ui/testing/dropped_files.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -473,6 +474,35 @@ TEST_F(PagetteWindow, ThePreviewZoomsAndFollowsTheWindow) {
                     Qt::ControlModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(form_.ScrollBox1->viewport(), &wheel);
   EXPECT_EQ(form_.cobZoom->currentText(), "200 %");  // one step down from about 250 %
+}
+
+// The desktop's usual keys work beside the program's own (Ctrl+X exits too).
+TEST_F(PagetteWindow, TheUsualKeysReachTheirCommands) {
+  const std::pair<QAction*, QStringList> keys[] = {
+      {form_.miFilesOpen, {"Ctrl+O"}},
+      {form_.miFilesSaveAs, {"Ctrl+S"}},
+      {form_.miFilesPrint, {"Ctrl+P"}},
+      {form_.miFilesExit, {"Ctrl+X", "Ctrl+Q"}},
+  };
+  for (const auto& [action, expected] : keys) {
+    SCOPED_TRACE(action->objectName().toStdString());
+    QStringList given;
+    for (const QKeySequence& key : action->shortcuts()) given << key.toString();
+    EXPECT_EQ(given, expected);
+  }
+}
+
+// A .pcc file dropped on the window opens as one chosen with Open does, in
+// place of the one open; any other file is not taken.
+TEST_F(PagetteWindow, ADroppedFileOpensAsTheOpenCommandOpensIt) {
+  Open(Pcc(7, "first.pcc"));
+  ASSERT_TRUE(form_.fileLoaded());
+  const QString dropped = Pcc(12, "dropped ü.pcc");
+  EXPECT_FALSE(DropFilesOn(form_, {QString::fromStdString(folder_.Path("a.nef").string())}));
+  ASSERT_TRUE(DropFilesOn(form_, {dropped}));
+  EXPECT_TRUE(form_.fileLoaded());
+  EXPECT_EQ(form_.StatusPanel1->text(), dropped);
+  EXPECT_EQ(PageItems(), (QStringList{"Page1", "Page2", "Page3"}));
 }
 
 }  // namespace

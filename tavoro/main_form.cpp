@@ -10,8 +10,10 @@
 #include "tavoro/program_identity.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_drop.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
+#include "ui/standard_keys.h"
 #include "ui/start_program.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
@@ -36,6 +38,12 @@ TMainForm::TMainForm(QWidget* parent)
       viewerPath_(kDefaultViewer) {
   CreateControls();
   ConnectHandlers();
+  AcceptFileDrops(
+      *this,
+      [](const QString& path) {
+        return HasExtension(path, {".nef", ".pcr"});
+      },
+      [this](const QStringList& paths) { TakeDroppedFiles(paths); });
   ApplyEnabling();
 }
 
@@ -91,6 +99,7 @@ void TMainForm::CreateControls() {
   files->addSeparator();
   miFileExit = Named(files->addAction("E&xit"), "miFileExit");
   miFileExit->setShortcut(QKeySequence("Ctrl+X"));
+  AddStandardKey(miFileExit, UsualCommand::Quit);
   miEditReport = Named(menuBar()->addMenu("&Edit")->addAction("&Make Report"), "miEditReport");
   QMenu* analysis = menuBar()->addMenu("&Analysis");
   miAnalysisPca = Named(analysis->addAction("&Principal Component Analysis"), "miAnalysisPca");
@@ -169,6 +178,17 @@ void TMainForm::OpenNef(const QString& path) {
   PlaceBelow(*nefInfForm_, 0);
   nefInfForm_->show();
   ApplyEnabling();
+}
+
+// A dropped .nef file opens and a .pcr file loads, each when its command is
+// enabled, in the drag's order; an open NEF file disables both.
+void TMainForm::TakeDroppedFiles(const QStringList& paths) {
+  for (const QString& path : paths) {
+    if (HasExtension(path, {".nef"}) && btOpen->isEnabled())
+      OpenNef(path);
+    else if (HasExtension(path, {".pcr"}) && btPCRLoad->isEnabled())
+      LoadResult(path);
+  }
 }
 
 void TMainForm::btCloseClick() {

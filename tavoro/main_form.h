@@ -65,6 +65,9 @@ class TMainForm : public QMainWindow {
   void btOpenClick();
   void btCloseClick();
   void btPCRLoadClick();
+  // Files dropped on the window: each is opened or loaded when its command
+  // is enabled.
+  void TakeDroppedFiles(const QStringList& paths);
   void btReportClick();
   void btAnalTavoroClick();
   void btAnalCalcScoreClick();

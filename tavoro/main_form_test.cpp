@@ -31,6 +31,7 @@
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "test_support/scoped_variable.h"
+#include "ui/testing/dropped_files.h"
 #include "ui/testing/recorded_program_starts.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
@@ -204,6 +205,8 @@ TEST_F(Tavoro, TheMainWindowAtStart) {
       {form_->miFileExit, "Ctrl+X"},
   };
   for (const auto& [item, keys] : shortcuts) EXPECT_EQ(item->shortcut(), QKeySequence(keys));
+  // The desktop's quit key beside the program's own.
+  EXPECT_TRUE(form_->miFileExit->shortcuts().contains(QKeySequence("Ctrl+Q")));
   EXPECT_EQ(form_->miAnalysisScore->text(), "&Calculate Prin Score");
 
   QStringList about;
@@ -437,6 +440,19 @@ TEST_F(Tavoro, ADamagedResultIsNamedAndNothingIsComputedFromIt) {
   // A whole file loaded next enables them again.
   Load(QString::fromStdString(WriteFile("whole.pcr", text).string()));
   EXPECT_TRUE(form_->btReport->isEnabled());
+}
+
+// Dropped on the window, a .nef file opens and a .pcr file loads as the two
+// commands take a chosen file; another kind is not taken.
+TEST_F(Tavoro, DroppedFilesOpenAsTheOpenAndLoadCommandsTakeThem) {
+  const QString nef = SampleNef("dropped ä.nef");
+  EXPECT_FALSE(DropFilesOn(*form_, {Name("notes.txt")}));
+  ASSERT_TRUE(DropFilesOn(*form_, {nef, Name("gone.pcr")}));
+  ASSERT_NE(form_->nefInfForm(), nullptr);
+  EXPECT_EQ(form_->tavoroInfForm(), nullptr);  // Load is disabled while a NEF file is open
+  form_->btClose->click();
+  ASSERT_TRUE(DropFilesOn(*form_, {Name("gone.pcr")}));
+  EXPECT_NE(form_->tavoroInfForm(), nullptr);  // which tells that it cannot read the file
 }
 
 TEST_F(Tavoro, UnreadableFilesGetAnErrorBox) {

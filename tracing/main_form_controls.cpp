@@ -14,6 +14,7 @@
 #include "tracing/program_identity.h"
 #include "tracing/selection_box.h"
 #include "ui/spin_edit.h"
+#include "ui/standard_keys.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -285,6 +286,7 @@ void TMainForm::CreateImageArea() {
 void TMainForm::CreateMenus() {
   QMenu* files = Named(menuBar()->addMenu("&Files"), "Files1");
   SelectImageFiles1 = Named(files->addAction("Select Image File(s)"), "SelectImageFiles1");
+  AddStandardKey(SelectImageFiles1, UsualCommand::Open);
   View1 = Named(menuBar()->addMenu("&View"), "View1");
   ZoomIn1 = Named(View1->addAction("Zoom In"), "ZoomIn1");
   Original1 = Named(View1->addAction("Original"), "Original1");

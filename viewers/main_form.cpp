@@ -6,8 +6,10 @@
 
 #include "formats/message_captions.h"
 #include "ui/app_dialogs.h"
+#include "ui/file_drop.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
+#include "ui/standard_keys.h"
 #include "ui/suite_identity.h"
 #include "ui/tick_count.h"
 #include "ui/window_layout.h"
@@ -75,6 +77,10 @@ TMainForm1::TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent)
   CreateMenus();
   CreateBar();
   ResetPanel();
+  // The open dialog takes any file as well as the program's own.
+  AcceptFileDrops(
+      *this, [](const QString&) { return true; },
+      [this](const QStringList& paths) { OpenFile(paths.first()); });
 
   resize(kPanelWidth, kPanelHeight + kBarHeight + menuBar()->sizeHint().height());
   CentreOnScreen(*this);
@@ -87,6 +93,8 @@ void TMainForm1::CreateMenus() {
       Named(file->addAction(QStringLiteral("&Close"), this, &TMainForm1::Close1Click), "Close1");
   file->addSeparator();
   Exit1 = Named(file->addAction(QStringLiteral("E&xit"), this, &TMainForm1::Exit1Click), "Exit1");
+  AddStandardKey(Open1, UsualCommand::Open);
+  AddStandardKey(Exit1, UsualCommand::Quit);
   QMenu* config = menuBar()->addMenu(QStringLiteral("&Config"));
   Speed1 =
       Named(config->addAction(QStringLiteral("&Speed"), this, &TMainForm1::Speed1Click), "Speed1");

@@ -32,7 +32,7 @@ class TMainForm1 : public QMainWindow {
 
   void Open1Click();
   // Opens `fileName` as the open dialog does when it is chosen there: the
-  // file named on the program's command line.
+  // file named on the program's command line, or dropped on the window.
   void OpenFile(const QString& fileName);
   void Close1Click();
   void Exit1Click();

@@ -2,11 +2,13 @@
 # a cluster.
 
 import hashlib
+import json
 import math
 import os
 import sys
 from pathlib import Path
 
+from snakemake.common import Mode
 from snakemake.exceptions import WorkflowError
 from snakemake.utils import validate
 
@@ -72,12 +74,6 @@ def cut_batches(images, size):
     return batches
 
 
-IMAGE_LIST = list_images(IMAGES)
-if not IMAGE_LIST:
-    raise WorkflowError(f"{IMAGES} holds no image ({', '.join(sorted(IMAGE_EXTENSIONS))})")
-BATCHES = cut_batches(IMAGE_LIST, config["batch"])
-
-
 def result(extension):
     return os.path.join(OUT, NAME + extension)
 
@@ -87,6 +83,38 @@ BATCH_FOLDER = os.path.join(OUT, "batches")
 
 def part(batch, extension):
     return os.path.join(BATCH_FOLDER, batch + extension)
+
+
+# The main process lists the images and cuts the batches; the jobs it
+# starts on a cluster read its plan rather than list the folder again, each
+# of them, on a file system that every node shares.
+PLAN = os.path.join(BATCH_FOLDER, "plan.json")
+
+
+def write_plan(batches):
+    os.makedirs(BATCH_FOLDER, exist_ok=True)
+    with open(PLAN + ".new", "w") as plan:
+        json.dump(batches, plan)
+    os.replace(PLAN + ".new", PLAN)
+
+
+def read_plan():
+    try:
+        with open(PLAN) as plan:
+            return json.load(plan)
+    except (OSError, ValueError) as error:
+        raise WorkflowError(f"a job reads the batches from {PLAN}, which its main process writes: {error}")
+
+
+if workflow.mode == Mode.default:
+    images = list_images(IMAGES)
+    if not images:
+        raise WorkflowError(f"{IMAGES} holds no image ({', '.join(sorted(IMAGE_EXTENSIONS))})")
+    BATCHES = cut_batches(images, config["batch"])
+    write_plan(BATCHES)
+else:
+    BATCHES = read_plan()
+IMAGE_COUNT = sum(len(images) for images in BATCHES.values())
 
 
 def log_file(rule, batch=None):
@@ -117,15 +145,16 @@ def check_command_length(what, arguments, remedy):
         )
 
 
-for batch, images in BATCHES.items():
+if workflow.mode == Mode.default:
+    for batch, images in BATCHES.items():
+        check_command_length(
+            f"the batch {batch} ({len(images)} images)", (name for name, _ in images),
+            "give a smaller batch size",
+        )
     check_command_length(
-        f"the batch {batch} ({len(images)} images)", (name for name, _ in images),
-        "give a smaller batch size",
+        f"the merge of {len(BATCHES)} batches", (batch + ".chc" for batch in BATCHES),
+        "give a larger batch size",
     )
-check_command_length(
-    f"the merge of {len(BATCHES)} batches", (batch + ".chc" for batch in BATCHES),
-    "give a larger batch size",
-)
 
 
 # What a job asks of the cluster. An image's pixels are estimated from its
@@ -172,7 +201,7 @@ def job_resources(rule, mem_mb, runtime):
 # The merges and the analysis stream their files through a few megabytes,
 # at well under a millisecond an image (about 50 objects).
 def sample_resources(rule):
-    return job_resources(rule, 512, 10 + len(IMAGE_LIST) / 50_000)
+    return job_resources(rule, 512, 10 + IMAGE_COUNT / 50_000)
 
 
 # tellix trace gives an image without a scale object the median area per
