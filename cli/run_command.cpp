@@ -35,6 +35,7 @@ struct RunPlan {
   Arguments args;
   fs::path images;
   fs::path chains, descriptors, result, scores, contours, report, pages;
+  fs::path quality;  // the trace's quality table
   fs::path measures, groups, morphospace, shapes;
   // The group options of measures, morphospace and shapes: the table given,
   // else the folders' table of a recursive trace, else the pattern given.
@@ -125,7 +126,8 @@ std::vector<std::string> Standardised(const RunPlan& p, std::vector<std::string>
 const Stage kStages[] = {
     {"trace", Skipping<TraceCounts, RunTrace, &RunCounts::trace>,
      [](const RunPlan& p) {
-       return Join({p.images.string(), "-o", p.chains.string()}, Forwarded(p, kTraceSpec));
+       return Join({p.images.string(), "-o", p.chains.string(), "--qc", p.quality.string()},
+                   Forwarded(p, kTraceSpec));
      }},
     {"measures", Skipping<MeasureCounts, RunMeasures, &RunCounts::measures>,
      [](const RunPlan& p) {
@@ -209,6 +211,7 @@ std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& erro
                Output(out, name, ".pcc"),
                Output(out, name, ".txt"),
                Output(out, name, ".pdf"),
+               Output(out, name, ".qc.csv"),
                Output(out, name, ".measures.csv"),
                GroupsTablePath(Output(out, name, ".chc")),
                Output(out, name, ".morphospace.pdf"),
@@ -237,7 +240,8 @@ bool CheckStageOptions(const RunPlan& plan, std::ostream& err) {
   const fs::path nowhere = "/dev/null";
   for (fs::path* path :
        {&probe.chains, &probe.descriptors, &probe.result, &probe.scores, &probe.contours,
-        &probe.report, &probe.pages, &probe.measures, &probe.morphospace, &probe.shapes})
+        &probe.report, &probe.pages, &probe.quality, &probe.measures, &probe.morphospace,
+        &probe.shapes})
     *path = nowhere / path->filename();
   probe.images = nowhere / "images";
   for (const Stage& stage : kStages) {
@@ -323,6 +327,7 @@ void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
       {&plan.contours, plan.standardised ? "standardised contours" : "contours"},
       {&plan.report, "report"},
       {&plan.pages, "contour pages"},
+      {&plan.quality, "quality table of the images"},
       {plan.args.Has("--morphospace") ? &plan.morphospace : nullptr, "morphospace"},
       {plan.args.Has("--shapes") ? &plan.shapes : nullptr, "the groups' mean shapes"},
   };

@@ -300,6 +300,10 @@ TEST_F(RunPipelineTest, StopsWhenNothingIsLeftToAnalyse) {
                          ": skipped: Cannot load broken.bmp: "),
             std::string::npos)
       << summary;
+  const std::string quality = ReadWholeFile(Path("one_out/one.qc.csv"));
+  EXPECT_NE(quality.find("\"" + Path("one/broken.bmp").string() + "\",\"broken\",\"Cannot load "),
+            std::string::npos)
+      << quality;
   EXPECT_NE(summary.find("tellix run: " + Path("one/block.bmp").string() +
                          ": no scale object found (no object at an edge is a 30 x 30 "
                          "rectangle); its objects keep the area per pixel of the sample's "

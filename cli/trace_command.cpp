@@ -14,6 +14,7 @@
 #include "cli/image_listing.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
+#include "cli/quality_table.h"
 #include "cli/sample_scale.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
@@ -51,6 +52,7 @@ struct TraceOptions {
   std::optional<double> scaleDefault;  // mm^2 per pixel of the images without a scale
   bool append = false;
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
+  std::optional<fs::path> qualityTable;
   int jobs = 1;
   Arguments arguments;  // its inputs stay protected while the options live
 };
@@ -152,6 +154,7 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   settings.separate = parsed->Has("--separate");
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
+  if (const auto table = parsed->Value("--qc")) options.qualityTable = *table;
   options.jobs = *jobs;
   return options;
 }
@@ -201,23 +204,30 @@ class ChainFileOutput {
   std::ostream* stream_ = nullptr;
 };
 
-// One image traced, and how its contact sheet was written when one is asked.
+// One image traced, how its contact sheet was written when one is asked,
+// and what its row of the quality table counts of its pictures.
 struct TracedImage {
   ImageTrace trace;
   std::string sheetFailure;
+  ImageQuality quality;
 };
 
 TracedImage TraceOne(TraceRoute& route, std::size_t i, const TraceOptions& options) {
   TracedImage traced;
   const fs::path& image = options.images[i];
   const std::string& dataName = options.dataNames[i];
-  if (!options.contactSheets) {
+  traced.quality.dataName = dataName;
+  if (!options.contactSheets && !options.qualityTable) {
     traced.trace = TraceImage(route, image, dataName, options.settings);
     return traced;
   }
   TracePictures pictures;
   traced.trace = TraceImage(route, image, dataName, options.settings, &pictures);
-  if (traced.trace.failure.empty())
+  if (!traced.trace.failure.empty()) return traced;
+  traced.quality.tooSmall = static_cast<long long>(
+      DroppedObjectEdges(pictures.filtered, options.settings.minSize).size());
+  traced.quality.atBorder = ObjectsAtBorder(pictures.filtered);
+  if (options.contactSheets)
     WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
                       ContactSheetPath(*options.contactSheets, dataName), traced.sheetFailure);
   return traced;
@@ -234,34 +244,52 @@ std::string NoObjectMessage(const ImageTrace& trace) {
          std::to_string(MiddleThreshold(levels));
 }
 
-// What the user must hear of one image besides its records.
-void Report(const std::string& image, const ImageTrace& trace, std::ostream& err) {
-  const std::string prefix = "tellix trace: " + image + ": ";
+// What the user must hear of one traced image besides its records.
+std::vector<std::string> ImageWarnings(const ImageTrace& trace) {
+  std::vector<std::string> warnings;
   if (trace.fallbackThreshold)
-    err << prefix << "no discriminant threshold (an image of one grey level); binarised at "
-        << kFallbackThreshold << "\n";
+    warnings.push_back("no discriminant threshold (an image of one grey level); binarised at " +
+                       std::to_string(kFallbackThreshold));
   if (trace.moreObjectsFound)
-    err << prefix << "256 objects were kept, as many as a table holds; any further objects are"
-        << " left out\n";
-  if (trace.records.empty()) err << prefix << NoObjectMessage(trace) << "\n";
+    warnings.push_back(
+        "256 objects were kept, as many as a table holds; any further objects are left out");
+  if (trace.records.empty()) warnings.push_back(NoObjectMessage(trace));
   for (const auto& name : trace.partlyTraced)
-    err << prefix << name << ": the outline goes round part of the object only (its start pixel"
-        << " is the only link between two parts); the chain is written as traced\n";
+    warnings.push_back(name +
+                       ": the outline goes round part of the object only (its start pixel is the "
+                       "only link between two parts); the chain is written as traced");
   for (const auto& name : trace.tooLong)
-    err << prefix << name << ": the outline has more than " << kMaxChainCodes
-        << " codes, more than Harmonex and the viewers take (see tellix efa --max-codes)\n";
+    warnings.push_back(name + ": the outline has more than " + std::to_string(kMaxChainCodes) +
+                       " codes, more than Harmonex and the viewers take (see tellix efa "
+                       "--max-codes)");
+  return warnings;
 }
 
-// Counts one traced image and says what the user must hear of it.
-void Arrived(const std::string& image, const ImageTrace& trace, TraceCounts& counts,
-             std::ostream& err) {
+// Counts one traced image and says what the user must hear of it, which
+// its row of the quality table repeats.
+void Arrived(const std::string& image, const ImageTrace& trace, ImageQuality& quality,
+             TraceCounts& counts, std::ostream& err) {
+  quality.image = image;
+  quality.failure = trace.failure;
   if (!trace.failure.empty()) {
     err << "tellix trace: " << image << ": " << trace.failure << "\n";
     ++counts.failed;
     counts.skipped.push_back({image, "skipped: " + trace.failure});
     return;
   }
-  Report(image, trace, err);
+  quality.threshold = trace.threshold;
+  quality.kept = static_cast<long long>(trace.records.size());
+  quality.scalePixels = trace.scaleFound ? std::stoll(trace.scale.info[3]) : 0;
+  quality.warnings = ImageWarnings(trace);
+  if (!trace.scaleFault.empty()) quality.warnings.push_back("no scale object: " + trace.scaleFault);
+  if (quality.atBorder)
+    quality.warnings.push_back(
+        quality.atBorder == 1
+            ? "1 object reaches the border and is traced without its outermost pixels"
+            : std::to_string(quality.atBorder) +
+                  " objects reach the border and are traced without their outermost pixels");
+  for (const std::string& warning : ImageWarnings(trace))
+    err << "tellix trace: " << image << ": " << warning << "\n";
   if (trace.records.empty()) counts.skipped.push_back({image, "skipped: " + NoObjectMessage(trace)});
   counts.objects += static_cast<long long>(trace.records.size());
   counts.scales += trace.scaleFound;
@@ -278,6 +306,7 @@ class ScaledImages {
  public:
   ScaledImages(const TraceOptions& options, ChainFileOutput& output)
       : looked_(options.settings.scale != ScalePlace::None), scaleDefault_(options.scaleDefault),
+        scaleSize_(static_cast<double>(options.settings.scaleSizeX) * options.settings.scaleSizeY),
         output_(output) {}
 
   // False when the chain code file cannot be written.
@@ -310,6 +339,22 @@ class ScaledImages {
     return true;
   }
 
+  // The scale and the area per pixel the records of a traced image carry.
+  void Describe(ImageQuality& quality) const {
+    if (!quality.failure.empty()) return;
+    if (!looked_) {
+      quality.scale = "not looked for";
+      quality.areaPerPixel = kNoScaleAreaText;
+    } else if (quality.scalePixels > 0) {
+      quality.scale = "found";
+      quality.areaPerPixel = AreaPerPixelText(
+          AreaPerPixel(scaleSize_, static_cast<std::int32_t>(quality.scalePixels)));
+    } else {
+      quality.scale = "not found";
+      quality.areaPerPixel = UnscaledText();
+    }
+  }
+
  private:
   // The area per pixel of the images without a scale, as written.
   std::string UnscaledText() const {
@@ -334,6 +379,7 @@ class ScaledImages {
 
   const bool looked_;
   const std::optional<double> scaleDefault_;
+  const double scaleSize_;  // square millimetres
   ChainFileOutput& output_;
   SampleScale sample_;
   std::vector<std::pair<std::string, ImageTrace>> waiting_;
@@ -391,6 +437,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
   ScaledImages scaled(*options, output);
+  std::vector<ImageQuality> qualities;
   std::vector<std::pair<std::string, std::string>> groups;  // record, folder
   bool writeFailed = false;
   {
@@ -410,7 +457,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();
           const std::string image = options->images[i].string();
-          Arrived(image, traced.trace, counts, err);
+          qualities.push_back(std::move(traced.quality));
+          Arrived(image, traced.trace, qualities.back(), counts, err);
           if (options->recursive)
             for (const ChainRecord& record : traced.trace.records)
               groups.push_back({record.name, options->folders[i]});
@@ -428,6 +476,13 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
     err << "tellix trace: " << outputName << ": "
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";
     return 1;
+  }
+  if (options->qualityTable) {
+    for (ImageQuality& quality : qualities) scaled.Describe(quality);
+    if (!WriteQualityTable(*options->qualityTable, qualities, error)) {
+      err << "tellix trace: " << options->qualityTable->string() << ": " << error << "\n";
+      return 1;
+    }
   }
   counts.complete = true;
   const fs::path groupsTable = GroupsTablePath(options->output);

@@ -574,6 +574,36 @@ TEST_F(TraceCommand, TwoImagesOfOneStemGiveDistinctRecordsAndSheets) {
   EXPECT_EQ(std::distance(fs::directory_iterator(sheets), fs::directory_iterator()), 3);
 }
 
+// The quality table has a row per image: how it was binarised, what was
+// kept and dropped, the scale and the area per pixel its records carry.
+TEST_F(TraceCommand, TheQualityTableDescribesEveryImage) {
+  // A 20 x 20 scale square (2.25 square millimetres per pixel), two discs,
+  // a speck and a disc cut by the left border.
+  Save(Picture(120, 90, {{40, 60, 12}, {85, 60, 10}, {0, 30, 8}}, {{50, 5, 20, 20}, {100, 10, 3, 3}}),
+       images_ / "a.png");
+  Save(Picture(120, 90, {{40, 50, 12}}), images_ / "b.png");
+  std::ofstream(images_ / "c.png") << "no picture";
+  const fs::path table = folder_.path() / "qc.csv";
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--min-size", "50",
+                 "--qc", table.string()}),
+            1);
+  const std::string a = (images_ / "a.png").string(), b = (images_ / "b.png").string(),
+                    c = (images_ / "c.png").string();
+  const std::string csv = ReadWholeFile(table);
+  EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+            "image,data_name,failure,threshold,objects_kept,dropped_too_small,at_border,scale,"
+            "scale_pixels,area_per_pixel,warnings\r\n");
+  EXPECT_NE(csv.find("\"" + a + "\",\"a\",\"\",41,3,1,1,found,400,2.250000E+00,\"1 object reaches "
+                     "the border and is traced without its outermost pixels\"\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\"" + b + "\",\"b\",\"\",41,1,0,0,not found,,2.250000E+00,\"no scale "
+                     "object: no object at an edge is a 30 x 30 rectangle\"\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\"" + c + "\",\"c\",\"Cannot load c.png: "), std::string::npos) << csv;
+}
+
 TEST_F(TraceCommand, RefusesBadOptions) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"x.png"},

@@ -31,6 +31,9 @@ const OptionSpec kOptions[] = {
     {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
     {"--jobs", true, "N", "images traced at once", "every core it may run on"},
     {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},
+    {"--qc", true, "OUT.csv",
+     "write a table of each image's threshold, objects kept and dropped, scale and warnings", "",
+     "csv"},
 };
 
 }  // namespace

@@ -122,6 +122,41 @@ std::vector<std::vector<QPoint>> DroppedObjectEdges(const QImage& filtered, int 
   return dropped;
 }
 
+int ObjectsAtBorder(const QImage& filtered) {
+  const int width = filtered.width(), height = filtered.height();
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(width) * height, 0);
+  const auto fresh = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    std::uint8_t& s = seen[std::size_t(y) * width + x];
+    if (s || !InMask(filtered, x, y)) return false;
+    s = 1;
+    return true;
+  };
+  int objects = 0;
+  std::vector<QPoint> stack;
+  const auto flood = [&](int x, int y) {
+    if (!fresh(x, y)) return;
+    ++objects;
+    stack.assign(1, QPoint(x, y));
+    while (!stack.empty()) {
+      const QPoint p = stack.back();
+      stack.pop_back();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (fresh(p.x() + dx, p.y() + dy)) stack.emplace_back(p.x() + dx, p.y() + dy);
+    }
+  };
+  for (int x = 0; x < width; ++x) {
+    flood(x, 0);
+    flood(x, height - 1);
+  }
+  for (int y = 0; y < height; ++y) {
+    flood(0, y);
+    flood(width - 1, y);
+  }
+  return objects;
+}
+
 QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, int minSize) {
   const QImage& loaded = pictures.loaded;
   const double scale = SheetScale(loaded.width(), loaded.height());
@@ -163,8 +198,17 @@ QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, 
                             .arg(dropped.size())
                             .arg(dropped.size() == 1 ? "object" : "objects")
                             .arg(minSize);
-  DrawLabel(painter, QPointF(2, 2 + QFontMetrics(font).height()), count,
-            dropped.empty() ? Qt::black : kDroppedColour.darker(150));
+  // What the quality table says of the image, after the count.
+  QStringList marks = {count, QString("threshold %1").arg(trace.threshold)};
+  if (trace.scaleFound)
+    marks << "scale found";
+  else if (!trace.scaleFault.empty())
+    marks << "no scale object: " + QString::fromStdString(trace.scaleFault);
+  if (const int atBorder = ObjectsAtBorder(pictures.filtered))
+    marks << QString("%1 at the border, traced cut").arg(atBorder);
+  const bool warned = !dropped.empty() || !trace.scaleFault.empty();
+  DrawLabel(painter, QPointF(2, 2 + QFontMetrics(font).height()), marks.join("; "),
+            warned ? kDroppedColour.darker(150) : Qt::black);
   return sheet;
 }
 

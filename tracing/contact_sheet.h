@@ -34,6 +34,11 @@ double SheetScale(int width, int height);
 // `minSize` pixels: the pixels of each on its edge.
 std::vector<std::vector<QPoint>> DroppedObjectEdges(const QImage& filtered, int minSize);
 
+// The objects of the binary image (non-zero pixels, 8-connected) that
+// reach its outermost rows or columns: the labeling clears those, so such
+// an object is traced without its outermost pixels, or lost.
+int ObjectsAtBorder(const QImage& filtered);
+
 QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, int minSize);
 
 // The sheet of the image of data name `dataName` in `folder`: the name
