@@ -7,16 +7,17 @@
 #include "cli/arguments.h"
 #include "cli/batch_workers.h"
 #include "cli/command_specs.h"
-#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
 #include "cli/efa_outlines.h"
+#include "cli/input_kind.h"
 #include "cli/progress.h"
 #include "converter/conversion_texts.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
+#include "formats/files/open_failure.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_ellipse.h"
 #include "formats/harmonic_limits.h"
@@ -53,8 +54,9 @@ std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::s
   const auto& inputs = parsed->positional();
   const bool coordinates = !inputs.empty() && IsOutlineFile(inputs.front());
   if ((inputs.size() != 1 && !coordinates) || inputs.empty() || !parsed->Value("-o")) {
-    error = "one chain code file, or files of coordinates (.csv, .tps, .txt), and -o OUT.nef are "
-            "needed";
+    error =
+        "one chain code file, or files of coordinates (.csv, .tps, .txt), and -o OUT.nef are "
+        "needed";
     return std::nullopt;
   }
   EfaOptions options;
@@ -251,7 +253,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (!InputIsOfKind(kEfaSpec, options->input, FileKind::ChainCodes, err)) return 1;
     input.open(options->input, std::ios::binary);
     if (!input) {
-      err << "tellix efa: " << inputName << ": " << kCantOpenChcText << "\n";
+      err << "tellix efa: " << inputName << ": " << kCantOpenChcText << " ("
+          << OpenFailureReason(options->input) << ")\n";
       return 1;
     }
   }
@@ -265,10 +268,10 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   if (options->outlineFiles.empty())
     counts = ConvertObjects(input, *options, nef.stream(), err);
   else
-    counts = ConvertOutlineFiles(options->outlineFiles,
-                                 {options->harmonics, options->method, options->halfTurn,
-                                  options->keepGoing, options->jobs},
-                                 nef.stream(), err);
+    counts = ConvertOutlineFiles(
+        options->outlineFiles,
+        {options->harmonics, options->method, options->halfTurn, options->keepGoing, options->jobs},
+        nef.stream(), err);
   if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";

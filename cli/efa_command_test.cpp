@@ -149,7 +149,7 @@ TEST_F(EfaCommand, ReportsBadArgumentsAndFiles) {
       {{in.string(), "-o", "x", "--bogus"}, 2, "unknown option --bogus"},
       {{(dir_ / "missing.chc").string(), "-o", (dir_ / "x.nef").string()},
        1,
-       "Can't open CHC file! Please retry."},
+       "missing.chc: Can't open CHC file! Please retry. (No such file or directory)"},
       {{in.string(), "-o", (dir_ / "no" / "x.nef").string()},
        1,
        (dir_ / "no" / "x.nef").string() + ": cannot create a file in " + (dir_ / "no").string()},

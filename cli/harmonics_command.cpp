@@ -14,6 +14,7 @@
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_fit.h"
+#include "formats/files/open_failure.h"
 #include "formats/harmonic_limits.h"
 #include "formats/status.h"
 #include "formats/textio/csv.h"
@@ -186,7 +187,8 @@ int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostr
   const std::string inputName = options->input.string();
   std::ifstream input(options->input, std::ios::binary);
   if (!input || fs::is_directory(options->input)) {
-    err << "tellix harmonics: " << inputName << ": " << kCantOpenChcText << "\n";
+    err << "tellix harmonics: " << inputName << ": " << kCantOpenChcText << " ("
+        << OpenFailureReason(options->input) << ")\n";
     return 1;
   }
   const Sample sample = FitSample(input, *options, err);

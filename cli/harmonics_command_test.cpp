@@ -88,7 +88,7 @@ TEST_F(HarmonicsCommand, Refusals) {
       {{in.string(), "--power", "0.9x"}, 2, "--power must be a number"},
       {{in.string(), "--max", "0"}, 2, "--max must be a whole number from 1 to 99"},
       {{(dir_ / "missing.chc").string()}, 1, "Can't open CHC file!"},
-      {{dir_.string()}, 1, "Can't open CHC file!"},
+      {{dir_.string()}, 1, "Can't open CHC file! Please retry. (Is a directory)"},
       {{in.string(), "--csv", in.string()},
        1,
        ": an input file of the command; it is left as it is"},

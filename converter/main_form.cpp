@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <iostream>
+
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
 #include "converter/program_identity.h"
+#include "formats/files/open_failure.h"
 #include "formats/harmonic_limits.h"
 #include "ui/app_dialogs.h"
 #include "ui/file_drop.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
+#include "ui/program_spec.h"
 #include "ui/window_layout.h"
 
 namespace tellix::harmonex {
@@ -141,7 +145,7 @@ bool TMainForm::OpenFiles(const TIniDlg& dialog) {
     case ConversionJob::OpenResult::Opened:
       return true;
     case ConversionJob::OpenResult::ChainFileFailed:
-      ShowError(kCantOpenChcText, kFileErrorCaption);
+      ShowChainFileFailure(dialog.chainFileName());
       return false;
     case ConversionJob::OpenResult::SameFile:
       ShowError(kNefIsChcText, kFileErrorCaption);
@@ -187,6 +191,16 @@ void TMainForm::SetStatusPanels(const QString& files, const QString& harmonics,
   statusPanels_[0]->setText(files);
   statusPanels_[1]->setText(harmonics);
   statusPanels_[2]->setText(status);
+}
+
+// The window's message, and the system's reason beside it: on the status
+// bar and on the error stream of a program started from a terminal.
+void TMainForm::ShowChainFileFailure(const QString& fileName) {
+  const std::filesystem::path path = LocalPath(fileName);
+  const std::string reason = OpenFailureReason(path);
+  statusPanels_[2]->setText(QFileInfo(fileName).fileName() + ": " + QString::fromStdString(reason));
+  std::cerr << kHarmonexProgram.name << ": " << path.string() << ": " << reason << "\n";
+  ShowError(kCantOpenChcText, kFileErrorCaption);
 }
 
 void TMainForm::ShowError(const QString& text, const QString& caption) {

@@ -125,6 +125,7 @@ class TMainForm : public QMainWindow {
   void ShowOrientationCheck();
   void SetStatusPanels(const QString& files, const QString& harmonics, const QString& status);
   void ShowError(const QString& text, const QString& caption);
+  void ShowChainFileFailure(const QString& fileName);
 
   QLabel* statusPanels_[3];
   QString chainFileArgument_;

@@ -361,6 +361,22 @@ TEST_F(Harmonex, FilesThatCannotBeUsedShowTheDialogAgain) {
   EXPECT_FALSE(fs::exists(Path("out.nef")));
 }
 
+// The window's text stays; the status bar and the error stream add the
+// system's reason.
+TEST_F(Harmonex, AChainFileThatCannotBeOpenedShowsTheReason) {
+  QString shown;
+  std::ostringstream err;
+  std::streambuf* const standardError = std::cerr.rdbuf(err.rdbuf());
+  auto form = Start({Fill({Name("missing.chc"), Name("out.nef")}), [&](TIniDlg& dialog) {
+                       shown = dialog.parentWidget()->findChild<QLabel*>("StatusPanel2")->text();
+                       return Cancel(dialog);
+                     }});
+  std::cerr.rdbuf(standardError);
+  EXPECT_EQ(shown, "missing.chc: No such file or directory");
+  EXPECT_EQ(err.str(),
+            "harmonex: " + Path("missing.chc").string() + ": No such file or directory\n");
+}
+
 TEST_F(Harmonex, MaxHarmonicOneGivesOneRowAndTwoLineRecords) {
   auto form = Started({Object("r", test_chains::kRectangle)}, NormMethod::FirstHarmonic, 1);
   EXPECT_EQ(form->findChild<QTableWidget*>("sgNef")->rowCount(), 1);

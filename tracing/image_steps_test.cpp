@@ -225,6 +225,20 @@ TEST_F(ImageStepsTest, AnImageTooLargeForAChannelFileIsRefusedByName) {
             "on each side");
 }
 
+// A bitmap cut inside its header, and one Qt cannot read, say what they are.
+TEST_F(ImageStepsTest, ADamagedBitmapIsNamedForWhatItIs) {
+  const std::string whole = ReadWholeFile(Save(Picture(8, 4, {}), InputPath("whole.bmp"), "BMP"));
+  WriteWholeFile(InputPath("cut.bmp"), whole.substr(0, 30));
+  EXPECT_EQ(steps_.Load(InputPath("cut.bmp")).message,
+            "Cannot load cut.bmp: the BMP file ends inside its header, after 30 of its 54 bytes");
+  std::string unknown = whole;
+  unknown[30] = 9;  // a compression no reader knows
+  WriteWholeFile(InputPath("unknown.bmp"), unknown);
+  const std::string message = steps_.Load(InputPath("unknown.bmp")).message;
+  EXPECT_EQ(message.rfind("Cannot load unknown.bmp: the BMP file is damaged or cut short (", 0), 0u)
+      << message;
+}
+
 TEST_F(ImageStepsTest, ALoadedBitmapIsWritableAndOverwritesTheOldOne) {
   const std::string path = Save(Picture(8, 4, {}), InputPath("read only.bmp"), "BMP");
   fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);

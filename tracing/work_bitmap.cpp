@@ -35,20 +35,38 @@ struct BitmapHeader {
   bool takenAsItIs = false;  // an uncompressed bottom-up 24-bit bitmap
   std::int32_t width = 0;
   std::int32_t height = 0;
+  // Why a file that starts as a bitmap cannot be one: it ends inside its
+  // header. (Pixel rows it lacks read as 255, as the bitmap library reads
+  // them.) Empty otherwise.
+  std::string cutShort;
 };
 
 BitmapHeader ReadHeader(const fs::path& path) {
   std::array<unsigned char, kHeaderSize> bytes{};
   std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return {};
-  if (bytes[0] != 'B' || bytes[1] != 'M') return {};
+  in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+  const auto got = in.gcount();
+  if (got < 2 || bytes[0] != 'B' || bytes[1] != 'M') return {};
   BitmapHeader header;
+  if (got < kHeaderSize) {
+    header.cutShort = "the BMP file ends inside its header, after " + std::to_string(got) +
+                      " of its " + std::to_string(kHeaderSize) + " bytes";
+    return header;
+  }
   header.read = true;
   header.width = static_cast<std::int32_t>(Little(&bytes[18], 4));
   header.height = static_cast<std::int32_t>(Little(&bytes[22], 4));
   header.takenAsItIs = Little(&bytes[14], 4) >= kInfoHeaderSize && Little(&bytes[28], 2) == 24 &&
                        Little(&bytes[30], 4) == 0 && header.width > 0 && header.height > 0;
   return header;
+}
+
+constexpr const char* kDamagedBitmapText = "the BMP file is damaged or cut short (";
+
+bool IsBitmapFile(const fs::path& path) {
+  char magic[2] = {};
+  std::ifstream in(path, std::ios::binary);
+  return in.read(magic, 2) && magic[0] == 'B' && magic[1] == 'M';
 }
 
 std::string Name(const fs::path& path) {
@@ -140,7 +158,11 @@ DecodedImage DecodeWithQt(const fs::path& source) {
   if (size.isValid() && !FitsChannelFile(size.width(), size.height()))
     return Decoded(TooLarge(source, size.width(), size.height()));
   const QImage image = reader.read();
-  if (image.isNull()) return Decoded(Refused(source, reader.errorString().toStdString()));
+  if (image.isNull()) {
+    const std::string why = reader.errorString().toStdString();
+    // Qt calls a bitmap it cannot read an unsupported format.
+    return Decoded(Refused(source, IsBitmapFile(source) ? kDamagedBitmapText + why + ")" : why));
+  }
   if (!FitsChannelFile(image.width(), image.height()))
     return Decoded(TooLarge(source, image.width(), image.height()));
   DecodedImage decoded;
@@ -154,6 +176,7 @@ DecodedImage DecodeWithQt(const fs::path& source) {
 
 DecodedImage DecodeImage(const fs::path& source) {
   const BitmapHeader header = ReadHeader(source);
+  if (!header.cutShort.empty()) return Decoded(Refused(source, header.cutShort));
   if (!header.takenAsItIs) return DecodeWithQt(source);
   if (!FitsChannelFile(header.width, header.height))
     return Decoded(TooLarge(source, header.width, header.height));
