@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/specimen_table.h"
 #include "tools/sample_images/sample_scene.h"
 
 namespace tellix::samples {
@@ -39,6 +40,13 @@ std::vector<ImagePlan> Plan(int images) {
     next += counts[i];
   }
   return plans;
+}
+
+void AddFamilies(const ImagePlan& plan, const Scene& scene,
+                 std::vector<std::pair<std::string, std::string>>& rows) {
+  for (std::size_t k = 0; k < scene.leaves.size(); ++k)
+    rows.push_back(
+        {plan.name + "_" + std::to_string(k + 1), std::string(FamilyName(scene.leaves[k].family))});
 }
 
 std::string FamilyLines(const ImagePlan& plan, const Scene& scene) {
@@ -73,6 +81,7 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
   }
   const std::vector<ImagePlan> plans = Plan(settings.images);
   std::vector<std::string> familyLines(plans.size());
+  std::vector<std::pair<std::string, std::string>> familyRows;
   // The images are drawn and their bitmaps written on every core, a round
   // of one image per core at a time; the PNG files are written by this
   // thread, since Qt's image writers must not run on threads it does not know.
@@ -93,6 +102,7 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
     for (auto& thread : threads) thread.join();
     for (std::size_t k = 0; k < count; ++k) {
       const ImagePlan& plan = plans[round + k];
+      AddFamilies(plan, *scenes[k], familyRows);
       const fs::path png = folder / "png" / (plan.name + ".png");
       if (!written[k]) error = "cannot write " + (folder / (plan.name + ".bmp")).string();
       if (!written[k] || (settings.png && !WritePng(scenes[k]->image, png))) {
@@ -106,10 +116,16 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
   list << "# object family left top right bottom\n";
   for (const std::string& lines : familyLines) list << lines;
   list.close();
-  if (!list) {
-    error = "cannot write " + (folder / kFamilyListName).string();
-    return false;
-  }
+  std::ofstream table(folder / kFamilyTableName, std::ios::binary | std::ios::trunc);
+  WriteSpecimenTable(table, "family", familyRows);
+  table.close();
+  for (const auto& [stream, name] :
+       {std::pair<const std::ofstream*, const char*>{&list, kFamilyListName},
+        {&table, kFamilyTableName}})
+    if (!*stream) {
+      error = "cannot write " + (folder / name).string();
+      return false;
+    }
   return true;
 }
 
