@@ -242,10 +242,9 @@ TEST_F(RunPipelineTest, TheSamplesFamilyTableGroupsTheStatistics) {
   ASSERT_EQ(status_, 0) << summary_;
   const std::string table = (Path(kSamples) / samples::kFamilyTableName).string();
   std::ostringstream out, err;
-  ASSERT_EQ(RunDiscriminate({Out(".pcs").string(), "--table", table, "--permutations", "0"}, out,
-                            err),
-            0)
-      << err.str();
+  const std::vector<std::string> args = {Out(".pcs").string(), "--table", table,
+                                         "--permutations", "0"};
+  ASSERT_EQ(RunDiscriminate(args, out, err), 0) << err.str();
   EXPECT_EQ(err.str(), "");
   EXPECT_NE(out.str().find(std::to_string(names_.size()) + " of " +
                            std::to_string(names_.size()) + " right, accuracy 1.000"),

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/specimen_table.h"
+#include "formats/textio/csv.h"
 #include "tools/sample_images/sample_scene.h"
 
 namespace tellix::samples {
@@ -117,7 +117,8 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
   for (const std::string& lines : familyLines) list << lines;
   list.close();
   std::ofstream table(folder / kFamilyTableName, std::ios::binary | std::ios::trunc);
-  WriteSpecimenTable(table, "family", familyRows);
+  CsvRow().Label("name").Label("family").WriteTo(table);
+  for (const auto& [name, family] : familyRows) CsvRow().Text(name).Text(family).WriteTo(table);
   table.close();
   for (const auto& [stream, name] :
        {std::pair<const std::ofstream*, const char*>{&list, kFamilyListName},
