@@ -38,7 +38,7 @@ struct RunPlan {
   fs::path quality;  // the trace's quality table
   fs::path measures, groups, morphospace, shapes;
   // The group options of measures, morphospace and shapes: the table given,
-  // else the folders' table of a recursive trace, else the pattern given.
+  // else the pattern given, else the folders' table of a recursive trace.
   std::vector<std::string> groupOptions;
   bool standardised = false;  // the scores and contours of a correlation result
 };
@@ -222,11 +222,11 @@ std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& erro
     plan.groupOptions = {kTableOption.name, *table};
     if (const auto factor = parsed->Value(kFactorOption.name))
       plan.groupOptions = Join(plan.groupOptions, {kFactorOption.name, *factor});
+  } else if (const auto pattern = parsed->Value(kGroupsOption.name)) {
+    plan.groupOptions = {kGroupsOption.name, *pattern};
   } else if (parsed->Has("--recursive")) {
     plan.groupOptions = {kTableOption.name, plan.groups.string(), kFactorOption.name,
                          kFolderFactor};
-  } else if (const auto pattern = parsed->Value(kGroupsOption.name)) {
-    plan.groupOptions = {kGroupsOption.name, *pattern};
   }
   return plan;
 }
@@ -238,10 +238,9 @@ std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& erro
 bool CheckStageOptions(const RunPlan& plan, std::ostream& err) {
   RunPlan probe = plan;
   const fs::path nowhere = "/dev/null";
-  for (fs::path* path :
-       {&probe.chains, &probe.descriptors, &probe.result, &probe.scores, &probe.contours,
-        &probe.report, &probe.pages, &probe.quality, &probe.measures, &probe.morphospace,
-        &probe.shapes})
+  for (fs::path* path : {&probe.chains, &probe.descriptors, &probe.result, &probe.scores,
+                         &probe.contours, &probe.report, &probe.pages, &probe.quality,
+                         &probe.measures, &probe.morphospace, &probe.shapes})
     *path = nowhere / path->filename();
   probe.images = nowhere / "images";
   for (const Stage& stage : kStages) {
@@ -348,6 +347,9 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
     WriteUsageError(kRunSpec, error, err);
     return 2;
   }
+  // The groups' options and table, before any stage.
+  if (const auto groups = ChooseGroups(plan->args); !groups)
+    return ReportGroupFailure(kRunSpec, groups.status(), err);
   if (!CheckStageOptions(*plan, err)) return 2;
   if (plan->standardised)
     err << "tellix run: note: the analysis is of the correlation matrix, so the scores and "

@@ -80,6 +80,15 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
                       "--correlation analysis\n",
                       0),
             0u);
+  // The groups' options and table are checked first too.
+  EXPECT_EQ(RunWith(Args({"--factor", "site"}), out, err), 2);
+  EXPECT_EQ(
+      err.rfind("tellix run: --factor names a column of the --table; give the table too\n", 0), 0u)
+      << err;
+  EXPECT_EQ(RunWith(Args({"--table", (folder_.path() / "none.csv").string()}), out, err), 1);
+  EXPECT_EQ(err,
+            "tellix run: " + (folder_.path() / "none.csv").string() + ": cannot open the file\n");
+  EXPECT_FALSE(fs::exists(out_));
   // Without --recursive the tree's images are not found, and the message says why.
   EXPECT_EQ(RunWith(Args({}), out, err), 1);
   EXPECT_NE(err.find("; its subfolders are read with --recursive\n"), std::string::npos) << err;
