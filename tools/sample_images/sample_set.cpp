@@ -72,13 +72,13 @@ std::string ImageName(int index) {
   return name;
 }
 
-bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::string& error) {
+Status WriteSample(const fs::path& folder, const SampleSettings& settings) {
+  const auto cannotWrite = [](const fs::path& file) {
+    return Status(StatusCode::CannotWrite, "cannot write " + file.string());
+  };
   std::error_code ec;
   fs::create_directories(settings.png ? folder / "png" : folder, ec);
-  if (ec) {
-    error = folder.string() + ": " + ec.message();
-    return false;
-  }
+  if (ec) return Status(StatusCode::CannotWrite, ec.message()).InFile(folder);
   const std::vector<ImagePlan> plans = Plan(settings.images);
   std::vector<std::string> familyLines(plans.size());
   std::vector<std::pair<std::string, std::string>> familyRows;
@@ -104,11 +104,8 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
       const ImagePlan& plan = plans[round + k];
       AddFamilies(plan, *scenes[k], familyRows);
       const fs::path png = folder / "png" / (plan.name + ".png");
-      if (!written[k]) error = "cannot write " + (folder / (plan.name + ".bmp")).string();
-      if (!written[k] || (settings.png && !WritePng(scenes[k]->image, png))) {
-        if (error.empty()) error = "cannot write " + png.string();
-        return false;
-      }
+      if (!written[k]) return cannotWrite(folder / (plan.name + ".bmp"));
+      if (settings.png && !WritePng(scenes[k]->image, png)) return cannotWrite(png);
     }
   }
 
@@ -116,18 +113,13 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
   list << "# object family left top right bottom\n";
   for (const std::string& lines : familyLines) list << lines;
   list.close();
+  if (!list) return cannotWrite(folder / kFamilyListName);
   std::ofstream table(folder / kFamilyTableName, std::ios::binary | std::ios::trunc);
   CsvRow().Label("name").Label("family").WriteTo(table);
   for (const auto& [name, family] : familyRows) CsvRow().Text(name).Text(family).WriteTo(table);
   table.close();
-  for (const auto& [stream, name] :
-       {std::pair<const std::ofstream*, const char*>{&list, kFamilyListName},
-        {&table, kFamilyTableName}})
-    if (!*stream) {
-      error = "cannot write " + (folder / name).string();
-      return false;
-    }
-  return true;
+  if (!table) return cannotWrite(folder / kFamilyTableName);
+  return Status();
 }
 
 }  // namespace tellix::samples
