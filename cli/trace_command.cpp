@@ -1,6 +1,7 @@
 #include "cli/trace_command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "cli/sample_scale.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
+#include "formats/textio/char_class.h"
 #include "tracing/contact_sheet.h"
 #include "tracing/data_names.h"
 #include "tracing/file_route.h"
@@ -76,9 +78,10 @@ std::optional<int> Choice(const Arguments& parsed, const std::string& name,
 
 bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::string& error) {
   const auto x = text.find_first_of("xX");
+  // At most six digits: from_chars cannot overflow on them.
   const auto whole = [](const std::string& s, int high, int& value) {
-    if (s.empty() || s.size() > 6 || !std::all_of(s.begin(), s.end(), ::isdigit)) return false;
-    value = std::stoi(s);
+    if (s.empty() || s.size() > 6 || !std::all_of(s.begin(), s.end(), IsDigit)) return false;
+    std::from_chars(s.data(), s.data() + s.size(), value);
     return value <= high;
   };
   if (x == std::string::npos || !whole(text.substr(0, x), kMaxScaleSizeX, settings.scaleSizeX) ||

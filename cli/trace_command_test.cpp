@@ -612,6 +612,8 @@ TEST_F(TraceCommand, RefusesBadOptions) {
            {"x.png", "-o", "o.chc", "--threshold", "256"},
            {"x.png", "-o", "o.chc", "--scale-size", "30"},
            {"x.png", "-o", "o.chc", "--scale-size", "30x1001"},
+           {"x.png", "-o", "o.chc", "--scale-size", "3\xb2x30"},  // a byte above 127
+           {"x.png", "-o", "o.chc", "--scale-size", "+30x30"},
            {"x.png", "-o", "o.chc", "--open", "11"},
            {"x.png", "-o", "o.chc", "--jobs", "0"},
        }) {

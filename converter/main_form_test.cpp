@@ -29,6 +29,7 @@
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::harmonex {
 namespace {
@@ -733,9 +734,9 @@ TEST_F(Harmonex, DialogAndWindowOpenCentredOnTheScreen) {
 TEST_F(Harmonex, AboutBox) {
   auto form = Started({});
   Menu(*form, "miAbout")->trigger();
-  EXPECT_EQ(aboutTexts_, (QStringList{"About Harmonex", "Tellix 1.3 - Harmonex", "Version: 1.3a",
-                                      "Last Update: 2006.12.25"}));
-  EXPECT_EQ(form->windowTitle(), "Tellix 1.3 - Harmonex");
+  EXPECT_EQ(aboutTexts_, (QStringList{"About Harmonex", VersionedText("Tellix %1 - Harmonex"),
+                                      VersionedText("Version: %1a"), "Last Update: 2006.12.25"}));
+  EXPECT_EQ(form->windowTitle(), VersionedText("Tellix %1 - Harmonex"));
 }
 
 }  // namespace

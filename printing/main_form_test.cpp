@@ -22,6 +22,7 @@
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::pagette {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(PagetteWindow, TheStartShowsTheOptionWindowBesideTheMainWindow) {
   form_.Start({});
   EXPECT_TRUE(form_.DrawOptionBox->isVisible());
   EXPECT_EQ(form_.DrawOptionBox->windowTitle(), "Draw Option Box");
-  EXPECT_EQ(form_.windowTitle(), "Tellix 1.3 - Pagette");
+  EXPECT_EQ(form_.windowTitle(), VersionedText("Tellix %1 - Pagette"));
   EXPECT_EQ(form_.DrawOptionBox->x(), form_.frameGeometry().right() + 1);
   EXPECT_TRUE(form_.miViewDrawOptionBox->isChecked());
   EXPECT_FALSE(form_.btDrawOptionBox->isEnabled());
@@ -428,8 +429,8 @@ TEST_F(PagetteWindow, TheAboutBoxNamesTheProgram) {
     return dialog.result();
   });
   form_.miAboutAboutPagette->trigger();
-  EXPECT_EQ(texts, (QStringList{"About Pagette", "Tellix 1.3 - Pagette", "Version: 1.3a",
-                                "Last Modified: 2006.12.23"}));
+  EXPECT_EQ(texts, (QStringList{"About Pagette", VersionedText("Tellix %1 - Pagette"),
+                                VersionedText("Version: %1a"), "Last Modified: 2006.12.23"}));
 }
 
 // The non-white part of a picture: where the page's drawing lies.

@@ -36,6 +36,7 @@
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::tavoro {
 namespace {
@@ -166,7 +167,7 @@ class Tavoro : public test_results::ResultFiles {
 };
 
 TEST_F(Tavoro, TheMainWindowAtStart) {
-  EXPECT_EQ(form_->windowTitle(), "Tellix 1.3 - Tavoro");
+  EXPECT_EQ(form_->windowTitle(), VersionedText("Tellix %1 - Tavoro"));
   EXPECT_EQ(form_->centralWidget()->size(), QSize(453, 38));
   const std::pair<QToolButton*, const char*> hints[] = {
       {form_->btOpen, "Open NEF File"},
@@ -217,8 +218,8 @@ TEST_F(Tavoro, TheMainWindowAtStart) {
     box.OKButton->click();
   }));
   form_->miHelpAbout->trigger();
-  EXPECT_EQ(about, (QStringList{"Version Information", "Tellix 1.3 - Tavoro", "Version: 1.3a",
-                                "Last Modified: 2006.12.23"}));
+  EXPECT_EQ(about, (QStringList{"Version Information", VersionedText("Tellix %1 - Tavoro"),
+                                VersionedText("Version: %1a"), "Last Modified: 2006.12.23"}));
 }
 
 TEST_F(Tavoro, TheEnablingFollowsTheFourStates) {

@@ -29,6 +29,7 @@
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 
 namespace tellix::rimtrace {
 
@@ -741,9 +742,9 @@ TEST_F(Rimtrace, TheWindowWritesWhatTellixTraceWrites) {
 
 TEST_F(Rimtrace, TheAboutBoxNamesTheProgram) {
   Form().AboutRimtrace1->trigger();
-  EXPECT_EQ(aboutTexts_, QStringList({"About Rimtrace", "Tellix ver.1.3 - Rimtrace",
-                                      "Version: 1.3a", "Last modified: 2006.12.24"}));
-  EXPECT_EQ(Form().windowTitle(), "Tellix 1.3 - Rimtrace");
+  EXPECT_EQ(aboutTexts_, QStringList({"About Rimtrace", VersionedText("Tellix ver.%1 - Rimtrace"),
+                                      VersionedText("Version: %1a"), "Last modified: 2006.12.24"}));
+  EXPECT_EQ(Form().windowTitle(), VersionedText("Tellix %1 - Rimtrace"));
   EXPECT_EQ(Form().centralWidget()->width(), 747);
 }
 
@@ -759,9 +760,13 @@ TEST_F(Rimtrace, TheFileDialogShowsTheCurrentFolderInItsTree) {
   // Until the folders beside it are read, they keep coming in above it.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return current.parent().model()->rowCount(current.parent()) == 41; }, 5000));
-  QTest::qWait(200);
-  EXPECT_TRUE(dialog.DirList->viewport()->rect().contains(
-      dialog.DirList->visualRect(dialog.DirList->currentIndex())));
+  // Then the tree scrolls to it.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return dialog.DirList->viewport()->rect().contains(
+            dialog.DirList->visualRect(dialog.DirList->currentIndex()));
+      },
+      5000));
   EXPECT_EQ(dialog.lbDir->text(), Text(images_ / "zz"));
 }
 

@@ -21,8 +21,9 @@ AboutBox::AboutBox(const ProgramIdentity& identity, QWidget* parent)
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* programIcon = Placed(new QLabel(panel), "ProgramIcon", QRect(12, 12, 32, 32));
   programIcon->setPixmap(identity.icon().pixmap(32, 32));
-  const QString product = identity.aboutProduct ? QString::fromLatin1(identity.aboutProduct)
-                                                : MainFormCaption(identity);
+  const QString product = identity.aboutProduct
+                              ? QString::fromLatin1(identity.aboutProduct).arg(kVersion)
+                              : MainFormCaption(identity);
   const struct {
     const char* name;
     QString text;
@@ -30,7 +31,7 @@ AboutBox::AboutBox(const ProgramIdentity& identity, QWidget* parent)
     int height;
   } lines[] = {
       {"ProductName", product, 12, 20},
-      {"Version", QString::fromLatin1(kSuiteVersionText), 40, 18},
+      {"Version", QString::fromStdString(kSuiteVersionText), 40, 18},
       {"Comments", QString::fromLatin1(identity.lastChange), 64, 18},
   };
   for (const auto& line : lines)

@@ -5,7 +5,7 @@
 namespace tellix {
 
 QString MainFormCaption(const ProgramIdentity& identity) {
-  return QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(identity.name);
+  return QString::fromStdString(kSuiteCaptionPrefix) + QString::fromLatin1(identity.name);
 }
 
 }  // namespace tellix

@@ -15,7 +15,8 @@ struct ProgramIdentity {
   const char* applicationTitle;  // "Tellix - Harmonex"
   const char* name;              // "Harmonex": the caption is the suite's prefix and the name
   const char* aboutCaption;      // "About Harmonex"
-  const char* aboutProduct;      // the about box's first line; null for the main caption
+  const char* aboutProduct;      // the about box's first line, %1 for the suite's version;
+                                 // null for the main caption
   const char* lastChange;        // the about box's last line: "Last Update: 2006.12.25"
   QIcon (*icon)();               // the about box's icon
   int aboutLineWidth = 200;      // how wide the about box's lines are

@@ -59,7 +59,8 @@ void DrawSegment(QPainter& painter, QPoint from, QPoint to) {
 TMainForm1::TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent)
     : QMainWindow(parent), program_(std::move(program)), tickClock_(TickCount) {
   const ViewerNames names = program_->names();
-  setWindowTitle(QString::fromLatin1(kSuiteCaptionPrefix) + QString::fromLatin1(names.programName));
+  setWindowTitle(QString::fromStdString(kSuiteCaptionPrefix) +
+                 QString::fromLatin1(names.programName));
   setFont(ViewerFont());
   OpenDialog1.filter = QString::fromLatin1(names.fileFilter);
   OpenDialog1.mustExist = true;
@@ -182,7 +183,7 @@ void TMainForm1::Speed1Click() {
 
 void TMainForm1::About2Click() {
   AppDialogs().ShowMessage(
-      this, QString::fromLatin1(kSuiteVersionText),
+      this, QString::fromStdString(kSuiteVersionText),
       QString::fromLatin1(kAboutPrefix) + QString::fromLatin1(program_->names().programName),
       MessageIcon::None);
 }

@@ -14,6 +14,7 @@
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/versioned_text.h"
 #include "viewers/chain_viewer.h"
 #include "viewers/nef_viewer.h"
 #include "viewers/speed_dialog.h"
@@ -138,9 +139,9 @@ TEST_F(ViewerWindow, EachProgramNamesItselfAndItsFiles) {
     const char* aboutTitle;
     const char* filter;
   } cases[] = {
-      {[] { return std::make_unique<NefViewer>(); }, "Orbisk", "Tellix 1.3 - Orbisk",
-       "About Orbisk", "Normalized Elliptic Fourier file(s)|*.nef|All file(s)|*.*"},
-      {[] { return std::make_unique<ChainViewer>(); }, "Stepplo", "Tellix 1.3 - Stepplo",
+      {[] { return std::make_unique<NefViewer>(); }, "Orbisk", "Tellix %1 - Orbisk", "About Orbisk",
+       "Normalized Elliptic Fourier file(s)|*.nef|All file(s)|*.*"},
+      {[] { return std::make_unique<ChainViewer>(); }, "Stepplo", "Tellix %1 - Stepplo",
        "About Stepplo", "CHain Code file(s)|*.chc|All file(s)|*.*"},
   };
   for (const auto& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(ViewerWindow, EachProgramNamesItselfAndItsFiles) {
     SetApplicationTitle(*c.program());
     EXPECT_EQ(QCoreApplication::applicationName(), QString::fromLatin1(c.title));
     Start(c.program());
-    EXPECT_EQ(form_->windowTitle(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(form_->windowTitle(), VersionedText(c.caption));
     EXPECT_EQ(form_->centralWidget()->size(), QSize(410, 491));
     EXPECT_EQ(Sample(), Labels("Name:", "Sample No."));
     EXPECT_EQ(Picture().pixelColor(205, 205), ButtonFace());
@@ -164,7 +165,8 @@ TEST_F(ViewerWindow, EachProgramNamesItselfAndItsFiles) {
 
     form_->About2->trigger();
     Open(std::nullopt);
-    EXPECT_EQ(dialogs_->messages(), (std::vector<Message>{{"Version: 1.3a", c.aboutTitle}}));
+    EXPECT_EQ(dialogs_->messages(),
+              (std::vector<Message>{{VersionedText("Version: %1a"), c.aboutTitle}}));
     ASSERT_EQ(dialogs_->fileDialogs().size(), 1u);
     EXPECT_EQ(dialogs_->fileDialogs()[0].options.filter, QString::fromLatin1(c.filter));
     EXPECT_TRUE(dialogs_->fileDialogs()[0].options.mustExist);
