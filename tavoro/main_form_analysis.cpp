@@ -84,7 +84,10 @@ bool TMainForm::RunAnalysis() {
     BusyCursor busy;
     run = RunPcaRequest(request);
   }
-  if (run.status != PcaStatus::Done) ShowError(kPcaFailedText, kPcaFailedCaption);
+  // The program's own text, then why.
+  if (run.status != PcaStatus::Done)
+    ShowError(QString("%1:\n%2.").arg(kPcaFailedText, PcaStatusText(run.status)),
+              kPcaFailedCaption);
   if (!run.requestRemoved) ShowError(kDeleteFailedText, kFileErrorCaption);
   return run.status == PcaStatus::Done;
 }

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -247,8 +249,10 @@ TEST_F(Tavoro, TheEnablingFollowsTheFourStates) {
   const fs::path single = WriteNef("single.nef", 20, test_results::RandomObjects(1, 20, 1));
   Open(QString::fromStdString(single.string()));
   Analyse(Name("single.pcr"));
-  EXPECT_EQ(dialogs_.messages().back(), (Message{"Failed in calculating Principal Component",
-                                                 "Tavoro Error", MessageIcon::Error}));
+  EXPECT_EQ(dialogs_.messages().back(),
+            (Message{"Failed in calculating Principal Component:\nthe NEF file holds fewer than "
+                     "two objects.",
+                     "Tavoro Error", MessageIcon::Error}));
   EXPECT_EQ(States(), nefOnly);
   EXPECT_EQ(form_->tavoroInfForm(), nullptr);
 }
@@ -377,7 +381,15 @@ TEST_F(Tavoro, TheResultWindowShowsEachMethod) {
   TTavoroInfForm* window = form_->tavoroInfForm();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "Information of Principal Component Analysis");
-  EXPECT_EQ(window->size(), QSize(434, 403));
+  // The designed client size at the least, and wide enough that no tab
+  // caption and none of the mean grid's four columns is cut.
+  EXPECT_GE(window->width(), 434);
+  EXPECT_EQ(window->height(), 403);
+  window->show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(window->PageControl1->tabBar()->sizeHint().width(),
+            window->PageControl1->tabBar()->width());
+  EXPECT_FALSE(window->sgMean->horizontalScrollBar()->isVisible());
   EXPECT_EQ(window->PageControl1->currentWidget(), window->tsMean);
   const QTabWidget* pages = window->PageControl1;
   QStringList captions;

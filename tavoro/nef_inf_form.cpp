@@ -5,6 +5,7 @@
 #include "tavoro/nef_inspection.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/elided_label.h"
 #include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -31,8 +32,7 @@ TNefInfForm::TNefInfForm(const QString& nefPath, QWidget* parent) : QWidget(pare
   setFixedSize(300, 328);
 
   Caption(this, "File Name :", 8);
-  lbFileName = Placed(new QLabel(nefPath, this), "lbFileName", QRect(16, 26, 276, 16));
-  lbFileName->setToolTip(nefPath);
+  lbFileName = Placed(new ElidedLabel(nefPath, this), "lbFileName", QRect(16, 26, 276, 16));
   Caption(this, "Number of Header Lines :", 52);
   seHeadLine = SpinEdit(this, "seHeadLine", QRect(200, 48, 57, 22), 0, kHighestHeaderLines, 0);
   Caption(this, "Number of Harmonics :", 80);

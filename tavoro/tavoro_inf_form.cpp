@@ -2,14 +2,17 @@
 
 #include <filesystem>
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTabBar>
 
 #include "formats/files/replacing_file.h"
 #include "tavoro/file_names.h"
 #include "tavoro/report_dlg.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/elided_label.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
 #include "ui/suite_icons.h"
@@ -25,6 +28,11 @@ constexpr int kRowHeight = 15;
 constexpr int kColumnWidth = 85;
 constexpr int kEigenvalueWidths[] = {95, 95, 95, 95, 49};
 constexpr int kCellPadding = 5;
+constexpr QSize kReportButtonSize(117, 30);
+constexpr int kButtonGap = 4;
+constexpr int kTotalPanelHeight = 26;
+constexpr int kTabBarSlack = 8;     // the tab widget's frame about its bar
+constexpr int kGridFrameSlack = 8;  // the grid's frame and the tab page's margin
 
 QWidget* Tab(QTabWidget* pages, const char* name, const char* caption) {
   auto* tab = Named(new QWidget(pages), name);
@@ -96,9 +104,8 @@ TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName("TavoroInfForm");
   setWindowTitle("Information of Principal Component Analysis");
   setFont(WindowFont());
-  setFixedSize(kClientWidth, kClientHeight);
 
-  PageControl1 = Placed(new QTabWidget(this), "PageControl1", QRect(0, 0, kClientWidth, 366));
+  PageControl1 = Named(new QTabWidget(this), "PageControl1");
   tsInfo = Tab(PageControl1, "tsInfo", "Analysis Info.");
   tsMean = Tab(PageControl1, "tsMean", "Mean");
   tsStd = Tab(PageControl1, "tsStd", "Std");
@@ -121,10 +128,43 @@ TTavoroInfForm::TTavoroInfForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   lbTotalVariance = Placed(new QLabel(totalPanel), "lbTotalVariance", QRect(110, 5, 200, 16));
 
   // The glyph left of the caption, which begins with a blank to keep them apart.
-  btReport = Placed(new QPushButton(SuiteIconOf(SuiteIcon::Report), " Make Report", this),
-                    "btReport", QRect(kClientWidth - 125, 370, 117, 30));
+  btReport =
+      Named(new QPushButton(SuiteIconOf(SuiteIcon::Report), " Make Report", this), "btReport");
+  btReport->setFixedSize(kReportButtonSize);
   connect(btReport, &QPushButton::clicked, this, &TTavoroInfForm::btReportClick);
   PageControl1->setCurrentWidget(tsMean);
+  LayOut(*totalPanel);
+}
+
+// The pages and grids grow with the window; the window starts at its
+// designed size, or as wide as the tab captions and the four columns of the
+// mean grid need in the font at hand, so that none is cut.
+void TTavoroInfForm::LayOut(QFrame& totalPanel) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kButtonGap);
+  column->addWidget(PageControl1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(0, 0, kButtonGap * 2, kButtonGap);
+  buttons->addStretch(1);
+  buttons->addWidget(btReport);
+  column->addLayout(buttons);
+  for (QTableWidget* grid : {sgMean, sgStd, sgMatrix, sgEigenValue, sgEigenVector}) {
+    auto* page = new QVBoxLayout(grid->parentWidget());
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(grid, 1);
+    if (grid == sgEigenValue) {
+      totalPanel.setFixedHeight(kTotalPanelHeight);
+      page->addWidget(&totalPanel);
+    }
+  }
+  const int tabs = PageControl1->tabBar()->sizeHint().width() + kTabBarSlack;
+  const int mean = sgMean->verticalHeader()->width() +
+                   4 * sgMean->horizontalHeader()->defaultSectionSize() +
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kGridFrameSlack;
+  setMinimumSize(kClientWidth, kClientHeight);
+  resize(std::max({kClientWidth, tabs, mean}), kClientHeight);
 }
 
 void TTavoroInfForm::CreateInfoTab() {
@@ -165,7 +205,10 @@ void TTavoroInfForm::CreateInfoTab() {
   for (const auto& pair : pairs) {
     auto* caption = new QLabel(pair.caption, tsInfo);
     caption->setGeometry(pair.captionAt);
-    *pair.value = Placed(new QLabel(tsInfo), pair.name, pair.valueAt);
+    // The two paths are cut in the middle where they are too long.
+    const bool path = pair.value == &lbResultFile || pair.value == &lbNefFile;
+    *pair.value =
+        Placed(path ? new ElidedLabel(tsInfo) : new QLabel(tsInfo), pair.name, pair.valueAt);
   }
   Placed(new QLabel("( = Number of Analyzed Coefficients (NAC) )", tsInfo), "lbNacNote",
          QRect(24, 260, 380, 16));

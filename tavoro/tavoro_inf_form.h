@@ -64,6 +64,7 @@ class TTavoroInfForm : public QWidget {
 
  private:
   void CreateInfoTab();
+  void LayOut(QFrame& totalPanel);
   void ShowDisplay();
 
   ResultDisplay display_;
