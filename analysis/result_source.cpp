@@ -5,6 +5,7 @@
 
 #include "formats/textio/number_parse.h"
 #include "formats/textio/text_reader.h"
+#include "pca/principal_axes.h"
 #include "pca/result_file.h"
 
 namespace tellix {
@@ -22,7 +23,7 @@ std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
   std::string line;
   while (lines.size() < kCountLine && reader.ReadLine(line)) lines.push_back(line);
   if (!in.is_open() || lines.size() < kCountLine || lines[0] != kInformationHeader) {
-    error = "cannot read the PCA result file, or it is damaged";
+    error = kDamagedResultText;
     return std::nullopt;
   }
   ResultSource information;

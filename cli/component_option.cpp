@@ -5,17 +5,17 @@
 
 namespace tellix {
 
-std::optional<int> ComponentCount(const Arguments& args, const std::filesystem::path& result,
-                                  std::string& error) {
+Result<int> ComponentCount(const Arguments& args, const std::filesystem::path& result) {
   PrincipalAxes axes;
   std::string problem;
-  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem)) {
-    error = result.string() + ": " +
-            (problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem);
-    return std::nullopt;
-  }
-  return args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size,
-                       error);
+  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem))
+    return Status(StatusCode::Damaged, problem.empty() ? kDamagedResultText : problem)
+        .InFile(result);
+  std::string error;
+  const auto count =
+      args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size, error);
+  if (!count) return Status(StatusCode::Refused, error);
+  return *count;
 }
 
 }  // namespace tellix

@@ -3,17 +3,15 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 
 #include "cli/arguments.h"
+#include "formats/status.h"
 
 namespace tellix {
 
 // The count given (1 ... P), else the count the program's dialog proposes
-// (the effective count within 1 ... 20). Empty, with `error` set, when the
-// result file cannot be read or the count is out of range.
-std::optional<int> ComponentCount(const Arguments& args, const std::filesystem::path& result,
-                                  std::string& error);
+// (the effective count within 1 ... 20). Damaged when the result file
+// cannot be read, Refused when the count is out of range.
+Result<int> ComponentCount(const Arguments& args, const std::filesystem::path& result);
 
 }  // namespace tellix

@@ -36,17 +36,17 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   const std::string& result = parsed->positional()[0];
   const std::string pcc = *parsed->Value("-o");
   if (!InputIsOfKind(kContoursSpec, result, FileKind::PcaResult, err)) return 1;
-  const auto count = ComponentCount(*parsed, result, error);
+  const auto count = ComponentCount(*parsed, result);
   if (!count) {
-    err << "tellix contours: " << error << "\n";
+    err << "tellix contours: " << count.status().message() << "\n";
     return 1;
   }
   const bool standardised = parsed->Has("--standardised");
   // The classic file needs only what the library reads; the method, for
   // the warning, is read where the file has it.
-  const auto axes = ReadResultAxes(result, standardised, error);
+  const auto axes = ReadResultAxes(result, standardised);
   if (!axes && standardised) {
-    err << "tellix contours: " << error << "\n";
+    err << "tellix contours: " << axes.status().message() << "\n";
     return 1;
   }
   if (standardised && axes->covariance) {

@@ -7,19 +7,17 @@
 
 namespace tellix {
 
-std::optional<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations,
-                                         std::string& error) {
+Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations) {
   ResultAxes read;
+  std::string error;
   const auto information = ReadResultSource(result, error);
-  if (!information || !ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes)) {
-    error = result.string() + ": cannot read the PCA result file, or it is damaged";
-    return std::nullopt;
-  }
+  if (!information || !ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes))
+    return Status(StatusCode::Damaged, kDamagedResultText).InFile(result);
   read.covariance = information->covariance;
   if (withDeviations && !read.covariance) {
     auto deviations =
         AnalysedDeviations(information->nefPath, read.axes, information->objectCount, error);
-    if (!deviations) return std::nullopt;
+    if (!deviations) return Status(StatusCode::Damaged, error);
     read.deviations = std::move(*deviations);
   }
   return read;

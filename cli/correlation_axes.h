@@ -4,10 +4,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "formats/status.h"
 #include "pca/principal_axes.h"
 
 namespace tellix {
@@ -34,9 +33,8 @@ struct ResultAxes {
 };
 
 // Reads the axes and the method of a result file, and the deviations when
-// `withDeviations` is set and the result is a correlation result. Empty,
-// with `error` set, when any of it cannot be read.
-std::optional<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations,
-                                         std::string& error);
+// `withDeviations` is set and the result is a correlation result; Damaged
+// when any of it cannot be read.
+Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations);
 
 }  // namespace tellix

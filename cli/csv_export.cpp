@@ -86,8 +86,7 @@ Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
 Status WritePcaCsv(const fs::path& pcr, const fs::path& csv) {
   PrincipalAxes axes;
   if (!ReadPrincipalAxes(pcr, AxesEigenvalues::Read, axes))
-    return Status(StatusCode::Damaged, "cannot read the PCA result file, or it is damaged")
-        .InFile(pcr);
+    return Status(StatusCode::Damaged, kDamagedResultText).InFile(pcr);
   double total = 0;
   for (const double value : axes.eigenvalues) total += value;
   return WriteTable(csv, [&](std::ostream& out) {

@@ -35,8 +35,7 @@ std::optional<DiscriminantInputs> FromNef(const std::string& nef, const std::str
   std::string problem;
   const auto source = ReadResultSource(result, error);
   if (!source || !ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem)) {
-    error = result + ": " +
-            (problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem);
+    error = result + ": " + (problem.empty() ? kDamagedResultText : problem);
     return std::nullopt;
   }
   auto sample = ReadNefSample(nef, axes.flags, error);

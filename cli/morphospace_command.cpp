@@ -63,12 +63,16 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   }
   // A correlation result's outlines need the analysed NEF file; without it
   // the plot is drawn without them.
-  auto result = ReadResultAxes(resultPath, true, error);
+  auto result = ReadResultAxes(resultPath, true);
   std::string withoutOutlines;
-  if (!result && (result = ReadResultAxes(resultPath, false, withoutOutlines)))
-    withoutOutlines = error;
   if (!result) {
-    err << kName << error << "\n";
+    if (auto plain = ReadResultAxes(resultPath, false)) {
+      withoutOutlines = result.status().message();
+      result = std::move(plain);
+    }
+  }
+  if (!result) {
+    err << kName << result.status().message() << "\n";
     return 1;
   }
   const auto scores = ReadScoreTable(scorePath, error);

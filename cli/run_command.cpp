@@ -183,11 +183,11 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
       return false;
     }
   } else if (stage == "pca") {
-    std::string error;
-    const auto count = ComponentCount(plan.args, plan.result, error);
+    const auto count = ComponentCount(plan.args, plan.result);
     PrincipalAxes axes;
     if (!count || !ReadPrincipalAxes(plan.result, AxesEigenvalues::Read, axes)) {
-      why = error.empty() ? plan.result.string() + ": cannot read the PCA result" : error;
+      why =
+          count ? plan.result.string() + ": cannot read the PCA result" : count.status().message();
       return false;
     }
     double total = 0, kept = 0;

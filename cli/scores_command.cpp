@@ -29,17 +29,17 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!InputIsOfKind(kScoresSpec, nef, FileKind::Nef, err) ||
       !InputIsOfKind(kScoresSpec, result, FileKind::PcaResult, err))
     return 1;
-  const auto count = ComponentCount(*parsed, result, error);
+  const auto count = ComponentCount(*parsed, result);
   if (!count) {
-    err << "tellix scores: " << error << "\n";
+    err << "tellix scores: " << count.status().message() << "\n";
     return 1;
   }
   const bool standardised = parsed->Has("--standardised");
   // The classic file needs only what the library reads; the method, for
   // the warning, is read where the file has it.
-  const auto axes = ReadResultAxes(result, standardised, error);
+  const auto axes = ReadResultAxes(result, standardised);
   if (!axes && standardised) {
-    err << "tellix scores: " << error << "\n";
+    err << "tellix scores: " << axes.status().message() << "\n";
     return 1;
   }
   if (standardised && axes->covariance) {

@@ -13,6 +13,10 @@
 
 namespace tellix {
 
+// What a command says of a result file its readers refuse.
+inline constexpr const char* kDamagedResultText =
+    "cannot read the PCA result file, or it is damaged";
+
 struct PrincipalAxes {
   int harmonics = 0;                 // N
   int size = 0;                      // P, the number of analysed coefficients
