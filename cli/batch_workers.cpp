@@ -1,21 +1,6 @@
 #include "cli/batch_workers.h"
 
-#include <sched.h>
-
 namespace tellix {
-
-// The cores this process may run on, not those of the machine: taskset,
-// cgroup cpusets and cluster allocations narrow them.
-int DefaultJobs() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-    const int cores = CPU_COUNT(&allowed);
-    if (cores > 0) return cores;
-  }
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(cores);
-}
 
 BatchWorkers::BatchWorkers(int jobs) : jobs_(jobs < 1 ? 1 : jobs) {
   if (jobs_ == 1) return;

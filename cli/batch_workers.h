@@ -15,10 +15,6 @@
 
 namespace tellix {
 
-// The number of jobs a batch command runs by default: one per core the
-// process may run on.
-int DefaultJobs();
-
 class BatchWorkers {
  public:
   // Runs `work(item, worker)`; worker (0 ... jobs - 1) tells which thread,

@@ -1,15 +1,22 @@
 #include "cli/efa_command.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
-#include "cli/batch_workers.h"
+#include "cli/chain_blocks.h"
 #include "cli/command_specs.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
+#include "cli/default_jobs.h"
 #include "cli/efa_outlines.h"
 #include "cli/input_kind.h"
 #include "cli/progress.h"
@@ -29,9 +36,13 @@
 namespace tellix {
 namespace {
 
-// The records a batch holds per job: enough to keep every thread busy while
-// the next batch is read, few enough to show progress often.
-constexpr std::size_t kRecordsPerJob = 64;
+// The bytes of a block of the chain code file: some thirty records of 1,000
+// codes, so that the last blocks leave no worker idle for long.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+// The blocks read ahead of the one being written: 16 MiB of the file and
+// its records, enough that a worker the system holds up on the block due
+// next does not leave the others idle.
+constexpr std::size_t kBlocksAhead = 256;
 
 struct EfaOptions {
   std::filesystem::path input, output;
@@ -108,22 +119,6 @@ struct RecordJob {
   std::string problem;  // why it was not converted, else empty
 };
 
-// Reads up to `room` records into `batch`; false once the input holds no
-// more that can be read.
-bool ReadBatch(TextReader& reader, const EfaOptions& options, std::size_t room,
-               std::vector<RecordJob>& batch) {
-  batch.resize(room);
-  for (std::size_t i = 0; i < room; ++i) {
-    RecordJob& job = batch[i];
-    job.result = ReadChainRecord(reader, job.record, options.maxCodes);
-    if (job.result == ChainReadResult::EndOfData || !ReaderStandsAtNextRecord(job.result)) {
-      batch.resize(job.result == ChainReadResult::EndOfData ? i : i + 1);
-      return false;
-    }
-  }
-  return true;
-}
-
 void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& table) {
   job.nefText.clear();
   job.renamed = false;
@@ -141,72 +136,166 @@ void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& tab
   job.renamed = AppendNefRecord(job.nefText, job.record.name, table);
 }
 
-// Writes the converted records of a batch in order and reports each that
-// failed; false when the run ends at one of them.
-bool WriteBatch(const std::vector<RecordJob>& batch, const EfaOptions& options, std::ostream& nef,
-                std::ostream& err, Progress& progress, ConversionCounts& counts) {
-  for (const RecordJob& job : batch) {
-    const long long recordNo = ++counts.records;
+// Writes the converted records in input order and reports each that failed.
+class RecordWriter {
+ public:
+  RecordWriter(const EfaOptions& options, std::ostream& nef, std::ostream& err,
+               ConversionCounts& counts)
+      : options_(options), nef_(nef), err_(err), counts_(counts) {}
+
+  // False when the run ends at this record.
+  bool Write(const RecordJob& job) {
+    const long long recordNo = ++counts_.records;
     if (job.result == ChainReadResult::ReadError) {
-      err << "tellix efa: " << options.input.string() << ": record " << recordNo << ": "
-          << kUnreadableFileText << "; " << options.output.string() << " is left as it is\n";
-      counts.readFailed = true;
+      err_ << "tellix efa: " << options_.input.string() << ": record " << recordNo << ": "
+           << kUnreadableFileText << "; " << options_.output.string() << " is left as it is\n";
+      counts_.readFailed = true;
       return false;
     }
     if (job.problem.empty()) {
-      nef << job.nefText;
+      nef_ << job.nefText;
       if (job.renamed)
-        err << "tellix efa: record " << recordNo << ": the name " << job.record.name
-            << " is written with \"_\" for its leading \"#\"\n";
-      progress.Show(++counts.written, "objects");
-      continue;
+        err_ << "tellix efa: record " << recordNo << ": the name " << job.record.name
+             << " is written with \"_\" for its leading \"#\"\n";
+      progress_.Show(++counts_.written, "objects");
+      return true;
     }
-    err << "tellix efa: " << options.input.string() << ": record " << recordNo << " ("
-        << job.record.name << "): " << job.problem << "\n";
-    ++counts.skipped;
-    if (!options.keepGoing || !ReaderStandsAtNextRecord(job.result)) return false;
+    err_ << "tellix efa: " << options_.input.string() << ": record " << recordNo << " ("
+         << job.record.name << "): " << job.problem << "\n";
+    ++counts_.skipped;
+    return options_.keepGoing && ReaderStandsAtNextRecord(job.result);
   }
-  return true;
+
+ private:
+  const EfaOptions& options_;
+  std::ostream& nef_;
+  std::ostream& err_;
+  ConversionCounts& counts_;
+  Progress progress_{"tellix efa"};
+};
+
+// Reads, converts and writes record after record from where `input` stands.
+void ConvertInOrder(std::istream& input, const EfaOptions& options, RecordWriter& writer) {
+  TextReader reader(input, TextReader::StreamUse::Exclusive);
+  HarmonicTable table(options.harmonics);
+  RecordJob job;
+  for (;;) {
+    job.result = ReadChainRecord(reader, job.record, options.maxCodes);
+    if (job.result == ChainReadResult::EndOfData) return;
+    ConvertRecord(job, options, table);
+    if (!writer.Write(job) || !ReaderStandsAtNextRecord(job.result)) return;
+  }
 }
 
-// Converts the records into `nef` in input order. The workers convert one
-// batch while this thread writes the batch before it and reads the one
-// after it.
-ConversionCounts ConvertObjects(std::istream& input, const EfaOptions& options, std::ostream& nef,
-                                std::ostream& err) {
-  TextReader reader(input, TextReader::StreamUse::Exclusive);
-  BatchWorkers workers(options.jobs);
-  std::vector<HarmonicTable> tables(workers.jobs(), HarmonicTable(options.harmonics));
-  const std::size_t room = kRecordsPerJob * workers.jobs();
-  Progress progress("tellix efa");
-  ConversionCounts counts;
+// The records of one block, read and converted.
+struct ConvertedBlock {
+  ChainBlock block;  // without its text
+  std::vector<RecordJob> jobs;
+  bool endsAtRecord = false;  // its last record ended with it, so the next block begins at one
+};
 
-  bool more = true;
-  const auto readNext = [&](std::vector<RecordJob>& batch) {
-    if (more)
-      more = ReadBatch(reader, options, room, batch);
-    else
-      batch.clear();
-  };
-  std::vector<RecordJob> converting, other;
-  const BatchWorkers::Work convert = [&](std::size_t item, int worker) {
-    ConvertRecord(converting[item], options, tables[worker]);
-  };
-  readNext(converting);
-  if (converting.empty()) return counts;
-  workers.Start(converting.size(), convert);
-  readNext(other);
+ConvertedBlock ConvertBlock(ChainBlock block, const EfaOptions& options, HarmonicTable& table) {
+  ConvertedBlock converted;
+  // A record skipped for its length ends at the first terminator; the block
+  // holds it whole when its last token is one.
+  const bool terminated = EndsWithTerminator(block.text);
+  std::istringstream text(std::move(block.text));
+  block.text.clear();
+  converted.block = std::move(block);
+  TextReader reader(text, TextReader::StreamUse::Exclusive);
+  converted.endsAtRecord = true;
   for (;;) {
-    workers.Wait();
-    converting.swap(other);  // `other` now holds the batch converted
-    const bool next = !converting.empty();
-    if (next) workers.Start(converting.size(), convert);
-    if (!WriteBatch(other, options, nef, err, progress, counts) || !next) {
-      if (next) workers.Wait();
-      return counts;
+    RecordJob job;
+    job.result = ReadChainRecord(reader, job.record, options.maxCodes);
+    if (job.result == ChainReadResult::EndOfData) break;
+    ConvertRecord(job, options, table);
+    const ChainReadResult result = job.result;
+    converted.jobs.push_back(std::move(job));
+    converted.endsAtRecord = result == ChainReadResult::RecordRead ||
+                             result == ChainReadResult::EmptyChain ||
+                             (result == ChainReadResult::TooLong && terminated);
+    if (!ReaderStandsAtNextRecord(result)) {
+      converted.endsAtRecord = false;
+      break;
     }
-    readNext(other);
   }
+  return converted;
+}
+
+// Converts the records into `nef` in input order. Each worker takes the
+// next block of the file, reads and converts its records and leaves them to
+// this thread, which writes the blocks in order as each is done; no worker
+// waits for another. Where a block does not end at a record (a record that
+// runs over lines in a way the writer never writes it), or the file fails,
+// this thread reads on from that block record after record.
+void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter& writer) {
+  const std::streampos start = input.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+  if (options.jobs == 1 || start == std::streampos(-1)) return ConvertInOrder(input, options, writer);
+
+  ChainBlockReader blocks(input, kBlockBytes);
+  std::mutex mutex;
+  std::condition_variable converted, written;
+  std::map<std::size_t, ConvertedBlock> done;
+  std::size_t taken = 0, writing = 0;
+  bool readAll = false, stop = false;
+  int working = options.jobs;
+  const auto work = [&] {
+    HarmonicTable table(options.harmonics);
+    for (;;) {
+      ChainBlock block;
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        written.wait(lock, [&] { return stop || readAll || taken < writing + kBlocksAhead; });
+        if (stop || readAll || !blocks.Next(block)) break;
+        index = taken++;
+        readAll = block.last || block.uncut;
+      }
+      ConvertedBlock result = ConvertBlock(std::move(block), options, table);
+      std::lock_guard lock(mutex);
+      done.emplace(index, std::move(result));
+      converted.notify_all();
+    }
+    std::lock_guard lock(mutex);
+    --working;
+    converted.notify_all();
+  };
+
+  std::optional<std::int64_t> readOnFrom;
+  {
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < options.jobs; ++i) workers.emplace_back(work);
+    for (std::size_t next = 0;; ++next) {
+      ConvertedBlock block;
+      {
+        std::unique_lock lock(mutex);
+        converted.wait(lock, [&] { return done.count(next) || (working == 0 && next >= taken); });
+        const auto found = done.find(next);
+        if (found == done.end()) break;
+        block = std::move(found->second);
+        done.erase(found);
+        writing = next;
+      }
+      written.notify_all();
+      if (block.block.failed || block.block.uncut || (!block.endsAtRecord && !block.block.last)) {
+        readOnFrom = block.block.offset;
+        break;
+      }
+      bool goOn = true;
+      for (const RecordJob& job : block.jobs)
+        if (!(goOn = writer.Write(job))) break;
+      if (!goOn || block.block.last) break;
+    }
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    written.notify_all();
+  }
+  if (!readOnFrom) return;
+  input.clear();
+  input.rdbuf()->pubseekpos(start + static_cast<std::streamoff>(*readOnFrom), std::ios_base::in);
+  ConvertInOrder(input, options, writer);
 }
 
 // Lists the objects whose first harmonic is nearly a circle, read back from
@@ -265,13 +354,16 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
 
-  if (options->outlineFiles.empty())
-    counts = ConvertObjects(input, *options, nef.stream(), err);
-  else
+  counts = ConversionCounts();
+  if (options->outlineFiles.empty()) {
+    RecordWriter writer(*options, nef.stream(), err, counts);
+    ConvertObjects(input, *options, writer);
+  } else {
     counts = ConvertOutlineFiles(
         options->outlineFiles,
         {options->harmonics, options->method, options->halfTurn, options->keepGoing, options->jobs},
         nef.stream(), err);
+  }
   if (counts.readFailed) return 1;
   if (!nef.Commit(&error)) {
     err << "tellix efa: " << outputName << ": " << error << "\n";

@@ -216,6 +216,54 @@ TEST_F(EfaCommand, AnyNumberOfJobsWritesTheSameFile) {
             std::string::npos);
 }
 
+// Records longer than --max-codes and a last record cut short, in a file of
+// the writer's form and in one where every seventh record runs over lines,
+// its first line ending in an information token of -1 (as a record ends):
+// every number of jobs reads them as one reader does, and writes the same
+// file and messages.
+TEST_F(EfaCommand, RecordsOverLinesAndLongRecordsGiveTheSameFileOnAnyNumberOfJobs) {
+  for (const bool overLines : {false, true}) {
+    SCOPED_TRACE(overLines ? "records over lines" : "one record a line");
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+      std::ostringstream record;
+      const auto codes = test_chains::Scaled(test_chains::Shifted(test_chains::kBlob, i % 80),
+                                             i % 50 == 1 ? 5 : 1);
+      if (overLines && i % 7 == 3) {
+        record << "leaf_" << i << " -1\r\n7 0.000000E+00\n12";
+        for (const auto code : codes) record << (code == 4 ? "\n" : " ") << code;
+        record << "\r\n-1\r\n";
+      } else {
+        AppendChainRecord(record, TestObject("leaf_" + std::to_string(i), codes));
+      }
+      text += record.str();
+    }
+    text += "cut 1 2 0.0 3 0 2 4";
+    const fs::path in = dir_ / "in.chc";
+    WriteWholeFile(in, text);
+    std::string first, firstErr;
+    for (const char* jobs : {"1", "2", "7"}) {
+      SCOPED_TRACE(jobs);
+      const fs::path nef = dir_ / (std::string("out") + jobs + ".nef");
+      EXPECT_EQ(Run({in.string(), "-o", nef.string(), "--keep-going", "--max-codes", "300",
+                     "--jobs", jobs}),
+                1);
+      if (first.empty()) {
+        first = Read(nef);
+        firstErr = err_.str();
+        continue;
+      }
+      EXPECT_EQ(Read(nef), first);
+      EXPECT_EQ(err_.str(), firstErr);
+    }
+    const auto written = Records(dir_ / "out1.nef");
+    ASSERT_EQ(written.size(), 3000u - 60u);  // leaf_1, leaf_51, ... are too long
+    EXPECT_EQ(written[2].name, "leaf_3");
+    EXPECT_EQ(written.back().name, "leaf_2999");
+    EXPECT_NE(firstErr.find("record 3001 (cut): "), std::string::npos) << firstErr;
+  }
+}
+
 TEST_F(EfaCommand, EmptyChainFileGivesTheHeaderOnly) {
   const fs::path in = WriteChains({});
   const fs::path nef = dir_ / "out.nef";
