@@ -121,7 +121,8 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   TraceSettings& settings = options.settings;
   const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
   const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
-  const auto scale = Choice(*parsed, "--scale", {"none", "auto", "first", "last"}, 1, error);
+  const auto scale =
+      Choice(*parsed, "--scale", {"none", "auto", "first", "last", "dpi"}, 1, error);
   const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
   const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
   const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
@@ -283,6 +284,8 @@ void Arrived(const std::string& image, const ImageTrace& trace, ImageQuality& qu
   quality.threshold = trace.threshold;
   quality.kept = static_cast<long long>(trace.records.size());
   quality.scalePixels = trace.scaleFound ? std::stoll(trace.scale.info[3]) : 0;
+  quality.areaPerPixel =
+      trace.areaPerPixel > 0 ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
   quality.warnings = ImageWarnings(trace);
   if (!trace.scaleFault.empty()) quality.warnings.push_back("no scale object: " + trace.scaleFault);
   if (quality.atBorder)
@@ -308,9 +311,9 @@ void Arrived(const std::string& image, const ImageTrace& trace, ImageQuality& qu
 class ScaledImages {
  public:
   ScaledImages(const TraceOptions& options, ChainFileOutput& output)
-      : looked_(options.settings.scale != ScalePlace::None), scaleDefault_(options.scaleDefault),
-        scaleSize_(static_cast<double>(options.settings.scaleSizeX) * options.settings.scaleSizeY),
-        output_(output) {}
+      : place_(options.settings.scale),
+        looked_(place_ != ScalePlace::None && place_ != ScalePlace::Resolution),
+        scaleDefault_(options.scaleDefault), output_(output) {}
 
   // False when the chain code file cannot be written.
   bool Add(const std::string& image, ImageTrace trace) {
@@ -342,16 +345,14 @@ class ScaledImages {
     return true;
   }
 
-  // The scale and the area per pixel the records of a traced image carry.
+  // Where the area per pixel of a traced image's records came from, and
+  // for an image without a scale object, what it is.
   void Describe(ImageQuality& quality) const {
     if (!quality.failure.empty()) return;
     if (!looked_) {
-      quality.scale = "not looked for";
-      quality.areaPerPixel = kNoScaleAreaText;
+      quality.scale = place_ == ScalePlace::Resolution ? "the file's resolution" : "not looked for";
     } else if (quality.scalePixels > 0) {
       quality.scale = "found";
-      quality.areaPerPixel = AreaPerPixelText(
-          AreaPerPixel(scaleSize_, static_cast<std::int32_t>(quality.scalePixels)));
     } else {
       quality.scale = "not found";
       quality.areaPerPixel = UnscaledText();
@@ -380,9 +381,9 @@ class ScaledImages {
     return output_.Write(trace.records);
   }
 
-  const bool looked_;
+  const ScalePlace place_;
+  const bool looked_;  // for a scale object
   const std::optional<double> scaleDefault_;
-  const double scaleSize_;  // square millimetres
   ChainFileOutput& output_;
   SampleScale sample_;
   std::vector<std::pair<std::string, ImageTrace>> waiting_;

@@ -14,6 +14,7 @@
 #include "test_support/sample_paths.h"
 #include "test_support/scoped_variable.h"
 #include "test_support/whole_file.h"
+#include "tracing/image_objects.h"
 #include "tracing/testing/test_pictures.h"
 
 namespace tellix {
@@ -231,6 +232,30 @@ TEST_F(TraceCommand, ImagesWithoutAScaleSquareKeepEveryLeafAndTheSamplesScale) {
   EXPECT_NE(out_.str().find("its objects have the area per pixel of --scale-default, "
                             "2.500000E-01\n"),
             std::string::npos);
+}
+
+// A 600-dpi scan without a scale object: --scale dpi takes the area per
+// pixel from the file; a file that records no resolution is named and
+// refused.
+TEST_F(TraceCommand, ScaleDpiTakesTheAreaPerPixelFromTheFilesResolution) {
+  QImage scan = Picture(120, 90, {{40, 45, 20}, {90, 45, 15}});
+  scan.setDotsPerMeterX(23622);  // 600 dpi
+  scan.setDotsPerMeterY(23622);
+  Save(scan, images_ / "a scan.png");
+  Save(scan, images_ / "b scan.png");
+  std::string bytes = ReadWholeFile(images_ / "b scan.png");
+  bytes.replace(bytes.find("pHYs"), 4, "teXt");
+  WriteWholeFile(images_ / "b scan.png", bytes);
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--scale", "dpi"}),
+            1);
+  const auto records = Records(Output());
+  ASSERT_EQ(records.size(), 2u);
+  // (25.4 / 600)^2 square millimetres, as 23622 pixels per metre give it.
+  EXPECT_EQ(records[0].info[2], AreaPerPixelText(1e6 / (23622.0 * 23622.0)));
+  EXPECT_NE(err_.str().find("b scan.png: the file records no resolution in pixels per inch, "
+                            "centimetre or metre\n"),
+            std::string::npos)
+      << err_.str();
 }
 
 // A phone photograph turned upright by its EXIF orientation has its square

@@ -12,9 +12,9 @@ const OptionSpec kOptions[] = {
     {"--open", true, "N", "openings (erosion then dilation) against specks, 0 to 10", "1"},
     {"--close", true, "N", "closings (dilation then erosion) against gaps, 0 to 1000", "0"},
     {"--min-size", true, "N", "the fewest pixels an object has, 0 to 10000", "500"},
-    {"--scale", true, "auto|none|first|last",
-     "the scale object: a rectangle of the scale's size at any edge (auto), none, or the first or "
-     "last object in scan order, each checked",
+    {"--scale", true, "auto|none|first|last|dpi",
+     "the scale object: a rectangle of the scale's size at any edge (auto), none, the first or "
+     "last object in scan order, each checked; or dpi, the image file's own resolution",
      "auto"},
     {"--scale-size", true, "XxY", "the scale object's size in millimetres", "30x30"},
     {"--scale-default", true, "A",

@@ -1,6 +1,7 @@
 #include "tracing/image_trace.h"
 
 #include "tracing/image_objects.h"
+#include "tracing/image_resolution.h"
 #include "tracing/outline_check.h"
 
 namespace tellix {
@@ -33,6 +34,13 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
     return trace;
   }
   if (pictures) pictures->loaded = route.Picture();
+  std::optional<ImageResolution> resolution;
+  if (settings.scale == ScalePlace::Resolution &&
+      !(resolution = ReadImageResolution(image))) {
+    ImageTrace trace;
+    trace.failure = "the file records no resolution in pixels per inch, centimetre or metre";
+    return trace;
+  }
   if (const StepFailure failure = route.GrayScale(settings.channel); failure != StepFailure::None)
     return Failed(failure);
   ImageTrace trace;
@@ -75,8 +83,9 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
   if (trace.scaleFound)
     trace.areaPerPixel = AreaPerPixel(
         static_cast<double>(settings.scaleSizeX) * settings.scaleSizeY, objects[scaleRow - 1].Area);
+  if (resolution) trace.areaPerPixel = AreaPerPixel(*resolution);
   const std::string areaText =
-      trace.scaleFound ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
+      trace.areaPerPixel > 0 ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
   const std::vector<ObjectRow> rows = ObjectRows(dataName, objects, scaleRow);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (static_cast<int>(i) + 1 == scaleRow) {

@@ -45,7 +45,7 @@ struct ImageTrace {
   MainLevels mainLevels;           // of the grey image, for a hint when no object is found
   bool scaleFound = false;
   std::string scaleFault;   // why no object was taken for the scale, when one was looked for
-  double areaPerPixel = 0;  // from the scale found, else 0
+  double areaPerPixel = 0;  // from the scale found or the file's resolution, else 0
   bool moreObjectsFound = false;          // the table is full: objects beyond it are left out
   std::vector<std::string> partlyTraced;  // records whose outline misses part of its object
   std::vector<std::string> tooLong;       // records longer than the readers hold

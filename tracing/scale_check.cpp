@@ -86,7 +86,7 @@ std::string ScaleShapeFault(const OutlineShape& shape, int sizeX, int sizeY) {
 ScaleChoice ChooseScale(ScalePlace place, const std::vector<ObjectRecord>& objects,
                         const std::vector<Chain>& chains, int sizeX, int sizeY) {
   const int count = static_cast<int>(objects.size());
-  if (place == ScalePlace::None) return {};
+  if (place == ScalePlace::None || place == ScalePlace::Resolution) return {};
   if (count == 0) return {0, "there is no object"};
   std::vector<OutlineShape> shapes;
   for (int i = 0; i < count; ++i) shapes.push_back(MeasureOutline(objects[i], chains[i]));

@@ -13,7 +13,9 @@
 
 namespace tellix {
 
-enum class ScalePlace { None, Auto, First, Last };
+// Where the area of a pixel comes from: no scale, a scale object (at any
+// edge, or the first or last in scan order), or the file's own resolution.
+enum class ScalePlace { None, Auto, First, Last, Resolution };
 
 // The scale's shape may differ from its drawn rectangle by this share in its
 // fill and in the ratio of its sides.
