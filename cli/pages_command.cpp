@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
+#include "cli/counted.h"
 #include "cli/input_kind.h"
 #include "printing/page_output.h"
 #include "printing/pagette_messages.h"
@@ -60,13 +61,15 @@ std::optional<DrawSettings> ParseSettings(const Arguments& args, int pcCount, st
 }
 
 // One file per page, named as pdftoppm names pictures; a page that cannot be
-// read has been reported with the first output already.
+// read has been reported with the first output already. Adds the pages of
+// an earlier run it removed to `stale`.
 bool WritePictures(const fs::path& path, PagePictureKind kind, const PageJob& job, int pageCount,
-                   int dpi, int PH, std::ostream& err) {
+                   int dpi, int PH, int& stale, std::ostream& err) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   const PageFilesOutcome written = WritePageFiles(path, kind, job, pageCount, dpi, PH);
   if (!written.written) err << "tellix pages: cannot write " << written.failed.string() << "\n";
+  stale += written.staleRemoved;
   return written.written && written.page.complete;
 }
 
@@ -118,6 +121,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   // An SVG drawing holds one page, so an .svg output is a file per page.
   const bool svg = IsSvg(pdf);
   PageOutcome drawn;
+  int stale = 0;
   if (svg) {
     const PageFilesOutcome written =
         WritePageFiles(pdf, PagePictureKind::Svg, job, pageCount, kSvgResolution, page.height());
@@ -126,6 +130,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
       return 1;
     }
     drawn = written.page;
+    stale += written.staleRemoved;
   } else {
     const PrintOutcome printed = WritePdfPages(pdf, job, 1, pageCount, error);
     if (!printed.begun) {
@@ -143,13 +148,15 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   if (const auto png = parsed->Value("--png");
       png && !WritePictures(fs::path(*png) / (pdf.stem().string() + ".png"), PagePictureKind::Png,
-                            job, pageCount, *dpi, page.height(), err))
+                            job, pageCount, *dpi, page.height(), stale, err))
     return 1;
   const fs::path last = svg ? PageFilePath(pdf, pageCount, pageCount) : pdf;
   out << "tellix pages: " << file.pcCount() << " components on " << pageCount
       << (pageCount == 1 ? " page of " : " pages of ") << input.string() << " -> "
       << (svg && pageCount > 1 ? PageFilePath(pdf, 1, pageCount).string() + " ... " : "")
-      << last.string() << "\n";
+      << last.string();
+  if (stale) out << ", " << Counted(stale, "page") << " of an earlier run removed";
+  out << "\n";
   return 0;
 }
 

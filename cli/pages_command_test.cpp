@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "printing/testing/pdf_pages.h"
@@ -43,6 +44,21 @@ TEST_F(PagesCommand, WritesOnePdfPagePerPageAndAPicturePerPage) {
   }
   for (const char* name : {"pages é-1.png", "pages é-2.png", "pages é-3.png"})
     EXPECT_TRUE(fs::exists(folder_.Path("png") / name)) << name;
+
+  // A shorter run removes the pages of the longer one, and nothing else.
+  for (const char* other : {"pages é-notes.png", "other-1.png", "pages é-2.svg"})
+    WriteWholeFile(folder_.Path("png") / other, "kept");
+  ASSERT_EQ(Run({pcc.string(), "-o", pdf.string(), "--per-page", "12", "--png",
+                 folder_.Path("png").string(), "--dpi", "20"}),
+            0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "tellix pages: 12 components on 1 page of " + pcc.string() + " -> " +
+                            pdf.string() + ", 3 pages of an earlier run removed\n");
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_.Path("png")))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"pages é.png", "pages é-notes.png", "other-1.png",
+                                         "pages é-2.svg"}));
 
   // The options change the layout: 4 a page by columns, and more per page
   // than the file holds is lowered to its count.

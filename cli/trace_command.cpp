@@ -18,6 +18,7 @@
 #include "cli/quality_table.h"
 #include "cli/sample_scale.h"
 #include "formats/chain_record.h"
+#include "formats/files/appending_file.h"
 #include "formats/files/replacing_file.h"
 #include "formats/textio/char_class.h"
 #include "tracing/contact_sheet.h"
@@ -168,44 +169,40 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
 class ChainFileOutput {
  public:
   explicit ChainFileOutput(const TraceOptions& options) {
-    if (options.append) {
-      appended_.open(options.output, std::ios::binary | std::ios::app);
-      stream_ = &appended_;
-    } else {
+    if (options.append)
+      appended_ = std::make_unique<AppendingFile>(options.output);
+    else
       replacing_ = std::make_unique<ReplacingFile>(options.output);
-      stream_ = &replacing_->stream();
-    }
   }
 
-  bool ok() const { return replacing_ ? replacing_->ok() : appended_.good(); }
-  std::string error() const {
-    return replacing_ ? replacing_->error() : "cannot open the chain code file";
-  }
+  bool ok() const { return replacing_ ? replacing_->ok() : appended_->ok(); }
+  std::string error() const { return replacing_ ? replacing_->error() : appended_->error(); }
 
   // An image's records go out in one write, so that a run killed between
-  // images leaves only whole records.
+  // images leaves only whole records; an append that fails is taken back.
   bool Write(const std::vector<ChainRecord>& records) {
     std::ostringstream text;
     for (const auto& record : records) AppendChainRecord(text, record);
     const std::string bytes = text.str();
-    stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream_->flush();
-    return stream_->good();
+    if (appended_) return appended_->Append(bytes, &error_);
+    std::ostream& stream = replacing_->stream();
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+    return stream.good();
   }
 
   bool Finish(std::string& error) {
-    if (replacing_) {
-      return replacing_->Commit(&error);
-    }
-    appended_.close();
-    if (!appended_) error = "cannot write the file";
-    return static_cast<bool>(appended_);
+    if (replacing_) return replacing_->Commit(&error);
+    error = error_;
+    return error_.empty();
   }
+  // Why the last Write failed, when it says.
+  const std::string& writeError() const { return error_; }
 
  private:
-  std::ofstream appended_;
+  std::unique_ptr<AppendingFile> appended_;
   std::unique_ptr<ReplacingFile> replacing_;
-  std::ostream* stream_ = nullptr;
+  std::string error_;  // of the append that failed
 };
 
 // One image traced, how its contact sheet was written when one is asked,
@@ -333,12 +330,13 @@ class ScaledImages {
       if (!Write(image, trace)) return false;
     waiting_.clear();
     for (const auto& [image, fault] : unscaled_)
-      counts.unscaled.push_back({image, "no scale object found (" + fault + "); " + UnscaledArea()});
+      counts.unscaled.push_back(
+          {image, "no scale object found (" + fault + "); " + UnscaledArea()});
     const auto strays = sample_.Strays();
     if (!strays.empty())
-      counts.scaleSpread.push_back(
-          {"the scales", "they vary; their median is " + AreaPerPixelText(sample_.Median()) +
-                             " square millimetres per pixel"});
+      counts.scaleSpread.push_back({"the scales", "they vary; their median is " +
+                                                      AreaPerPixelText(sample_.Median()) +
+                                                      " square millimetres per pixel"});
     for (const auto& stray : strays)
       counts.scaleSpread.push_back(
           {stray.image, "its scale gives " + AreaPerPixelText(stray.areaPerPixel)});
@@ -367,8 +365,10 @@ class ScaledImages {
   }
 
   std::string UnscaledArea() const {
-    if (scaleDefault_) return "its objects have the area per pixel of --scale-default, " + UnscaledText();
-    if (sample_.empty()) return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
+    if (scaleDefault_)
+      return "its objects have the area per pixel of --scale-default, " + UnscaledText();
+    if (sample_.empty())
+      return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
     return "its objects keep the area per pixel of the sample's other images, " + UnscaledText();
   }
 
@@ -476,6 +476,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
 
   if (!writeFailed) writeFailed = !scaled.Finish(counts);
+  if (writeFailed) error = output.writeError();
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
         << (error.empty() ? "cannot write the chain code file" : error) << "\n";

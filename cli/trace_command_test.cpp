@@ -113,15 +113,15 @@ TEST_F(TraceCommand, AFolderTreeGivesEachRecordItsFolderAsGroup) {
     Save(Picture(90, 80, kPictureDiscs[1]), images_ / folder / name, "PNG");
   }
   fs::create_directory_symlink(images_, images_ / "quercus" / "loop");
-  const std::vector<std::string> options = {"-o",      Output().string(), "--channel", "g",
-                                            "--scale", "none",            "--recursive"};
+  const std::vector<std::string> options = {"-o",   Output().string(), "--channel", "g", "--scale",
+                                            "none", "--recursive"};
   std::vector<std::string> args = {images_.string()};
   args.insert(args.end(), options.begin(), options.end());
   ASSERT_EQ(Run(args), 0) << err_.str();
   std::vector<std::string> names;
   for (const ChainRecord& record : Records(Output())) names.push_back(record.name);
   EXPECT_EQ(names, (std::vector<std::string>{"loose_1", "b_1", "petraea_a_png_1", "c_1",
-                                               "robur_a_png_1"}));
+                                             "robur_a_png_1"}));
   const fs::path table = folder_.path() / "out.groups.csv";
   EXPECT_EQ(ReadWholeFile(table),
             "name,folder\r\n\"loose_1\",\"\"\r\n\"b_1\",\"fagus/sylvática\"\r\n"
@@ -181,8 +181,7 @@ void SaveTurnedJpeg(const QImage& stored, const fs::path& path) {
   std::string bytes = ReadWholeFile(path);
   // APP1: "Exif\0\0", a big-endian TIFF header and one IFD entry,
   // Orientation (0x0112), SHORT, count 1, value 6.
-  const std::string tiff("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0",
-                         26);
+  const std::string tiff("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
   const std::string exif = std::string("Exif\0\0", 6) + tiff;
   const int length = static_cast<int>(exif.size()) + 2;
   const std::string app1 = std::string("\xff\xe1", 2) + static_cast<char>(length >> 8) +
@@ -225,9 +224,9 @@ TEST_F(TraceCommand, ImagesWithoutAScaleSquareKeepEveryLeafAndTheSamplesScale) {
         << out_.str();
 
   // --scale-default gives the images without a square its own value.
-  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--scale-default",
-                 "0.25"}),
-            0);
+  ASSERT_EQ(
+      Run({images_.string(), "-o", Output().string(), "--channel", "g", "--scale-default", "0.25"}),
+      0);
   EXPECT_EQ(Records(Output())[3].info[2], "2.500000E-01");
   EXPECT_NE(out_.str().find("its objects have the area per pixel of --scale-default, "
                             "2.500000E-01\n"),
@@ -264,9 +263,9 @@ TEST_F(TraceCommand, ScaleDpiTakesTheAreaPerPixelFromTheFilesResolution) {
 TEST_F(TraceCommand, ATurnedPhotographsSquareIsFoundAtTheRightEdge) {
   // Stored on its side: the square at the top, the leaves below it.
   const fs::path photo = images_ / "IMG_0001.jpg";
-  SaveTurnedJpeg(Photograph(240, 180, {{50, 120, 24}, {120, 130, 20}, {190, 115, 26}}, 5,
-                            {{100, 8, 36, 36}}),
-                 photo);
+  SaveTurnedJpeg(
+      Photograph(240, 180, {{50, 120, 24}, {120, 130, 20}, {190, 115, 26}}, 5, {{100, 8, 36, 36}}),
+      photo);
   ASSERT_EQ(Run({photo.string(), "-o", Output().string(), "--channel", "g"}), 0) << err_.str();
   auto records = Records(Output());
   ASSERT_EQ(records.size(), 3u);
@@ -304,8 +303,8 @@ TEST_F(TraceCommand, TheFileRouteWritesTheSameFileAndReportsTheSame) {
          images_ / ("p" + std::to_string(i) + (i == 1 ? ".bmp" : ".png")));
   Save(Picture(40, 30, {}), images_ / "plain.bmp");
   std::ofstream(images_ / "q.png") << "no picture";
-  const std::vector<std::string> options = {images_.string(), "-o", Output().string(),
-                                            "--jobs", "2", "--min-size", "30"};
+  const std::vector<std::string> options = {
+      images_.string(), "-o", Output().string(), "--jobs", "2", "--min-size", "30"};
   out_.str("");
   err_.str("");
   ASSERT_EQ(RunTraceThroughFiles(options, out_, err_), 1);
@@ -349,6 +348,13 @@ TEST_F(TraceCommand, AppendKeepsTheRecordsBeforeAndWithoutItTheFileIsReplaced) {
   EXPECT_EQ(ReadWholeFile(Output()), once + once);
   ASSERT_EQ(Run(args), 0);
   EXPECT_EQ(ReadWholeFile(Output()), once);
+
+  // A file whose last line lost its end gets it back before the new records.
+  ASSERT_EQ(once.substr(once.size() - 2), "\r\n");
+  WriteWholeFile(Output(), once.substr(0, once.size() - 2));
+  ASSERT_EQ(Run(appending), 0);
+  EXPECT_EQ(ReadWholeFile(Output()), once + once);
+  EXPECT_EQ(Records(Output()).size(), 2u);
 }
 
 // A picture of two clean levels, with noise of +-5 levels in every pixel
@@ -401,10 +407,10 @@ TEST_F(TraceCommand, NamesImagesWithoutObjectsWithTheirLevelsAndPartlyTracedObje
   // it is the start pixel, and the outline goes round the left block only.
   const fs::path bridge = folder_.path() / "c bridge.png";
   Save(Picture(90, 80, {}, {{40, 10, 1, 1}, {29, 11, 11, 10}, {41, 11, 11, 10}}), bridge);
-  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g", "--open", "0",
-                 "--scale", "none", "--min-size", "20", "--objects", "bright",
-                 "--threshold", "250"}),
-            0);
+  EXPECT_EQ(
+      Run({images_.string(), "-o", Output().string(), "--channel", "g", "--open", "0", "--scale",
+           "none", "--min-size", "20", "--objects", "bright", "--threshold", "250"}),
+      0);
   std::string err = err_.str();
   EXPECT_NE(err.find("a empty.png: no object found at threshold 250; the image has one grey "
                      "level, 210\n"),
@@ -442,8 +448,8 @@ TEST_F(TraceCommand, SeparateCutsTouchingSeedsAndKeepsALobedLeafWhole) {
   Save(Picture(140, 140, seeds), images_ / "a seeds.png");
   Save(Picture(140, 140, {{70, 80, 34}, {40, 50, 20}, {100, 50, 20}, {70, 38, 18}}),
        images_ / "b leaf.png");
-  const std::vector<std::string> args = {images_.string(), "-o",   Output().string(),
-                                         "--channel",      "g",    "--scale",
+  const std::vector<std::string> args = {images_.string(), "-o",     Output().string(),
+                                         "--channel",      "g",      "--scale",
                                          "none",           "--open", "0"};
   ASSERT_EQ(Run(args), 0) << err_.str();
   EXPECT_EQ(Records(Output()).size(), 2u);  // the three seeds are one object
@@ -476,7 +482,8 @@ TEST_F(TraceCommand, ATrayOfFourHundredSeedsKeepsEverySeed) {
   const auto records = Records(Output());
   ASSERT_EQ(records.size(), 400u);
   EXPECT_EQ(records.back().name, "tray_400");
-  for (const auto& record : records) EXPECT_EQ(record.info[3], std::to_string(DiscPixels(seeds[0])));
+  for (const auto& record : records)
+    EXPECT_EQ(record.info[3], std::to_string(DiscPixels(seeds[0])));
   EXPECT_EQ(err_.str(), "");
 }
 

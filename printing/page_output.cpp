@@ -3,6 +3,11 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "formats/files/protected_inputs.h"
 #include "formats/files/replacing_file.h"
 
 namespace tellix {
@@ -128,6 +133,39 @@ std::filesystem::path PageFilePath(const std::filesystem::path& path, int page, 
   return named;
 }
 
+namespace {
+
+// Whether `name` is one PageFilePath gives for `path` with some page count.
+bool IsPageFileName(const std::string& name, const std::filesystem::path& path) {
+  const std::string stem = path.stem().string(), extension = path.extension().string();
+  if (name == stem + extension) return true;
+  if (name.size() <= stem.size() + 1 + extension.size() || name.rfind(stem + "-", 0) != 0 ||
+      name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+    return false;
+  const std::string number =
+      name.substr(stem.size() + 1, name.size() - stem.size() - 1 - extension.size());
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The page files of an earlier run beside the `pageCount` just written.
+int RemoveStalePages(const std::filesystem::path& path, int pageCount) {
+  namespace fs = std::filesystem;
+  std::set<fs::path> written;
+  for (int p = 1; p <= pageCount; ++p) written.insert(PageFilePath(path, p, pageCount).filename());
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (entry.is_regular_file(error) && !written.count(entry.path().filename()) &&
+        IsPageFileName(entry.path().filename().string(), path) && !IsProtectedInput(entry.path()))
+      stale.push_back(entry.path());
+  int removed = 0;
+  for (const fs::path& page : stale) removed += fs::remove(page, error);
+  return removed;
+}
+
+}  // namespace
+
 PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKind kind,
                                 const PageJob& job, int pageCount, int dpi, int PH) {
   PageFilesOutcome outcome;
@@ -143,8 +181,9 @@ PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKi
       outcome.written = svg.written || !outcome.page.complete;
     }
     if (!outcome.written) outcome.failed = page;
-    if (!outcome.written || !outcome.page.complete) break;
+    if (!outcome.written || !outcome.page.complete) return outcome;
   }
+  outcome.staleRemoved = RemoveStalePages(path, pageCount);
   return outcome;
 }
 

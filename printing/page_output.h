@@ -75,11 +75,15 @@ SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, i
 // pageCount): PNG pictures at `dpi`, or SVG drawings, margins scaled from
 // the printer page `PH` pixels high. Stops at the first page that cannot be
 // read (in `page`) or written (`written` false, the page's path in `failed`).
+// Once every page is written, the pages an earlier, longer run left under
+// the same name ("<stem>.png", "<stem>-<digits>.png" beside the new ones)
+// are removed, so the folder holds this run's pages only.
 enum class PagePictureKind { Png, Svg };
 struct PageFilesOutcome {
   bool written = true;
   PageOutcome page;
   std::filesystem::path failed;
+  int staleRemoved = 0;  // pages of an earlier run removed
 };
 PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKind kind,
                                 const PageJob& job, int pageCount, int dpi, int PH);

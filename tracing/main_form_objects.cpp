@@ -1,10 +1,11 @@
 // Labeling, chain coding and saving, and the settings of the scale: the
 // objects go to the chain code window, which keeps the scale row, and from
 // there to the chain code file.
-#include <fstream>
+#include <sstream>
 
 #include <QFileInfo>
 
+#include "formats/files/appending_file.h"
 #include "tracing/busy_step.h"
 #include "tracing/chain_code_form.h"
 #include "tracing/image_objects.h"
@@ -134,18 +135,13 @@ void TMainForm::btSaveToFileClick() {
   btLoadImage->setFocus();
 }
 
-// Appends the image's records and flushes them; a write that fails takes
-// back what it wrote of them, so the file ends with the last whole image.
+// Appends the image's records in one write; a write that fails takes back
+// what it wrote of them, so the file ends with the last whole image.
 bool TMainForm::AppendRecords(const std::vector<ChainRecord>& records) {
-  std::error_code error;
-  const bool existed = std::filesystem::exists(chainFile_, error);
-  const auto size = existed ? std::filesystem::file_size(chainFile_, error) : 0;
-  std::ofstream file(chainFile_, std::ios::binary | std::ios::app);
-  for (const ChainRecord& record : records) AppendChainRecord(file, record);
-  file.close();
-  if (file) return true;
-  if (existed && !error) std::filesystem::resize_file(chainFile_, size, error);
-  return false;
+  std::ostringstream text;
+  for (const ChainRecord& record : records) AppendChainRecord(text, record);
+  AppendingFile file(chainFile_);
+  return file.Append(text.str());
 }
 
 bool TMainForm::scaleIncluded() const {
