@@ -17,11 +17,18 @@ namespace {
 // Channel c of a decoded picture, as the bitmap it would be written as
 // holds it.
 GrayImage ChannelOf(const QImage& rgb, int channel) {
-  GrayImage grey(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* pixels = rgb.constScanLine(y) + channel;
+  const int width = rgb.width(), height = rgb.height();
+  GrayImage grey(width, height);
+  for (int y = 0; y < height; ++y) {
     std::uint8_t* row = grey.row(y);
-    for (int x = 0; x < rgb.width(); ++x) row[x] = pixels[3 * x];
+    if (rgb.format() == QImage::Format_RGB32) {
+      const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      const int shift = 16 - 8 * channel;  // 0xffRRGGBB
+      for (int x = 0; x < width; ++x) row[x] = static_cast<std::uint8_t>(pixels[x] >> shift);
+    } else {
+      const uchar* pixels = rgb.constScanLine(y) + channel;
+      for (int x = 0; x < width; ++x) row[x] = pixels[3 * x];
+    }
   }
   return grey;
 }

@@ -99,7 +99,8 @@ LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
 }
 
 // The picture as a bottom-up 24-bit bitmap, blue, green, red.
-bool WriteBitmap(const QImage& rgb, const std::string& path) {
+bool WriteBitmap(const QImage& picture, const std::string& path) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
   const int width = rgb.width(), height = rgb.height();
   const std::int64_t stride = (3 * static_cast<std::int64_t>(width) + 3) / 4 * 4;
   std::array<unsigned char, kHeaderSize> header{};
@@ -166,8 +167,11 @@ DecodedImage DecodeWithQt(const fs::path& source) {
   if (!FitsChannelFile(image.width(), image.height()))
     return Decoded(TooLarge(source, image.width(), image.height()));
   DecodedImage decoded;
-  decoded.rgb =
-      image.hasAlphaChannel() ? OverWhite(image) : image.convertToFormat(QImage::Format_RGB888);
+  // 32-bit pixels without alpha are taken as they are: converting 48 MB of
+  // them to 24 bits would cost more than reading their channel.
+  decoded.rgb = image.hasAlphaChannel()                 ? OverWhite(image)
+                : image.format() == QImage::Format_RGB32 ? image
+                                                         : image.convertToFormat(QImage::Format_RGB888);
   decoded.loaded = {true, {}, decoded.rgb.width(), decoded.rgb.height()};
   return decoded;
 }

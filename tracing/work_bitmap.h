@@ -22,7 +22,8 @@ struct LoadedImage {
 
 // An image file as a step reads it: a 24-bit bitmap the bitmap library
 // takes is left to it as it is (`asBitmap`); any other image is decoded into
-// `rgb` (QImage::Format_RGB888).
+// `rgb`, of QImage::Format_RGB888 or Format_RGB32, transparent parts over
+// white.
 struct DecodedImage {
   LoadedImage loaded;
   bool asBitmap = false;

@@ -46,7 +46,10 @@ def rotate(abcd, theta, psi, e):
 
 def normalise(abcd):
     a, b, c, d = abcd[0]
-    theta = 0.5 * np.arctan(2 * (a * b + c * d) / (a * a + c * c - b * b - d * d))
+    with np.errstate(invalid="ignore", divide="ignore"):
+        theta = 0.5 * np.arctan(2 * (a * b + c * d) / (a * a + c * c - b * b - d * d))
+    if not np.isfinite(theta):  # a first harmonic that is a circle: any angle does
+        theta = 0.0
     while True:
         x, y = a * np.cos(theta) + b * np.sin(theta), c * np.cos(theta) + d * np.sin(theta)
         result = rotate(abcd, theta, np.arctan2(y, x), np.hypot(x, y))
