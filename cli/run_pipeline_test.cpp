@@ -38,8 +38,7 @@ class RunPipelineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new PrivateFolder("tellix_run_");
-    std::string error;
-    ASSERT_TRUE(samples::WriteSample(Path(kSamples), {}, error)) << error;
+    ASSERT_EQ(samples::WriteSample(Path(kSamples), {}).message(), "");
     status_ = Run({Path(kSamples).string(), "-o", Path("out").string()}, summary_);
     std::ifstream list(Path(kSamples) / samples::kFamilyListName);
     std::string line, name;

@@ -16,7 +16,8 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/quality_table.h"
-#include "cli/sample_scale.h"
+#include "cli/scaled_images.h"
+#include "cli/traced_image_report.h"
 #include "formats/chain_record.h"
 #include "formats/files/appending_file.h"
 #include "formats/files/replacing_file.h"
@@ -234,162 +235,6 @@ TracedImage TraceOne(TraceRoute& route, std::size_t i, const TraceOptions& optio
   return traced;
 }
 
-// Why an image may have given no object, and what to try.
-std::string NoObjectMessage(const ImageTrace& trace) {
-  const MainLevels& levels = trace.mainLevels;
-  std::string text = "no object found at threshold " + std::to_string(trace.threshold);
-  if (!levels.bright)
-    return text + "; the image has one grey level, " + std::to_string(levels.dark);
-  return text + "; the image's two main levels are " + std::to_string(levels.dark) + " and " +
-         std::to_string(*levels.bright) + ": try --threshold " +
-         std::to_string(MiddleThreshold(levels));
-}
-
-// What the user must hear of one traced image besides its records.
-std::vector<std::string> ImageWarnings(const ImageTrace& trace) {
-  std::vector<std::string> warnings;
-  if (trace.fallbackThreshold)
-    warnings.push_back("no discriminant threshold (an image of one grey level); binarised at " +
-                       std::to_string(kFallbackThreshold));
-  if (trace.moreObjectsFound)
-    warnings.push_back(
-        "256 objects were kept, as many as a table holds; any further objects are left out");
-  if (trace.records.empty()) warnings.push_back(NoObjectMessage(trace));
-  for (const auto& name : trace.partlyTraced)
-    warnings.push_back(name +
-                       ": the outline goes round part of the object only (its start pixel is the "
-                       "only link between two parts); the chain is written as traced");
-  for (const auto& name : trace.tooLong)
-    warnings.push_back(name + ": the outline has more than " + std::to_string(kMaxChainCodes) +
-                       " codes, more than Harmonex and the viewers take (see tellix efa "
-                       "--max-codes)");
-  return warnings;
-}
-
-// Counts one traced image and says what the user must hear of it, which
-// its row of the quality table repeats.
-void Arrived(const std::string& image, const ImageTrace& trace, ImageQuality& quality,
-             TraceCounts& counts, std::ostream& err) {
-  quality.image = image;
-  quality.failure = trace.failure;
-  if (!trace.failure.empty()) {
-    err << "tellix trace: " << image << ": " << trace.failure << "\n";
-    ++counts.failed;
-    counts.skipped.push_back({image, "skipped: " + trace.failure});
-    return;
-  }
-  quality.threshold = trace.threshold;
-  quality.kept = static_cast<long long>(trace.records.size());
-  quality.scalePixels = trace.scaleFound ? std::stoll(trace.scale.info[3]) : 0;
-  quality.areaPerPixel =
-      trace.areaPerPixel > 0 ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
-  quality.warnings = ImageWarnings(trace);
-  if (!trace.scaleFault.empty()) quality.warnings.push_back("no scale object: " + trace.scaleFault);
-  if (quality.atBorder)
-    quality.warnings.push_back(
-        quality.atBorder == 1
-            ? "1 object reaches the border and is traced without its outermost pixels"
-            : std::to_string(quality.atBorder) +
-                  " objects reach the border and are traced without their outermost pixels");
-  for (const std::string& warning : ImageWarnings(trace))
-    err << "tellix trace: " << image << ": " << warning << "\n";
-  if (trace.records.empty()) counts.skipped.push_back({image, "skipped: " + NoObjectMessage(trace)});
-  counts.objects += static_cast<long long>(trace.records.size());
-  counts.scales += trace.scaleFound;
-  counts.empty += trace.records.empty();
-  counts.partly += static_cast<long long>(trace.partlyTraced.size());
-}
-
-// Images traced, in input order, on their way to the chain code file. An
-// image without a scale takes --scale-default or else the area per pixel
-// of the run's scales, which is known only when every image is traced: from
-// the first such image on, the images wait for the end, so the file keeps
-// the input order.
-class ScaledImages {
- public:
-  ScaledImages(const TraceOptions& options, ChainFileOutput& output)
-      : place_(options.settings.scale),
-        looked_(place_ != ScalePlace::None && place_ != ScalePlace::Resolution),
-        scaleDefault_(options.scaleDefault), output_(output) {}
-
-  // False when the chain code file cannot be written.
-  bool Add(const std::string& image, ImageTrace trace) {
-    if (trace.failure.empty() && trace.scaleFound) sample_.Add(image, trace.areaPerPixel);
-    const bool waits = looked_ && !scaleDefault_ && trace.failure.empty() && !trace.scaleFound;
-    if (waits || !waiting_.empty()) {
-      waiting_.push_back({image, std::move(trace)});
-      return true;
-    }
-    return Write(image, trace);
-  }
-
-  // Writes the images that waited and notes the images without a scale and
-  // the spread of the scales; false when the file cannot be written.
-  bool Finish(TraceCounts& counts) {
-    for (auto& [image, trace] : waiting_)
-      if (!Write(image, trace)) return false;
-    waiting_.clear();
-    for (const auto& [image, fault] : unscaled_)
-      counts.unscaled.push_back(
-          {image, "no scale object found (" + fault + "); " + UnscaledArea()});
-    const auto strays = sample_.Strays();
-    if (!strays.empty())
-      counts.scaleSpread.push_back({"the scales", "they vary; their median is " +
-                                                      AreaPerPixelText(sample_.Median()) +
-                                                      " square millimetres per pixel"});
-    for (const auto& stray : strays)
-      counts.scaleSpread.push_back(
-          {stray.image, "its scale gives " + AreaPerPixelText(stray.areaPerPixel)});
-    return true;
-  }
-
-  // Where the area per pixel of a traced image's records came from, and
-  // for an image without a scale object, what it is.
-  void Describe(ImageQuality& quality) const {
-    if (!quality.failure.empty()) return;
-    if (!looked_) {
-      quality.scale = place_ == ScalePlace::Resolution ? "the file's resolution" : "not looked for";
-    } else if (quality.scalePixels > 0) {
-      quality.scale = "found";
-    } else {
-      quality.scale = "not found";
-      quality.areaPerPixel = UnscaledText();
-    }
-  }
-
- private:
-  // The area per pixel of the images without a scale, as written.
-  std::string UnscaledText() const {
-    if (scaleDefault_) return AreaPerPixelText(*scaleDefault_);
-    return sample_.empty() ? kNoScaleAreaText : AreaPerPixelText(sample_.Median());
-  }
-
-  std::string UnscaledArea() const {
-    if (scaleDefault_)
-      return "its objects have the area per pixel of --scale-default, " + UnscaledText();
-    if (sample_.empty())
-      return "no image has a scale: its objects have no area per pixel, " + UnscaledText();
-    return "its objects keep the area per pixel of the sample's other images, " + UnscaledText();
-  }
-
-  bool Write(const std::string& image, ImageTrace& trace) {
-    if (!trace.failure.empty()) return true;
-    if (looked_ && !trace.scaleFound) {
-      UseAreaPerPixel(trace, UnscaledText());
-      unscaled_.push_back({image, trace.scaleFault});
-    }
-    return output_.Write(trace.records);
-  }
-
-  const ScalePlace place_;
-  const bool looked_;  // for a scale object
-  const std::optional<double> scaleDefault_;
-  ChainFileOutput& output_;
-  SampleScale sample_;
-  std::vector<std::pair<std::string, ImageTrace>> waiting_;
-  std::vector<std::pair<std::string, std::string>> unscaled_;  // image, why
-};
-
 }  // namespace
 
 std::string TraceCountsText(const TraceCounts& counts) {
@@ -440,7 +285,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  ScaledImages scaled(*options, output);
+  ScaledImages scaled(options->settings.scale, options->scaleDefault,
+                      [&](const std::vector<ChainRecord>& records) { return output.Write(records); });
   std::vector<ImageQuality> qualities;
   std::vector<std::pair<std::string, std::string>> groups;  // record, folder
   bool writeFailed = false;
@@ -462,7 +308,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
           progress.Clear();
           const std::string image = options->images[i].string();
           qualities.push_back(std::move(traced.quality));
-          Arrived(image, traced.trace, qualities.back(), counts, err);
+          ReportTracedImage(image, traced.trace, qualities.back(), counts, err);
           if (options->recursive)
             for (const ChainRecord& record : traced.trace.records)
               groups.push_back({record.name, options->folders[i]});

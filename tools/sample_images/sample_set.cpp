@@ -64,13 +64,13 @@ std::string ImageName(int index) {
   return name;
 }
 
-bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::string& error) {
+Status WriteSample(const fs::path& folder, const SampleSettings& settings) {
+  const auto cannotWrite = [](const fs::path& file) {
+    return Status(StatusCode::CannotWrite, "cannot write " + file.string());
+  };
   std::error_code ec;
   fs::create_directories(settings.png ? folder / "png" : folder, ec);
-  if (ec) {
-    error = folder.string() + ": " + ec.message();
-    return false;
-  }
+  if (ec) return Status(StatusCode::CannotWrite, ec.message()).InFile(folder);
   const std::vector<ImagePlan> plans = Plan(settings.images);
   std::vector<std::string> familyLines(plans.size());
   // The images are drawn and their bitmaps written on every core, a round
@@ -94,11 +94,8 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
     for (std::size_t k = 0; k < count; ++k) {
       const ImagePlan& plan = plans[round + k];
       const fs::path png = folder / "png" / (plan.name + ".png");
-      if (!written[k]) error = "cannot write " + (folder / (plan.name + ".bmp")).string();
-      if (!written[k] || (settings.png && !WritePng(scenes[k]->image, png))) {
-        if (error.empty()) error = "cannot write " + png.string();
-        return false;
-      }
+      if (!written[k]) return cannotWrite(folder / (plan.name + ".bmp"));
+      if (settings.png && !WritePng(scenes[k]->image, png)) return cannotWrite(png);
     }
   }
 
@@ -106,11 +103,8 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
   list << "# object family left top right bottom\n";
   for (const std::string& lines : familyLines) list << lines;
   list.close();
-  if (!list) {
-    error = "cannot write " + (folder / kFamilyListName).string();
-    return false;
-  }
-  return true;
+  if (!list) return cannotWrite(folder / kFamilyListName);
+  return Status();
 }
 
 }  // namespace tellix::samples

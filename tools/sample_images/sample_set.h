@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/status.h"
+
 namespace tellix::samples {
 
 struct SampleSettings {
@@ -24,9 +26,8 @@ inline constexpr const char* kFamilyListName = "families.txt";
 std::string ImageName(int index);
 
 // Writes the sample into `folder` (created when missing), drawing the
-// images on every core. False, with `error` set, when a file cannot be
+// images on every core; CannotWrite, naming the file, when one cannot be
 // written.
-bool WriteSample(const std::filesystem::path& folder, const SampleSettings& settings,
-                 std::string& error);
+Status WriteSample(const std::filesystem::path& folder, const SampleSettings& settings);
 
 }  // namespace tellix::samples
