@@ -22,6 +22,10 @@ struct SampleSettings {
 // the outline's bounds in pixels.
 inline constexpr const char* kFamilyListName = "families.txt";
 
+// The same families as a specimen table (analysis/specimen_table.h), which
+// the shape statistics commands take with --table: "name,family".
+inline constexpr const char* kFamilyTableName = "families.csv";
+
 // The name of image `index` (1, 2, ...) without its extension: leaves_01.
 std::string ImageName(int index);
 
