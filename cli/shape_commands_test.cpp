@@ -265,6 +265,18 @@ TEST_F(ShapeCommands, DiscriminateValidatesNestedFromTheNefFile) {
                        "of the sample: Williams and Titus (1988)"),
             std::string::npos)
       << range;
+
+  // The same from the score file, not nested, with the table.
+  const fs::path table = Path("accuracy.csv");
+  ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--pcs-range", "3:4", "--csv", table.string()}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("Leave-one-out classification, not nested (the PCA saw every object), "
+                            "accuracy by the number of components"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(test_results::Lines(table),
+            (std::vector<std::string>{"components,accuracy,lowest,highest", "3,1,1,1", "4,1,1,1"}));
 }
 
 TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
@@ -282,8 +294,6 @@ TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
        "--validate must be loo, kfold or resubstitution-loo, not \"nested\""},
       {{n, r, "--folds", "3"}, "--folds and --repeats are for --validate kfold"},
       {{n, r, "--pcs", "2", "--pcs-range", "1:3"}, "--pcs and --pcs-range exclude each other"},
-      {{s, "--pcs-range", "1:3"},
-       "--pcs-range shows nested accuracy: it needs --validate loo or kfold"},
       {{n, r, "--test", "lawley"},
        "--test must be pillai, wilks, hotelling-lawley or roy, not \"lawley\""},
       {{n, r, "--pcs-range", "3:2"},
