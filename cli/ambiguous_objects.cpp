@@ -5,9 +5,10 @@
 
 namespace tellix {
 
-std::optional<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
-                                                                 double ratio, std::string& error) {
+Result<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
+                                                          double ratio) {
   std::vector<AmbiguousObject> found;
+  std::string error;
   long long record = 0;
   const auto harmonics = ForEachNefObject(
       nef,
@@ -19,7 +20,7 @@ std::optional<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::file
         if (objectRatio > ratio) found.push_back({record, object.name, objectRatio});
       },
       error);
-  if (!harmonics) return std::nullopt;
+  if (!harmonics) return Status(StatusCode::Damaged, error);
   return found;
 }
 

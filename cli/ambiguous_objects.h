@@ -5,9 +5,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -17,9 +18,9 @@ struct AmbiguousObject {
   double ratio;  // minor to major axis of the first harmonic
 };
 
-// The objects whose ratio is above `ratio`, in file order; empty, with
-// `error` set, when the file cannot be read whole.
-std::optional<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
-                                                                 double ratio, std::string& error);
+// The objects whose ratio is above `ratio`, in file order; Damaged when the
+// file cannot be read whole.
+Result<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
+                                                          double ratio);
 
 }  // namespace tellix

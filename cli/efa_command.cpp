@@ -301,10 +301,9 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
 // Lists the objects whose first harmonic is nearly a circle, read back from
 // the file written.
 bool ReportAmbiguous(const EfaOptions& options, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto found = FindAmbiguousObjects(options.output, *options.ambiguousRatio, error);
+  const auto found = FindAmbiguousObjects(options.output, *options.ambiguousRatio);
   if (!found) {
-    err << "tellix efa: " << options.output.string() << ": " << error << "\n";
+    err << "tellix efa: " << found.status().InFile(options.output).message() << "\n";
     return false;
   }
   for (const auto& object : *found)

@@ -224,31 +224,28 @@ TEST_F(EfaOutlines, NamesEveryOutlineItCannotTakeAndTheLineOfADamage) {
   EXPECT_NE(written.find("\r\na_leaf\r\n"), std::string::npos);
   EXPECT_NE(written.find("\r\n_4\r\n"), std::string::npos);
 
-  const std::pair<std::string, std::string> damaged[] = {
-      {"a,0,0\na,1,0\nb,0,1\na,1,1\n",
+  // A damaged file replaces nothing.
+  const struct {
+    const char* file;
+    std::string text, message;
+  } damaged[] = {
+      {"p.csv", "a,0,0\na,1,0\nb,0,1\na,1,1\n",
        "line 4: the points of a began earlier; an outline's rows must follow one another"},
-      {"a,0,0\na,x,0\n", "line 2: expected x and y as numbers, found \"x\" and \"0\""},
-      {"a,0\n", "line 1: expected 3 fields, name, x and y; found 2"},
+      {"p.csv", "a,0,0\na,x,0\n", "line 2: expected x and y as numbers, found \"x\" and \"0\""},
+      {"p.csv", "a,0\n", "line 1: expected 3 fields, name, x and y; found 2"},
+      {"t.tps", "LM=2\n1 2\n", "line 2: the file ends before the 2 points"},
+      {"t.tps", "LM=0\nOUTLINES=1\n1 2\n", "line 3: expected POINTS=, found \"1 2\""},
+      {"t.tps", "LM=1\n1 2\nSCALE=-1\n", "line 3: SCALE= must be a positive number, not \"-1\""},
+      {"t.tps", "ID=3\n", "line 1: expected LM= before ID="},
+      {"xy.txt", "X Y\n1 2\n3 y\n", "line 3: expected a point, x and y, found \"3 y\""},
   };
-  for (const auto& [text, message] : damaged) {
-    SCOPED_TRACE(message);
-    WriteWholeFile(csv, text);
-    EXPECT_EQ(Run({csv.string(), "-o", nef.string()}), 1);
-    EXPECT_EQ(err_.str(), "tellix efa: " + csv.string() + ": " + message + "\n");
-    EXPECT_EQ(ReadWholeFile(nef), written);  // left as it was
-  }
-  const fs::path tps = folder_.Path("t.tps");
-  const std::pair<std::string, std::string> tpsDamaged[] = {
-      {"LM=2\n1 2\n", "line 2: the file ends before the 2 points"},
-      {"LM=0\nOUTLINES=1\n1 2\n", "line 3: expected POINTS=, found \"1 2\""},
-      {"LM=1\n1 2\nSCALE=-1\n", "line 3: SCALE= must be a positive number, not \"-1\""},
-      {"ID=3\n", "line 1: expected LM= before ID="},
-  };
-  for (const auto& [text, message] : tpsDamaged) {
-    SCOPED_TRACE(message);
-    WriteWholeFile(tps, text);
-    EXPECT_EQ(Run({tps.string(), "-o", nef.string()}), 1);
-    EXPECT_EQ(err_.str(), "tellix efa: " + tps.string() + ": " + message + "\n");
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.message);
+    const fs::path input = folder_.Path(c.file);
+    WriteWholeFile(input, c.text);
+    EXPECT_EQ(Run({input.string(), "-o", nef.string()}), 1);
+    EXPECT_EQ(err_.str(), "tellix efa: " + input.string() + ": " + c.message + "\n");
+    EXPECT_EQ(ReadWholeFile(nef), written);
   }
 }
 

@@ -88,7 +88,9 @@ void WriteTellixManual(std::ostream& out) {
          "A file could not be read or written, or held what the command cannot work on; "
          "for \\fBtrace\\fR and \\fBefa \\-\\-keep\\-going\\fR also an image or a record that "
          "was skipped, the output being complete without it.\n.TP\n2\n"
-         "A mistake on the command line; the usage follows the message.\n";
+         "A mistake on the command line; the usage follows the message.\n.TP\n3\n"
+         "For \\fBrun\\fR: every file written, but images or records were skipped; the "
+         "summary names them.\n";
   WriteSeeAlso(kProgramName, out);
 }
 

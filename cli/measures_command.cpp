@@ -5,9 +5,9 @@
 
 #include "analysis/outline_measures.h"
 #include "cli/command_specs.h"
-#include "cli/input_kind.h"
 #include "cli/counted.h"
 #include "cli/group_option.h"
+#include "cli/input_kind.h"
 #include "formats/chain_messages.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
@@ -103,6 +103,13 @@ Result<std::vector<MeasuredObject>> MeasureFile(const std::string& path, long lo
 }  // namespace
 
 int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  MeasureCounts counts;
+  return RunMeasures(args, out, err, counts);
+}
+
+int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                MeasureCounts& counts) {
+  counts = MeasureCounts();
   std::string error;
   const auto parsed = Arguments::Parse(args, AllOptions(kMeasuresSpec), error);
   if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
@@ -120,7 +127,7 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
     err << kName << output << " is the chain code file itself; it is left as it is\n";
     return 1;
   }
-  long long skipped = 0;
+  long long& skipped = counts.skipped;
   const auto objects = MeasureFile(input, skipped, err);
   if (!objects) {
     err << kName << objects.status().message() << "; " << output << " is left as it is\n";
@@ -139,8 +146,9 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
     err << kName << output << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
     return 1;
   }
-  out << kName << Counted(static_cast<long long>(objects->size()), "object") << " of " << input
-      << " -> " << output;
+  counts.measured = static_cast<long long>(objects->size());
+  counts.complete = true;
+  out << kName << Counted(counts.measured, "object") << " of " << input << " -> " << output;
   if (skipped) out << ", " << skipped << " skipped";
   out << "\n";
   return skipped ? 1 : 0;

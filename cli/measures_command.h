@@ -16,4 +16,14 @@ namespace tellix {
 // Returns the exit status: 0 done, 1 a file or record failed, 2 a usage error.
 int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
+// What a measuring did, for the summary of tellix run.
+struct MeasureCounts {
+  long long measured = 0, skipped = 0;
+  bool complete = false;  // the table is in place
+};
+
+// The same, telling what it did in `counts`.
+int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                MeasureCounts& counts);
+
 }  // namespace tellix

@@ -84,9 +84,10 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << scorePath << ": the score file holds no object\n";
     return 1;
   }
-  const auto pcs = ComponentPair(*parsed, std::min(scores->components, result->axes.size), error);
+  const auto pcs = ComponentPair(*parsed, std::min(scores->components, result->axes.size));
   if (!pcs) {
-    err << kName << error << " (" << scorePath << " holds PC1 to PC" << scores->components << ")\n";
+    err << kName << pcs.status().message() << " (" << scorePath << " holds PC1 to PC"
+        << scores->components << ")\n";
     return 2;
   }
   // Groups by the default rule colour the plot only when they tell objects

@@ -202,7 +202,7 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        RunScores,
        {n, damaged.string(), "-o", out},
        1,
-       "tellix scores: " + damaged.string() + ": cannot read the PCA result file"},
+       "tellix scores: " + damaged.string() + ": the eigenvector block is not 77 x 77\n"},
       {"scores, no NEF file",
        RunScores,
        {Path("none.nef").string(), r, "-o", out},

@@ -4,8 +4,7 @@
 
 namespace tellix {
 
-std::optional<std::pair<int, int>> ComponentPair(const Arguments& args, int highest,
-                                                 std::string& error) {
+Result<std::pair<int, int>> ComponentPair(const Arguments& args, int highest) {
   const std::string text = args.Value("--pcs").value_or("1,2");
   int first = 0, second = 0;
   const char* end = text.data() + text.size();
@@ -15,11 +14,10 @@ std::optional<std::pair<int, int>> ComponentPair(const Arguments& args, int high
     const auto [last, ec2] = std::from_chars(middle + 1, end, second);
     ok = ec2 == std::errc() && last == end;
   }
-  if (!ok || first < 1 || second < 1 || first > highest || second > highest || first == second) {
-    error = "--pcs takes two different components from 1 to " + std::to_string(highest) +
-            " as I,J, not \"" + text + "\"";
-    return std::nullopt;
-  }
+  if (!ok || first < 1 || second < 1 || first > highest || second > highest || first == second)
+    return Status(StatusCode::Refused, "--pcs takes two different components from 1 to " +
+                                           std::to_string(highest) + " as I,J, not \"" + text +
+                                           "\"");
   return std::pair{first, second};
 }
 

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 
 TEST(RunAndWindows, TheConverterWindowWritesTheRunsDescriptors) {
   TempFolder folder;
-  std::string error;
-  ASSERT_TRUE(samples::WriteSample(folder.Path("all"), {1, 1200, 900, false}, error)) << error;
+  ASSERT_EQ(samples::WriteSample(folder.Path("all"), {1, 1200, 900, false}).message(), "");
   std::ostringstream out, err;
   const std::vector<std::string> args = {folder.Path("all").string(), "-o",
                                          folder.Path("out").string(), "--name", "one"};

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "cli/discriminate_command.h"
 #include "cli/run_command.h"
 #include "formats/chain_record.h"
 #include "formats/files/private_folder.h"
@@ -38,8 +39,7 @@ class RunPipelineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new PrivateFolder("tellix_run_");
-    std::string error;
-    ASSERT_TRUE(samples::WriteSample(Path(kSamples), {}, error)) << error;
+    ASSERT_EQ(samples::WriteSample(Path(kSamples), {}).message(), "");
     status_ = Run({Path(kSamples).string(), "-o", Path("out").string()}, summary_);
     std::ifstream list(Path(kSamples) / samples::kFamilyListName);
     std::string line, name;
@@ -233,6 +233,22 @@ TEST_F(RunPipelineTest, TheThreeFamiliesSeparateOnTheFirstTwoComponents) {
       }
     EXPECT_EQ(nearest, families_.at(name).family) << name;
   }
+}
+
+// The sample's own specimen table gives the groups of the shape
+// statistics: every leaf is named in it, and the families are told apart.
+TEST_F(RunPipelineTest, TheSamplesFamilyTableGroupsTheStatistics) {
+  ASSERT_EQ(status_, 0) << summary_;
+  const std::string table = (Path(kSamples) / samples::kFamilyTableName).string();
+  std::ostringstream out, err;
+  const std::vector<std::string> args = {Out(".pcs").string(), "--table", table,
+                                         "--permutations", "0"};
+  ASSERT_EQ(RunDiscriminate(args, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_NE(out.str().find(std::to_string(names_.size()) + " of " +
+                           std::to_string(names_.size()) + " right, accuracy 1.000"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(RunPipelineTest, PngCopiesTraceLikeTheBitmaps) {

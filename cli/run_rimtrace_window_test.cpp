@@ -27,9 +27,8 @@ QString Text(const fs::path& path) {
 
 TEST(RunAndWindows, TheChainCoderWindowWritesTheRunsChainCodes) {
   TempFolder folder;
-  std::string error;
   const fs::path images = folder.Path("one");
-  ASSERT_TRUE(samples::WriteSample(images, {1, 1200, 900, false}, error)) << error;
+  ASSERT_EQ(samples::WriteSample(images, {1, 1200, 900, false}).message(), "");
   std::ostringstream out, err;
   const std::vector<std::string> args = {images.string(), "-o", folder.Path("out").string()};
   ASSERT_EQ(RunPipeline(args, out, err), 0) << err.str();

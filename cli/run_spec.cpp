@@ -1,4 +1,5 @@
 #include "cli/command_specs.h"
+#include "cli/group_option.h"
 
 namespace tellix {
 namespace {
@@ -6,6 +7,14 @@ namespace {
 const OptionSpec kOptions[] = {
     {"-o", true, "OUT_DIR", "the folder the files are written into", "", "/"},
     {"--name", true, "NAME", "the files' name before the extension", "the image folder's name"},
+    kTableOption,
+    kFactorOption,
+    kGroupsOption,
+    {"--morphospace", false, "", "also plot the scores on PC1 and PC2 with the groups"},
+    {"--shapes", false, "", "also draw each group's mean shape"},
+    {"--standardised", false, "",
+     "the scores and contours of the standardised coefficients (with --correlation)",
+     "with --correlation"},
 };
 
 const ForwardedOption kForwarded[] = {
@@ -19,6 +28,7 @@ const ForwardedOption kForwarded[] = {
     {"--scale-size", &kTraceSpec, "--scale-size"},
     {"--scale-default", &kTraceSpec, "--scale-default"},
     {"--scan", &kTraceSpec, "--scan"},
+    {"--recursive", &kTraceSpec, "--recursive"},
     {"--separate", &kTraceSpec, "--separate"},
     {"--jobs", &kTraceSpec, "--jobs"},
     {"--jobs", &kEfaSpec, "--jobs"},
@@ -26,6 +36,9 @@ const ForwardedOption kForwarded[] = {
     {"--method", &kEfaSpec, "--method"},
     {"--half-turn", &kEfaSpec, "--half-turn"},
     {"--max-codes", &kEfaSpec, "--max-codes"},
+    {"--csv", &kEfaSpec, "--csv"},
+    {"--csv", &kPcaSpec, "--csv"},
+    {"--csv", &kScoresSpec, "--csv"},
     {"--analysed-harmonics", &kPcaSpec, "--harmonics"},
     {"--coefficients", &kPcaSpec, "--coefficients"},
     {"--correlation", &kPcaSpec, "--correlation"},
@@ -44,10 +57,13 @@ const CommandSpec kRunSpec = {
     .operandFiles = "/",
     .summary = "the whole analysis of a folder of images",
     .description =
-        "Traces every image of IMAGE_DIR (not its subfolders) and analyses the outlines:\n"
-        "OUT_DIR/NAME.chc, .nef, .pcr, .pcs, .pcc, the report .txt, the pages .pdf and\n"
-        "the quality table of the images .qc.csv.\n"
-        "A record that cannot be converted is skipped.\n"
+        "Traces every image of IMAGE_DIR (with --recursive, of its subfolders too) and\n"
+        "analyses the outlines: OUT_DIR/NAME.chc, .measures.csv, .nef, .pcr, .pcs, .pcc, the\n"
+        "report .txt, the pages .pdf and the quality table of the images .qc.csv; with\n"
+        "--recursive NAME.groups.csv, each record's folder, which gives the groups unless\n"
+        "--table does; --morphospace and --shapes add NAME.morphospace.pdf and\n"
+        "NAME.shapes.pdf. Every option is checked before an image is read. A record that\n"
+        "cannot be converted is skipped.\n"
         "Exit status: 0 done; 1 a stage failed or too little was traced to analyse\n"
         "(the files of the stages before stay); 2 a usage mistake; 3 every file was\n"
         "written, but images (unreadable, or without objects) or records were skipped:\n"

@@ -34,8 +34,7 @@ std::vector<std::string> LinesWithoutTime(const fs::path& path) {
 
 TEST(RunAndWindows, TheAnalysisWindowWritesTheRunsResult) {
   TempFolder folder;
-  std::string error;
-  ASSERT_TRUE(samples::WriteSample(folder.Path("two"), {2, 1200, 900, false}, error)) << error;
+  ASSERT_EQ(samples::WriteSample(folder.Path("two"), {2, 1200, 900, false}).message(), "");
   std::ostringstream out, err;
   const std::vector<std::string> args = {folder.Path("two").string(), "-o",
                                          folder.Path("out").string()};

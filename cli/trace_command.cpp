@@ -131,8 +131,12 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
   const auto jobs =
       parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
-  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs)
+  const auto maxPixels = parsed->IntValue("--max-pixels", static_cast<int>(kDefaultMaxPixels), 1,
+                                          static_cast<int>(kMaxImagePixels), error);
+  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs ||
+      !maxPixels)
     return std::nullopt;
+  settings.maxPixels = *maxPixels;
   settings.channel = *channel;
   settings.brightObjects = *objects == 1;
   settings.scale = static_cast<ScalePlace>(*scale);

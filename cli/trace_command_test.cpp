@@ -626,7 +626,8 @@ TEST_F(TraceCommand, TwoImagesOfOneStemGiveDistinctRecordsAndSheets) {
 TEST_F(TraceCommand, TheQualityTableDescribesEveryImage) {
   // A 20 x 20 scale square (2.25 square millimetres per pixel), two discs,
   // a speck and a disc cut by the left border.
-  Save(Picture(120, 90, {{40, 60, 12}, {85, 60, 10}, {0, 30, 8}}, {{50, 5, 20, 20}, {100, 10, 3, 3}}),
+  Save(Picture(120, 90, {{40, 60, 12}, {85, 60, 10}, {0, 30, 8}},
+               {{50, 5, 20, 20}, {100, 10, 3, 3}}),
        images_ / "a.png");
   Save(Picture(120, 90, {{40, 50, 12}}), images_ / "b.png");
   std::ofstream(images_ / "c.png") << "no picture";
@@ -640,15 +641,57 @@ TEST_F(TraceCommand, TheQualityTableDescribesEveryImage) {
   EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
             "image,data_name,failure,threshold,objects_kept,dropped_too_small,at_border,scale,"
             "scale_pixels,area_per_pixel,warnings\r\n");
-  EXPECT_NE(csv.find("\"" + a + "\",\"a\",\"\",41,3,1,1,found,400,2.250000E+00,\"1 object reaches "
+  EXPECT_NE(csv.find("\"" + a +
+                     "\",\"a\",\"\",41,3,1,1,found,400,2.250000E+00,\"1 object reaches "
                      "the border and is traced without its outermost pixels\"\r\n"),
             std::string::npos)
       << csv;
-  EXPECT_NE(csv.find("\"" + b + "\",\"b\",\"\",41,1,0,0,not found,,2.250000E+00,\"no scale "
+  EXPECT_NE(csv.find("\"" + b +
+                     "\",\"b\",\"\",41,1,0,0,not found,,2.250000E+00,\"no scale "
                      "object: no object at an edge is a 30 x 30 rectangle\"\r\n"),
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\"" + c + "\",\"c\",\"Cannot load c.png: "), std::string::npos) << csv;
+}
+
+// A bitmap's header claiming more pixels than the file holds costs nothing:
+// one beyond --max-pixels is refused unread, and one within it whose rows
+// the file lacks is refused as cut short, not padded.
+TEST_F(TraceCommand, ABitmapBeyondTheBoundOrCutShortIsRefusedUnread) {
+  const fs::path bmp = images_ / "claim.bmp";
+  Save(Picture(90, 80, kPictureDiscs[1]), bmp, "BMP");
+  const std::string whole = ReadWholeFile(bmp);
+  std::string claim = whole.substr(0, 54);
+  for (const int at : {18, 22}) {  // width and height: 32768
+    claim[at] = 0;
+    claim[at + 1] = static_cast<char>(0x80);
+  }
+  const struct {
+    std::string file;
+    std::vector<std::string> options;
+    std::string message;
+  } cases[] = {
+      {claim,
+       {},
+       "32768 x 32768 pixels, more than the 268435456 --max-pixels lets in; "
+       "--max-pixels 1073741824 traces it, if the memory holds it"},
+      {claim,
+       {"--max-pixels", "1073741824"},
+       "the BMP file is cut short: its 32768 rows need 3221225526 bytes, it holds 54"},
+      {whole.substr(0, whole.size() - 300),
+       {},
+       "the BMP file is cut short: its 80 rows need " + std::to_string(whole.size()) +
+           " bytes, it holds " + std::to_string(whole.size() - 300)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteWholeFile(bmp, c.file);
+    std::vector<std::string> args = {bmp.string(), "-o", Output().string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(err_.str(),
+              "tellix trace: " + bmp.string() + ": Cannot load claim.bmp: " + c.message + "\n");
+  }
 }
 
 TEST_F(TraceCommand, RefusesBadOptions) {

@@ -30,6 +30,8 @@ const OptionSpec kOptions[] = {
      "the folder's own images"},
     {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
     {"--jobs", true, "N", "images traced at once", "every core it may run on"},
+    {"--max-pixels", true, "P", "the most pixels an image may have; a larger one is refused",
+     "268435456 (2^28)"},
     {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},
     {"--qc", true, "OUT.csv",
      "write a table of each image's threshold, objects kept and dropped, scale and warnings", "",

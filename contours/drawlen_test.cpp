@@ -20,6 +20,7 @@ using test_results::fs::path;
 PcaResult HandResult(double secondEigenvalue) {
   PcaResult r;
   r.nefPath = "hand.nef";
+  r.objectCount = 3;
   r.harmonics = 1;
   r.analysedHarmonics = 1;
   r.flags = {1, 0, -1, 1};

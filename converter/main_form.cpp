@@ -8,6 +8,7 @@
 #include "converter/ini_dlg.h"
 #include "converter/job_messages.h"
 #include "converter/job_texts.h"
+#include "converter/outline_displays.h"
 #include "converter/program_identity.h"
 #include "formats/files/open_failure.h"
 #include "formats/harmonic_limits.h"
@@ -23,6 +24,12 @@ TMainForm::TMainForm(const QString& chainFileArgument, QWidget* parent)
     : QMainWindow(parent), chainFileArgument_(chainFileArgument) {
   CreateControls();
   ConnectHandlers();
+  pbChcEf->SetRedraw([this] {
+    if (shownChain_) DrawChainDisplay(pbChcEf->picture(), shownChain_->geometry, shownChain_->raw);
+  });
+  pbNef->SetRedraw([this] {
+    if (shownNormalised_) DrawNefDisplay(pbNef->picture(), *shownNormalised_);
+  });
   // A chain code file dropped on the window is proposed as the argument is.
   AcceptFileDrops(
       *this, [](const QString& path) { return HasExtension(path, {".chc"}); },
@@ -170,6 +177,8 @@ void TMainForm::EndJob() {
   DisableObjectControls();
   btStart->setVisible(true);
   btStart->setEnabled(false);
+  shownChain_.reset();
+  shownNormalised_.reset();
   pbChcEf->Fill(Qt::black);
   pbNef->Fill(Qt::black);
   edDataName->setText(kIdleDataName);

@@ -28,6 +28,10 @@
 
 class QKeyEvent;
 
+namespace tellix {
+class GrowingClient;
+}
+
 namespace tellix::harmonex {
 
 class TIniDlg;
@@ -79,6 +83,7 @@ class TMainForm : public QMainWindow {
   enum class StepCause { Start, Save, Discard };
 
   void CreateControls();
+  void LayOutControls(const GrowingClient& client, QSize grown);
   void ConnectHandlers();
 
   void MainFormCreate();
@@ -130,6 +135,14 @@ class TMainForm : public QMainWindow {
   QLabel* statusPanels_[3];
   QString chainFileArgument_;
   std::optional<int> exitCode_;
+
+  // What the displays show, to draw them again at a new size.
+  struct ShownChain {
+    ChainGeometry geometry;
+    HarmonicTable raw;
+  };
+  std::optional<ShownChain> shownChain_;
+  std::optional<HarmonicTable> shownNormalised_;
 
   // The job.
   std::unique_ptr<ConversionJob> job_;

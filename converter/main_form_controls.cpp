@@ -3,7 +3,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
@@ -11,6 +10,7 @@
 #include "converter/job_texts.h"
 #include "converter/main_form.h"
 #include "converter/program_identity.h"
+#include "ui/growing_client.h"
 #include "ui/standard_keys.h"
 #include "ui/suite_icons.h"
 #include "ui/window_font.h"
@@ -93,8 +93,7 @@ BitButton* Button(QWidget* client, SuiteIcon icon, const char* caption, const ch
 void TMainForm::CreateControls() {
   setWindowTitle(MainFormCaption(kIdentity));
   setFont(WindowFont());
-  auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight);
+  auto* client = new GrowingClient(QSize(kClientWidth, kClientHeight), this);
   setCentralWidget(client);
 
   Panel1 = DisplayPanel(client, "Panel1", 0, pbChcEf, "pbChcEf");
@@ -174,7 +173,39 @@ void TMainForm::CreateControls() {
   QMenu* help = menuBar()->addMenu("&Help");
   miAbout = Named(help->addAction("&About"), "miAbout");
 
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  client->NoteDesignGeometry();
+  client->SetLayOut([this, client](QSize grown) { LayOutControls(*client, grown); });
+}
+
+// The two displays grow as squares, as far as both the added width (shared
+// by the two) and the added height allow; the button column keeps to the
+// right edge, the lower row moves down under the displays, and the grid and
+// the memo take the rest of the width and height.
+void TMainForm::LayOutControls(const GrowingClient& client, QSize grown) {
+  const int dw = grown.width();
+  const int dh = grown.height();
+  const int g = std::min(dw / 2, dh);
+  client.Place(Panel1, 0, 0, g, g);
+  client.Place(pbChcEf, 0, 0, g, g);
+  client.Place(Panel2, g, 0, g, g);
+  client.Place(pbNef, 0, 0, g, g);
+  client.Place(Bevel2, dw, 0, 0, g);
+  for (QWidget* button : {static_cast<QWidget*>(btDiscard), static_cast<QWidget*>(btPTurn),
+                          static_cast<QWidget*>(sbPTurn), static_cast<QWidget*>(btMTurn),
+                          static_cast<QWidget*>(sbMTurn), static_cast<QWidget*>(btTurn),
+                          static_cast<QWidget*>(btSave), static_cast<QWidget*>(btStart)})
+    client.Place(button, dw, 0, 0, 0);
+  client.Place(btDefault, 2 * g, g, 0, 0);
+  client.Place(edDataName, 0, g, 0, 0);
+  client.Place(mChainCode, 0, g, 0, dh - g);
+  client.Place(sgNef, 0, g, dw, dh - g);
+  client.Place(StatusBar, 0, dh, dw, 0);
+  // The added width goes to the four value columns alike, the rest of it to
+  // the last.
+  const int columns = static_cast<int>(std::size(kGridColumnWidths));
+  for (int column = 0; column < columns; ++column)
+    sgNef->setColumnWidth(column, kGridColumnWidths[column] + dw / columns +
+                                      (column == columns - 1 ? dw % columns : 0));
 }
 
 }  // namespace tellix::harmonex

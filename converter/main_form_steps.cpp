@@ -28,6 +28,7 @@ TMainForm::StepResult TMainForm::ConvertNextObject(bool starting) {
 
   const NormalizeStatus status = job_->ConvertCurrent(
       defaultHalfTurn_, [this](const ChainGeometry& geometry, const HarmonicTable& raw) {
+        shownChain_.emplace(ShownChain{geometry, raw});
         DrawChainDisplay(pbChcEf->picture(), geometry, raw);
         pbChcEf->update();
       });
@@ -147,6 +148,7 @@ void TMainForm::ShowNormalised() {
       sgNef->setItem(n - 1, column,
                      new QTableWidgetItem(QString::fromStdString(GridValueText(values[column]))));
   }
+  shownNormalised_.emplace(table);
   DrawNefDisplay(pbNef->picture(), table);
   pbNef->update();
 }

@@ -26,6 +26,7 @@
 #include "formats/textio/number_format.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
+#include "ui/testing/drawn_bounds.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -729,6 +730,56 @@ TEST_F(Harmonex, DialogAndWindowOpenCentredOnTheScreen) {
   // Placed before its frame is known, the window is off by half the frame.
   EXPECT_LE((form->frameGeometry().center() - middle).manhattanLength(), 4);
   EXPECT_EQ(form->centralWidget()->size(), QSize(628, 422));
+}
+
+// `grown` is `design` moved from the centre `from` to `to` and scaled by
+// `ratio` about it, to within a couple of pixels of truncation.
+void ExpectScaled(const QRect& design, const QRect& grown, double ratio, double from, double to) {
+  SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+  ASSERT_FALSE(design.isEmpty());
+  const auto scaled = [&](double at) { return to + (at - from) * ratio; };
+  EXPECT_NEAR(grown.left(), scaled(design.left()), 2);
+  EXPECT_NEAR(grown.right(), scaled(design.right()), 2);
+  EXPECT_NEAR(grown.top(), scaled(design.top()), 2);
+  EXPECT_NEAR(grown.bottom(), scaled(design.bottom()), 2);
+}
+
+TEST_F(Harmonex, AGrownWindowDrawsBothDisplaysScaledAndGivesTheGridTheRest) {
+  auto form = Started(kThreeObjects);
+  form->show();
+  const QColor white(255, 255, 255), lime(0, 255, 0);
+  const QRect chain = DrawnBounds(form->pbChcEf->picture(), white);
+  const QRect normalised = DrawnBounds(form->pbNef->picture(), lime);
+  const QRect saveAt = form->btSave->geometry();
+  const QRect gridAt = form->sgNef->geometry();
+
+  // 400 wider and 300 higher: each display 200 larger, sharing the width.
+  form->resize(form->size() + QSize(400, 300));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form->centralWidget()->size(), QSize(1028, 722));
+  EXPECT_EQ(form->pbChcEf->size(), QSize(453, 453));
+  EXPECT_EQ(form->pbNef->size(), QSize(453, 453));
+  EXPECT_EQ(form->Panel2->x(), 456);
+  EXPECT_EQ(form->btSave->geometry(), saveAt.translated(400, 0));
+  EXPECT_EQ(form->sgNef->geometry(), QRect(248, 496, 777, 213));
+  EXPECT_EQ(form->StatusBar->geometry().bottom(), 721);
+  ExpectScaled(chain, DrawnBounds(form->pbChcEf->picture(), white), 453.0 / 253, 126.5, 226.5);
+  ExpectScaled(normalised, DrawnBounds(form->pbNef->picture(), lime), 226.0 / 126, 126, 226);
+
+  // The design size is the least the window takes.
+  form->resize(100, 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->centralWidget()->size(), QSize(628, 422));
+  EXPECT_EQ(form->sgNef->geometry(), gridAt);
+  EXPECT_EQ(DrawnBounds(form->pbNef->picture(), lime), normalised);
+
+  // After the job the displays stay black at any size.
+  Click(*form, "btDiscard");
+  Click(*form, "btDiscard");
+  Click(*form, "btDiscard");
+  form->resize(form->size() + QSize(100, 100));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(DrawnBounds(form->pbChcEf->picture(), white).isEmpty());
 }
 
 TEST_F(Harmonex, AboutBox) {

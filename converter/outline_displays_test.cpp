@@ -6,20 +6,12 @@
 
 #include "converter/normalization.h"
 #include "formats/test_chains.h"
+#include "ui/testing/drawn_bounds.h"
 
 namespace tellix {
 namespace {
 
 constexpr int kWidth = 253;
-
-// The smallest rectangle holding every pixel of `color`.
-QRect Bounds(const QImage& image, const QColor& color) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == color) bounds |= QRect(x, y, 1, 1);
-  return bounds;
-}
 
 QImage Picture() {
   return QImage(kWidth, kWidth, QImage::Format_RGB32);
@@ -34,10 +26,10 @@ TEST(DrawChainDisplay, ScalesCentresAndFlipsTheChain) {
   QImage picture = Picture();
   DrawChainDisplay(picture, geometry, raw);
 
-  EXPECT_EQ(Bounds(picture, QColor(255, 255, 255)), QRect(QPoint(12, 88), QPoint(240, 164)));
+  EXPECT_EQ(DrawnBounds(picture, QColor(255, 255, 255)), QRect(QPoint(12, 88), QPoint(240, 164)));
   // The start mark is centred on the point after the first step, (1, 0).
-  EXPECT_EQ(Bounds(picture, QColor(255, 255, 0)).center(), QPoint(87, 163));
-  const QRect reconstruction = Bounds(picture, QColor(0, 255, 255));
+  EXPECT_EQ(DrawnBounds(picture, QColor(255, 255, 0)).center(), QPoint(87, 163));
+  const QRect reconstruction = DrawnBounds(picture, QColor(0, 255, 255));
   EXPECT_FALSE(reconstruction.isEmpty());
   EXPECT_TRUE(QRect(0, 60, kWidth, 133).contains(reconstruction));
 }
@@ -54,13 +46,13 @@ TEST(DrawNefDisplay, DrawsAxesEllipseAndReconstructionAroundTheCentre) {
   for (const QPoint& p : {QPoint(126, 0), QPoint(126, 252), QPoint(0, 126), QPoint(252, 126)})
     EXPECT_EQ(picture.pixelColor(p), grey) << p.x() << "," << p.y();
   // A unit semi-major axis spans 84 pixels; the minor one is sqrt(2) - 1 of it.
-  const QRect ellipse = Bounds(picture, QColor(255, 0, 0));
+  const QRect ellipse = DrawnBounds(picture, QColor(255, 0, 0));
   EXPECT_EQ(ellipse.left(), 42);
   EXPECT_NEAR(ellipse.right(), 210, 1);
   EXPECT_NEAR(ellipse.top(), 126 - 84 * (std::sqrt(2.0) - 1), 1.5);
-  EXPECT_EQ(Bounds(picture, QColor(0, 0, 255)).center(), QPoint(209, 125));
-  EXPECT_FALSE(Bounds(picture, QColor(0, 255, 0)).isEmpty());
-  EXPECT_FALSE(Bounds(picture, QColor(0, 255, 255)).isEmpty());
+  EXPECT_EQ(DrawnBounds(picture, QColor(0, 0, 255)).center(), QPoint(209, 125));
+  EXPECT_FALSE(DrawnBounds(picture, QColor(0, 255, 0)).isEmpty());
+  EXPECT_FALSE(DrawnBounds(picture, QColor(0, 255, 255)).isEmpty());
 }
 
 // A turn to a start near the centre makes the outline huge; it is drawn

@@ -1,20 +1,11 @@
 // `tellix`'s argument parsing: the input is split at NUL bytes into the
-// arguments of one subcommand and parsed with the options the commands
-// take, every option's value read as an integer as the commands read them.
+// arguments of one subcommand and parsed with that command's table, every
+// option's value read as an integer as the commands read them.
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_specs.h"
 #include "fuzz/fuzz_input.h"
-
-namespace {
-
-const tellix::OptionSpec kOptions[] = {
-    {"-o", true},           {"--harmonics", true},    {"--method", true},
-    {"--half-turn", false}, {"--max-codes", true},    {"--keep-going", false},
-    {"--components", true}, {"--correlation", false}, {"--coefficients", true},
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tellix;
@@ -25,13 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+  // The first argument picks the command whose table parses the rest.
+  const auto specs = CommandSpecs();
+  const CommandSpec& spec = *specs[args.front().size() % specs.size()];
+  const std::vector<OptionSpec> options = AllOptions(spec);
   std::string error;
-  const auto parsed = Arguments::Parse(args, kOptions, error);
+  const auto parsed = Arguments::Parse(std::span(args).subspan(1), options, error);
+  AsksForHelp(spec, std::span(args).subspan(1));
   if (!parsed) {
     fuzz::Check(!error.empty(), "a refused command line says why");
     return 0;
   }
-  for (const auto& option : kOptions) {
+  for (const auto& option : options) {
     parsed->Has(option.name);
     parsed->Value(option.name);
     parsed->IntValue(option.name, 1, 1, 99, error);

@@ -305,8 +305,9 @@ TEST_F(PcaRun, ConstantCoefficientInACovarianceGivesAZeroEigenvalue) {
 
 TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
   const auto nef = WriteNef("sample.nef", 1, kSample, false);
-  const std::string good =
-      nef.string() + "\r\n" + Path("r.pcr").string() + "\r\n2\r\n1\r\n1\r\n0\r\n";
+  // The result in the test's folder, not where the test runs.
+  const std::string result = Path("r.pcr").string();
+  const std::string good = nef.string() + "\r\n" + result + "\r\n2\r\n1\r\n1\r\n0\r\n";
   const struct {
     const char* what;
     std::string text;
@@ -318,10 +319,10 @@ TEST_F(PcaRun, RequestFileOutOfItsLayoutFails) {
       {"five flags", good + "1 1 1 0 1\r\n", 1},
       {"flag 2", good + "1 1 2 0\r\n", 1},
       {"two blanks", good + "1  1 1 0\r\n", 1},
-      {"method 2", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n1\r\n2\r\n1 1 1 0\r\n", 1},
-      {"H above N", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n2\r\n0\r\n1 1 1 0\r\n", 1},
-      {"N of 0", nef.string() + "\r\nr.pcr\r\n2\r\n0\r\n1\r\n0\r\n", 1},
-      {"H of 0", nef.string() + "\r\nr.pcr\r\n2\r\n1\r\n0\r\n0\r\n1 1 1 0\r\n", 1},
+      {"method 2", nef.string() + "\r\n" + result + "\r\n2\r\n1\r\n1\r\n2\r\n1 1 1 0\r\n", 1},
+      {"H above N", nef.string() + "\r\n" + result + "\r\n2\r\n1\r\n2\r\n0\r\n1 1 1 0\r\n", 1},
+      {"N of 0", nef.string() + "\r\n" + result + "\r\n2\r\n0\r\n1\r\n0\r\n", 1},
+      {"H of 0", nef.string() + "\r\n" + result + "\r\n2\r\n1\r\n0\r\n0\r\n1 1 1 0\r\n", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

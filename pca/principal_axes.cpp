@@ -66,37 +66,69 @@ bool ReadNumbers(TextReader& reader, std::string_view header, std::int64_t count
 
 bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes,
                        std::string* problem) {
-  if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, kHarmonicsKey))
+  auto fail = [&](const std::string& why) {
+    if (problem) *problem = reader.failed() ? "cannot read the file" : why;
     return false;
+  };
+  auto find = [&](std::string_view line) {
+    return FindResultLine(reader, line) ||
+           fail("the line \"" + std::string(line) + "\" is missing");
+  };
+  if (!find(kInformationHeader)) return false;
+  // The pairs of the information block stand at fixed lines: the object
+  // count (pair 5) comes before N, the component count (pair 9) after P.
+  std::string line;
+  for (int n = 2; n < kObjectCountLine; ++n)
+    if (!reader.ReadLine(line))
+      return fail("the file ends inside \"" + std::string(kInformationHeader) + "\"");
+  const auto objects = reader.ReadLine(line) ? LineInteger(line) : std::nullopt;
+  if (!objects || *objects < 1)
+    return fail("line " + std::to_string(kObjectCountLine) +
+                ": expected the number of objects analysed, a whole number of at least 1");
+  if (!find(kHarmonicsKey)) return false;
   const auto harmonics = ReadInteger(reader);
-  if (!harmonics || *harmonics < 1) return false;
+  if (!harmonics || *harmonics < 1) return fail("the number of harmonics is less than 1");
   axes.harmonics = *harmonics;
   const std::int64_t coefficients = 4LL * axes.harmonics;
 
-  if (!FindResultLine(reader, kAnalysedSizeKey)) return false;
+  if (!find(kAnalysedSizeKey)) return false;
   const auto size = ReadInteger(reader);
-  if (!size || *size < 1 || *size > coefficients) return false;
+  if (!size || *size < 1 || *size > coefficients)
+    return fail("the number of analysed coefficients is not within 1 and 4 x " +
+                std::to_string(axes.harmonics));
   axes.size = *size;
+  reader.ReadLine(line);  // the rest of P's line
+  std::string key;
+  const auto components =
+      reader.ReadLine(key) && reader.ReadLine(line) ? LineInteger(line) : std::nullopt;
+  if (components != axes.size)
+    return fail("line " + std::to_string(kComponentCountLine) +
+                ": expected the number of principal components, equal to the " +
+                std::to_string(axes.size) + " analysed coefficients");
 
-  if (!FindResultLine(reader, kFlagsHeader) || !ReadIntegers(reader, coefficients, axes.flags))
-    return false;
-  if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size) return false;
+  if (!find(kFlagsHeader)) return false;
+  if (!ReadIntegers(reader, coefficients, axes.flags))
+    return fail("the coefficient flags are cut short");
+  if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size)
+    return fail("the coefficient flags do not mark " + std::to_string(axes.size) +
+                " coefficients as analysed");
 
-  if (!FindResultLine(reader, kMeansHeader) ||
+  if (!find(kMeansHeader) ||
       !ReadNumbers(reader, kMeansHeader, coefficients, MemoryUse::Vector, axes.means, problem))
     return false;
 
   axes.eigenvalues.clear();
   if (eigenvalues == AxesEigenvalues::Read &&
-      (!FindResultLine(reader, kEigenvaluesHeader) ||
-       !ReadNumbers(reader, kEigenvaluesHeader, axes.size, MemoryUse::Vector, axes.eigenvalues,
-                    problem)))
+      (!find(kEigenvaluesHeader) || !ReadNumbers(reader, kEigenvaluesHeader, axes.size,
+                                                 MemoryUse::Vector, axes.eigenvalues, problem)))
     return false;
 
-  if (!FindResultLine(reader, kEigenvectorsHeader)) return false;
+  if (!find(kEigenvectorsHeader)) return false;
   const auto rows = ReadInteger(reader);
   const auto columns = ReadInteger(reader);
-  if (rows != axes.size || columns != axes.size) return false;
+  if (rows != axes.size || columns != axes.size)
+    return fail("the eigenvector block is not " + std::to_string(axes.size) + " x " +
+                std::to_string(axes.size));
   return ReadNumbers(reader, kEigenvectorsHeader, static_cast<std::int64_t>(axes.size) * axes.size,
                      MemoryUse::Matrix, axes.eigenvectors, problem);
 }

@@ -39,18 +39,6 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-// A line that holds one decimal integer, blanks allowed before it.
-std::optional<int> LineInteger(const std::string& line) {
-  std::size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return std::nullopt;
-  if (line[start] == '+') ++start;
-  int value = 0;
-  const char* end = line.data() + line.size();
-  const auto [at, ec] = std::from_chars(line.data() + start, end, value);
-  if (ec != std::errc() || at != end) return std::nullopt;
-  return value;
-}
-
 class DisplayReader {
  public:
   DisplayReader(std::istream& stream, ResultDisplay& display, std::string& problem)
@@ -121,20 +109,23 @@ class DisplayReader {
     info.dateTime = lines[5];
     info.method = lines[9];
     d_.covariance = lines[9] == kCovarianceMethod;
-    info.dataCount = lines[11];
+    info.dataCount = lines[kObjectCountLine];
     if (!integer(13, d_.harmonics)) return false;
     info.harmonics = lines[13];
     if (!integer(15, d_.analysedHarmonics)) return false;
     info.analysedHarmonics = lines[15];
     if (!integer(17, d_.size)) return false;
-    if (!integer(19, d_.components)) return false;
-    info.components = lines[19];
+    if (!integer(kComponentCountLine, d_.components)) return false;
+    info.components = lines[kComponentCountLine];
     for (int letter = 0; letter < 4; ++letter) {
       int value = 0;
       if (!integer(21 + 2 * letter, value)) return false;
       d_.constant[letter] = value == 1;
       if (d_.constant[letter]) info.constants += CoefficientName(letter) + " ";
     }
+    int objects = 0;
+    if (!integer(kObjectCountLine, objects)) return false;
+    if (objects < 1) return Fail("the number of objects analysed is less than 1");
     if (d_.harmonics < 1) return Fail("the number of harmonics is less than 1");
     if (d_.size < 1 || d_.size > 4LL * d_.harmonics)
       return Fail("the number of analysed coefficients is not within 1 and 4 x " +

@@ -1,5 +1,7 @@
 #include "pca/result_file.h"
 
+#include <charconv>
+
 #include "formats/textio/line_end.h"
 #include "formats/textio/number_format.h"
 #include "pca/coefficient_flags.h"
@@ -87,6 +89,17 @@ void WritePcaResult(std::ostream& stream, const PcaResult& result) {
   out.Vector(result.eigenvalues.data(), size);
   out.Line(kEigenvectorsHeader);
   out.Matrix(result.eigenvectors, size);
+}
+
+std::optional<int> LineInteger(const std::string& line) {
+  std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return std::nullopt;
+  if (line[start] == '+') ++start;
+  int value = 0;
+  const char* end = line.data() + line.size();
+  const auto [at, ec] = std::from_chars(line.data() + start, end, value);
+  if (ec != std::errc() || at != end) return std::nullopt;
+  return value;
 }
 
 bool FindResultLine(TextReader& reader, std::string_view text) {

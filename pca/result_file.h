@@ -30,6 +30,10 @@ inline constexpr std::string_view kHarmonicsKey = "NumHarm";
 inline constexpr std::string_view kAnalysedSizeKey = "AnalSize";
 // The key of the number of objects analysed.
 inline constexpr std::string_view kObjectCountKey = "NumData";
+// The value lines of the number of objects analysed and of the number of
+// principal components (always P), counted from the information header's.
+inline constexpr int kObjectCountLine = 11;
+inline constexpr int kComponentCountLine = 19;
 
 // The method value of a covariance analysis; any other text means correlation.
 inline constexpr std::string_view kCovarianceMethod = "Covariance";
@@ -57,6 +61,9 @@ void WritePcaResult(std::ostream& stream, const PcaResult& result);
 // Reads lines until one equals `text` whole, its line end removed, as every
 // reader of the file searches; false at the end of the file.
 bool FindResultLine(TextReader& reader, std::string_view text);
+
+// A value line's integer: one decimal integer, blanks allowed before it.
+std::optional<int> LineInteger(const std::string& line);
 
 // The value line of `key` in "[DATA INFORMATION]", searched as the token
 // readers search; empty when either line is missing.

@@ -61,8 +61,7 @@ Status ScoreObjects(int count, const std::filesystem::path& nefPath,
   PrincipalAxes axes;
   std::string problem;
   if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Skip, axes, &problem))
-    return Damaged(problem.empty() ? "cannot read the PCA result file, or it is damaged" : problem)
-        .InFile(resultPath);
+    return Damaged(problem.empty() ? kDamagedResultText : problem).InFile(resultPath);
   if (count < 1 || count > axes.size)
     return Status(StatusCode::Refused, "the count " + std::to_string(count) + " is not in 1 ... " +
                                            std::to_string(axes.size))

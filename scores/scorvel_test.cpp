@@ -221,6 +221,10 @@ TEST_F(ScorvelTest, FailuresBeforeTheScoreFileLeaveNone) {
       {"eigenvector block 5 x 4", 1, nef_,
        damaged("[EIGEN VECTOR]\r\n5 5", "[EIGEN VECTOR]\r\n5 4")},
       {"no NumHarm", 1, nef_, damaged("NumHarm", "Harmonics")},
+      {"100000 components", 1, nef_, damaged("NumPrinComp\r\n5", "NumPrinComp\r\n100000")},
+      {"-3 components", 1, nef_, damaged("NumPrinComp\r\n5", "NumPrinComp\r\n-3")},
+      {"4 components", 1, nef_, damaged("NumPrinComp\r\n5", "NumPrinComp\r\n4")},
+      {"no object analysed", 1, nef_, damaged("NumData\r\n12", "NumData\r\n0")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,6 +232,12 @@ TEST_F(ScorvelTest, FailuresBeforeTheScoreFileLeaveNone) {
     EXPECT_EQ(Score(c.count, c.nef, c.result, score), 1);
     EXPECT_FALSE(test_results::fs::exists(score));
   }
+  // The failure names the line and what it must hold.
+  const path counts = damaged("NumPrinComp\r\n5", "NumPrinComp\r\n-3");
+  EXPECT_EQ(ScoreObjects(1, nef_, counts, Path("none.pcs")).message(),
+            counts.string() +
+                ": line 19: expected the number of principal components, equal to the 5 analysed "
+                "coefficients");
 }
 
 TEST_F(ScorvelTest, NeverEmptiesAnInputFile) {

@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!folder) return Usage();
-  std::string error;
-  if (!tellix::samples::WriteSample(folder, settings, error)) {
-    std::fprintf(stderr, "make_sample_images: %s\n", error.c_str());
+  if (const tellix::Status written = tellix::samples::WriteSample(folder, settings);
+      !written.ok()) {
+    std::fprintf(stderr, "make_sample_images: %s\n", written.message().c_str());
     return 1;
   }
   std::printf("make_sample_images: %d images of %d x %d in %s\n", settings.images, settings.width,

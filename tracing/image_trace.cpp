@@ -27,6 +27,16 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
 ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
                       const std::string& dataName, const TraceSettings& settings,
                       TracePictures* pictures) {
+  const BitmapSize size = ImageFileSize(image);
+  if (const std::int64_t pixels = std::int64_t{size.width} * size.height;
+      pixels > settings.maxPixels) {
+    ImageTrace trace;
+    trace.failure = "Cannot load " + image.filename().string() + ": " + std::to_string(size.width) +
+                    " x " + std::to_string(size.height) + " pixels, more than the " +
+                    std::to_string(settings.maxPixels) + " --max-pixels lets in; --max-pixels " +
+                    std::to_string(pixels) + " traces it, if the memory holds it";
+    return trace;
+  }
   const LoadedImage loaded = route.Load(image);
   if (!loaded.ok) {
     ImageTrace trace;
@@ -35,8 +45,7 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
   }
   if (pictures) pictures->loaded = route.Picture();
   std::optional<ImageResolution> resolution;
-  if (settings.scale == ScalePlace::Resolution &&
-      !(resolution = ReadImageResolution(image))) {
+  if (settings.scale == ScalePlace::Resolution && !(resolution = ReadImageResolution(image))) {
     ImageTrace trace;
     trace.failure = "the file records no resolution in pixels per inch, centimetre or metre";
     return trace;

@@ -5,6 +5,7 @@
 // route (the work files or memory); the rules between them are here, once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@
 
 namespace tellix {
 
+// 2^28 pixels (268 megapixels): an A4 page scanned at 600 dpi, and some.
+inline constexpr std::int64_t kDefaultMaxPixels = std::int64_t{1} << 28;
+
 struct TraceSettings {
   int channel = 0;  // 0 red, 1 green, 2 blue
   bool brightObjects = false;
@@ -31,6 +35,9 @@ struct TraceSettings {
   int scaleSizeX = 30;  // millimetres
   int scaleSizeY = 30;
   int scanDirection = 0;  // 0 "Y", 1 "X"
+  // The most pixels one image may have; a larger one is refused before it
+  // is decoded, since its work costs several bytes a pixel.
+  std::int64_t maxPixels = kDefaultMaxPixels;
 };
 
 // An image of one grey level has no discriminant threshold; a batch then
@@ -40,13 +47,13 @@ inline constexpr int kFallbackThreshold = 128;
 struct ImageTrace {
   std::string failure;  // empty when the image was traced
   std::vector<ChainRecord> records;
-  int threshold = 0;                // Binarize Image's: the levels below it are dark objects
+  int threshold = 0;               // Binarize Image's: the levels below it are dark objects
   bool fallbackThreshold = false;  // kFallbackThreshold was used
   MainLevels mainLevels;           // of the grey image, for a hint when no object is found
   bool scaleFound = false;
-  std::string scaleFault;   // why no object was taken for the scale, when one was looked for
-  double areaPerPixel = 0;  // from the scale found or the file's resolution, else 0
-  bool moreObjectsFound = false;          // the table is full: objects beyond it are left out
+  std::string scaleFault;         // why no object was taken for the scale, when one was looked for
+  double areaPerPixel = 0;        // from the scale found or the file's resolution, else 0
+  bool moreObjectsFound = false;  // the table is full: objects beyond it are left out
   std::vector<std::string> partlyTraced;  // records whose outline misses part of its object
   std::vector<std::string> tooLong;       // records longer than the readers hold
   ChainRecord scale;  // the scale object's record, never written (no codes without a scale)

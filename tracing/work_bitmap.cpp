@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
@@ -35,6 +38,7 @@ struct BitmapHeader {
   bool takenAsItIs = false;  // an uncompressed bottom-up 24-bit bitmap
   std::int32_t width = 0;
   std::int32_t height = 0;
+  std::uint32_t pixelOffset = 0;  // where the rows begin
   // Why a file that starts as a bitmap cannot be one: it ends inside its
   // header. (Pixel rows it lacks read as 255, as the bitmap library reads
   // them.) Empty otherwise.
@@ -54,6 +58,7 @@ BitmapHeader ReadHeader(const fs::path& path) {
     return header;
   }
   header.read = true;
+  header.pixelOffset = Little(&bytes[10], 4);
   header.width = static_cast<std::int32_t>(Little(&bytes[18], 4));
   header.height = static_cast<std::int32_t>(Little(&bytes[22], 4));
   header.takenAsItIs = Little(&bytes[14], 4) >= kInfoHeaderSize && Little(&bytes[28], 2) == 24 &&
@@ -184,6 +189,15 @@ DecodedImage DecodeImage(const fs::path& source) {
   if (!header.takenAsItIs) return DecodeWithQt(source);
   if (!FitsChannelFile(header.width, header.height))
     return Decoded(TooLarge(source, header.width, header.height));
+  // A cut file is damaged: its missing rows are not made up.
+  const std::int64_t stride = (3 * std::int64_t{header.width} + 3) / 4 * 4;
+  const std::int64_t needed = header.pixelOffset + stride * header.height;
+  std::error_code error;
+  const auto held = static_cast<std::int64_t>(fs::file_size(source, error));
+  if (error || held < needed)
+    return Decoded(Refused(
+        source, "the BMP file is cut short: its " + std::to_string(header.height) + " rows need " +
+                    std::to_string(needed) + " bytes, it holds " + std::to_string(held)));
   return {{true, {}, header.width, header.height}, true, {}};
 }
 
@@ -193,6 +207,16 @@ LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap
   if (decoded.asBitmap) return CopyBitmap(source, workBitmap, decoded.loaded);
   if (!WriteBitmap(decoded.rgb, workBitmap)) return Refused(source, "cannot write the work bitmap");
   return decoded.loaded;
+}
+
+BitmapSize ImageFileSize(const fs::path& path) {
+  const BitmapHeader header = ReadHeader(path);
+  // A top-down bitmap gives its height negative.
+  if (header.read)
+    return {header.width, static_cast<int>(std::min<std::int64_t>(
+                              std::abs(std::int64_t{header.height}), INT32_MAX))};
+  const QSize size = QImageReader(QString::fromStdString(path.string())).size();
+  return size.isValid() ? BitmapSize{size.width(), size.height()} : BitmapSize{};
 }
 
 BitmapSize ReadBitmapSize(const std::string& path) {

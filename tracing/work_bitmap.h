@@ -42,4 +42,8 @@ struct BitmapSize {
 };
 BitmapSize ReadBitmapSize(const std::string& path);
 
+// Width and height of any image file as its header gives them, without
+// decoding its pixels; 0 and 0 when it tells none.
+BitmapSize ImageFileSize(const std::filesystem::path& path);
+
 }  // namespace tellix

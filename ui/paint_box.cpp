@@ -44,6 +44,11 @@ void PaintBox::RepaintNow() {
   repaint();
 }
 
+void PaintBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (redraw_) redraw_();
+}
+
 void PaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), picture(), event->rect());

@@ -5,6 +5,8 @@
 // of the last Fill (black before any).
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QWidget>
 
@@ -25,10 +27,17 @@ class PaintBox : public QWidget {
   // must show every step while the handler is still running.
   void RepaintNow();
 
+  // `redraw` draws the picture again whenever the widget's size changes, so
+  // that a window that grows shows its drawing at the new size; none keeps
+  // the old drawing at the top-left.
+  void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  std::function<void()> redraw_;
   QColor background_ = Qt::black;
   QImage picture_;
 };

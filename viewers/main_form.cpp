@@ -71,9 +71,12 @@ TMainForm1::TMainForm1(std::unique_ptr<ViewerProgram> program, QWidget* parent)
   layout->setSpacing(0);
   pb1 = Named(new PaintBox(client), "pb1");
   pb1->resize(kPanelWidth, kPanelHeight);
+  pb1->SetRedraw([this] { RedrawOutline(); });
   layout->addWidget(pb1, 1);
   Panel1 = Named(new QFrame(client), "Panel1");
   layout->addWidget(Panel1);
+  // The design size is where the window starts and the least it shows.
+  client->setMinimumSize(kPanelWidth, kPanelHeight + kBarHeight);
   setCentralWidget(client);
   CreateMenus();
   CreateBar();
@@ -212,14 +215,8 @@ void TMainForm1::ShowRecord() {
 // red with a pause after every (11 - speed)th segment. Each step is painted on
 // the screen as it is drawn, although no events are handled until the end.
 void TMainForm1::PlotOutline(std::span<const OutlinePoint> points) {
-  pb1->Fill(Qt::black);
-  const std::vector<QPoint> pixels = PlotPixels(points, pb1->width());
-  {
-    QPainter painter(&pb1->picture());
-    painter.setPen(Pen(speed_ > kHighestSpeed ? kWhitePen : kRedPen));
-    for (std::size_t i = 1; i < pixels.size(); ++i) DrawSegment(painter, pixels[i - 1], pixels[i]);
-    DrawSegment(painter, pixels.back(), pixels.front());
-  }
+  shownPoints_.emplace(points.begin(), points.end());
+  const std::vector<QPoint> pixels = DrawOutline(speed_ > kHighestSpeed ? kWhitePen : kRedPen);
   pb1->RepaintNow();
   if (speed_ <= kHighestSpeed) return;
 
@@ -237,6 +234,24 @@ void TMainForm1::PlotOutline(std::span<const OutlinePoint> points) {
     if (i % pauseEvery == 0) WaitTick();
   }
   trace(pixels.back(), pixels.front());
+}
+
+// The shown outline on a black panel in one colour, at the panel's width;
+// returns its pixels.
+std::vector<QPoint> TMainForm1::DrawOutline(const QColor& color) {
+  pb1->Fill(Qt::black);
+  const std::vector<QPoint> pixels = PlotPixels(*shownPoints_, pb1->width());
+  QPainter painter(&pb1->picture());
+  painter.setPen(Pen(color));
+  for (std::size_t i = 1; i < pixels.size(); ++i) DrawSegment(painter, pixels[i - 1], pixels[i]);
+  DrawSegment(painter, pixels.back(), pixels.front());
+  return pixels;
+}
+
+// A panel that changes size shows the outline as the trace left it, scaled
+// to the new width.
+void TMainForm1::RedrawOutline() {
+  if (shownPoints_) DrawOutline(kRedPen);
 }
 
 void TMainForm1::WaitTick() {
@@ -267,6 +282,7 @@ void TMainForm1::ShowMessage(const ViewerMessage& message) {
 // The panel and labels with no record shown; the panel in the window's
 // button-face colour.
 void TMainForm1::ResetPanel() {
+  shownPoints_.reset();
   pb1->Fill(palette().color(QPalette::Window));
   SetLabel(lbSampleName, QString::fromLatin1(kNameLabel));
   SetLabel(lbSampleNo, QString::fromLatin1(kSampleNoLabel));

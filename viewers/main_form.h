@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,8 @@ class TMainForm1 : public QMainWindow {
   void CreateBar();
   void ShowRecord();
   void PlotOutline(std::span<const OutlinePoint> points);
+  std::vector<QPoint> DrawOutline(const QColor& color);
+  void RedrawOutline();
   void WaitTick();
   void DropRecordStart();
   void ShowSample(const std::string& name, const AmbiguousOrientationNote& note = {});
@@ -80,7 +83,8 @@ class TMainForm1 : public QMainWindow {
 
   std::unique_ptr<ViewerProgram> program_;
   std::unique_ptr<DataFile> dataFile_;
-  std::vector<std::int64_t> recordStarts_;  // where each record shown so far begins
+  std::vector<std::int64_t> recordStarts_;                // where each record shown so far begins
+  std::optional<std::vector<OutlinePoint>> shownPoints_;  // the outline on the panel
   std::int32_t sampleNo_ = 0;
   int speed_ = 1;
   TickClock tickClock_;

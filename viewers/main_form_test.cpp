@@ -296,6 +296,30 @@ TEST_F(ViewerWindow, AnEnlargedPanelShowsWhatItShowedAroundItsPicture) {
   EXPECT_EQ(Picture().pixelColor(650, 700), ButtonFace());
 }
 
+TEST_F(ViewerWindow, AGrownWindowDrawsTheOutlineScaledToTheNewWidth) {
+  StartStepplo();
+  Open(Write("wide.chc", ChainText("wide", RectangleChain(20, 10))));
+  Next();
+  const QRect atDesignSize = Drawn(Picture(), kRed);
+  form_->resize(form_->width() * 2, form_->height() * 2);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form_->pb1->width(), 820);
+  EXPECT_GT(form_->pb1->height(), 900);
+  bool allRed = false;
+  const QRect grown = Drawn(Picture(), kRed, &allRed);
+  EXPECT_TRUE(allRed);
+  // Twice as large about twice the centre, to within a pixel of truncation.
+  EXPECT_NEAR(grown.left(), 2 * atDesignSize.left(), 1);
+  EXPECT_NEAR(grown.right(), 2 * atDesignSize.right(), 2);
+  EXPECT_NEAR(grown.top(), 2 * atDesignSize.top(), 1);
+  EXPECT_NEAR(grown.bottom(), 2 * atDesignSize.bottom(), 2);
+  // A record that is then closed leaves the panel empty at any size.
+  form_->Close1->trigger();
+  form_->resize(form_->width() - 100, form_->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Picture().pixelColor(300, 300), ButtonFace());
+}
+
 TEST_F(ViewerWindow, CloseEmptiesTheWindowAndExitClosesIt) {
   StartStepplo();
   Open(WriteChains("a.chc", 2));

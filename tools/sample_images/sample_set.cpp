@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "formats/textio/csv.h"
 #include "tools/sample_images/sample_scene.h"
 
 namespace tellix::samples {
@@ -41,6 +42,13 @@ std::vector<ImagePlan> Plan(int images) {
   return plans;
 }
 
+void AddFamilies(const ImagePlan& plan, const Scene& scene,
+                 std::vector<std::pair<std::string, std::string>>& rows) {
+  for (std::size_t k = 0; k < scene.leaves.size(); ++k)
+    rows.push_back(
+        {plan.name + "_" + std::to_string(k + 1), std::string(FamilyName(scene.leaves[k].family))});
+}
+
 std::string FamilyLines(const ImagePlan& plan, const Scene& scene) {
   std::string lines;
   for (std::size_t k = 0; k < scene.leaves.size(); ++k) {
@@ -64,15 +72,16 @@ std::string ImageName(int index) {
   return name;
 }
 
-bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::string& error) {
+Status WriteSample(const fs::path& folder, const SampleSettings& settings) {
+  const auto cannotWrite = [](const fs::path& file) {
+    return Status(StatusCode::CannotWrite, "cannot write " + file.string());
+  };
   std::error_code ec;
   fs::create_directories(settings.png ? folder / "png" : folder, ec);
-  if (ec) {
-    error = folder.string() + ": " + ec.message();
-    return false;
-  }
+  if (ec) return Status(StatusCode::CannotWrite, ec.message()).InFile(folder);
   const std::vector<ImagePlan> plans = Plan(settings.images);
   std::vector<std::string> familyLines(plans.size());
+  std::vector<std::pair<std::string, std::string>> familyRows;
   // The images are drawn and their bitmaps written on every core, a round
   // of one image per core at a time; the PNG files are written by this
   // thread, since Qt's image writers must not run on threads it does not know.
@@ -93,12 +102,10 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
     for (auto& thread : threads) thread.join();
     for (std::size_t k = 0; k < count; ++k) {
       const ImagePlan& plan = plans[round + k];
+      AddFamilies(plan, *scenes[k], familyRows);
       const fs::path png = folder / "png" / (plan.name + ".png");
-      if (!written[k]) error = "cannot write " + (folder / (plan.name + ".bmp")).string();
-      if (!written[k] || (settings.png && !WritePng(scenes[k]->image, png))) {
-        if (error.empty()) error = "cannot write " + png.string();
-        return false;
-      }
+      if (!written[k]) return cannotWrite(folder / (plan.name + ".bmp"));
+      if (settings.png && !WritePng(scenes[k]->image, png)) return cannotWrite(png);
     }
   }
 
@@ -106,11 +113,13 @@ bool WriteSample(const fs::path& folder, const SampleSettings& settings, std::st
   list << "# object family left top right bottom\n";
   for (const std::string& lines : familyLines) list << lines;
   list.close();
-  if (!list) {
-    error = "cannot write " + (folder / kFamilyListName).string();
-    return false;
-  }
-  return true;
+  if (!list) return cannotWrite(folder / kFamilyListName);
+  std::ofstream table(folder / kFamilyTableName, std::ios::binary | std::ios::trunc);
+  CsvRow().Label("name").Label("family").WriteTo(table);
+  for (const auto& [name, family] : familyRows) CsvRow().Text(name).Text(family).WriteTo(table);
+  table.close();
+  if (!table) return cannotWrite(folder / kFamilyTableName);
+  return Status();
 }
 
 }  // namespace tellix::samples

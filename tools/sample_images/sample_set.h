@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/status.h"
+
 namespace tellix::samples {
 
 struct SampleSettings {
@@ -20,13 +22,16 @@ struct SampleSettings {
 // the outline's bounds in pixels.
 inline constexpr const char* kFamilyListName = "families.txt";
 
+// The same families as a specimen table (analysis/specimen_table.h), which
+// the shape statistics commands take with --table: "name,family".
+inline constexpr const char* kFamilyTableName = "families.csv";
+
 // The name of image `index` (1, 2, ...) without its extension: leaves_01.
 std::string ImageName(int index);
 
 // Writes the sample into `folder` (created when missing), drawing the
-// images on every core. False, with `error` set, when a file cannot be
+// images on every core; CannotWrite, naming the file, when one cannot be
 // written.
-bool WriteSample(const std::filesystem::path& folder, const SampleSettings& settings,
-                 std::string& error);
+Status WriteSample(const std::filesystem::path& folder, const SampleSettings& settings);
 
 }  // namespace tellix::samples

@@ -38,9 +38,8 @@ std::vector<ListedLeaf> ReadFamilyList(const fs::path& folder) {
 
 TEST(SampleSet, IsTheSameOnEveryRunAndNamesEveryLeaf) {
   PrivateFolder first("sample_test_"), second("sample_test_");
-  std::string error;
-  ASSERT_TRUE(WriteSample(first.path(), {}, error)) << error;
-  ASSERT_TRUE(WriteSample(second.path(), {12, 1200, 900, false}, error)) << error;
+  ASSERT_EQ(WriteSample(first.path(), {}).message(), "");
+  ASSERT_EQ(WriteSample(second.path(), {12, 1200, 900, false}).message(), "");
   for (int i = 1; i <= 3; ++i)
     EXPECT_TRUE(ReadWholeFile(first.path() / (ImageName(i) + ".bmp")) ==
                 ReadWholeFile(second.path() / (ImageName(i) + ".bmp")))
