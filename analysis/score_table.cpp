@@ -44,15 +44,25 @@ std::optional<double> Number(const std::string& field) {
 std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error) {
   TextReader reader(stream);
   std::string line;
-  if (!reader.ReadLine(line) || !IsScoreHeader(Fields(line)) ||
-      reader.Offset() == static_cast<std::int64_t>(line.size())) {
-    error = "line 1 is not a score file header (DATA_NAME, PC1, PC2, ...)";
+  ScoreTable table;
+  long long number = 1;
+  std::int64_t start = reader.Offset();
+  bool read = reader.ReadLine(line);
+  if (read && line == kStandardisedScoresLine) {
+    table.kind = ScoreKind::Standardised;
+    start = reader.Offset();
+    read = reader.ReadLine(line);
+    ++number;
+  }
+  if (!read || !IsScoreHeader(Fields(line)) ||
+      reader.Offset() - start == static_cast<std::int64_t>(line.size())) {
+    error =
+        "line " + std::to_string(number) + " is not a score file header (DATA_NAME, PC1, PC2, ...)";
     return std::nullopt;
   }
-  ScoreTable table;
   table.components = static_cast<int>(Fields(line).size()) - 1;
-  for (long long number = 2;; ++number) {
-    const std::int64_t start = reader.Offset();
+  for (++number;; ++number) {
+    start = reader.Offset();
     if (!reader.ReadLine(line)) break;
     const auto where = "line " + std::to_string(number);
     // The writer ends every line; one without its line end was cut short.

@@ -1,5 +1,7 @@
 // A score (.pcs) file read back: the header "DATA_NAME" with "PC1" ...
-// "PCC", then per object its name and its C scores, separated by tabs.
+// "PCC", then per object its name and its C scores, separated by tabs,
+// after the line of standardised scores where the file has it
+// (formats/score_kind.h).
 #pragma once
 
 #include <filesystem>
@@ -8,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "formats/score_kind.h"
+
 namespace tellix {
 
+enum class ScoreKind { Classic, Standardised };
+
 struct ScoreTable {
+  ScoreKind kind = ScoreKind::Classic;
   int components = 0;              // C
   std::vector<std::string> names;  // per object
   std::vector<double> scores;      // objects x C, row by row

@@ -20,9 +20,18 @@ inline constexpr const char* kContoursCorrelationWarning =
     "along eigenvectors of the standardised ones, which gives shapes no one can read; "
     "--standardised scales each move back by the coefficient's standard deviation";
 inline constexpr const char* kMorphospaceCorrelationNote =
-    "is a correlation result: its scores are taken as the scores of the standardised "
-    "coefficients (tellix scores --standardised), and the outlines are drawn in the "
-    "coefficients' units";
+    "is a correlation result and the scores are those of the standardised coefficients: the "
+    "outlines are drawn in the coefficients' units";
+// After "SCORES holds the classic scores of the correlation result RESULT".
+inline constexpr const char* kMorphospaceClassicScoresWarning =
+    ": they project the unscaled coefficients on eigenvectors of the standardised ones, so the "
+    "outlines would stand in the wrong places behind them; the plot is drawn without outlines "
+    "(tellix scores --standardised writes the scores they belong to)";
+// Said when a correlation analysis is asked for.
+inline constexpr const char* kCorrelationWeightWarning =
+    "the correlation matrix gives every coefficient equal weight, so the noise of the high "
+    "harmonics counts as much as the shape; for outlines the covariance matrix is the usual "
+    "choice";
 
 struct ResultAxes {
   PrincipalAxes axes;  // with the eigenvalues

@@ -59,10 +59,6 @@ std::optional<Choices> ReadChoices(const Arguments& args, std::string& error) {
     error = "--folds and --repeats are for --validate kfold";
     return std::nullopt;
   }
-  if (!c.nested && args.Has("--pcs-range")) {
-    error = "--pcs-range shows nested accuracy: it needs --validate loo or kfold";
-    return std::nullopt;
-  }
   if (args.Has("--pcs-range") && args.Has("--pcs")) {
     error = "--pcs and --pcs-range exclude each other";
     return std::nullopt;
@@ -186,20 +182,29 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     }
     plan.folds = *folds;
   }
+  const bool range = parsed->Has("--pcs-range");
   std::optional<std::vector<NestedAccuracy>> nested;
-  if (choices->nested) {
+  if (choices->nested)
     nested = ValidateNested(inputs->analysed, inputs->correlation, groups, *counts, plan, error);
-    if (!nested) {
-      err << kName << inputs->title << ": " << error << "\n";
-      return 1;
-    }
+  else if (range)
+    nested = ResubstitutionRuns(inputs->scores, groups, *counts, error);
+  if ((choices->nested || range) && !nested) {
+    err << kName << inputs->title << ": " << error << "\n";
+    return 1;
   }
   const int smallest = *std::min_element(groups.sizes.begin(), groups.sizes.end());
-  out << kName << inputs->title << "\n";
-  if (parsed->Has("--pcs-range")) {
-    WriteAccuracyByComponents(out, plan, *nested, groups);
+  if (range) {
+    const std::optional<ValidationPlan> scheme =
+        choices->nested ? std::optional<ValidationPlan>(plan) : std::nullopt;
+    if (const auto csv = parsed->Value("--csv"))
+      if (!WriteTable(
+              *csv, [&](std::ostream& s) { WriteAccuracyTable(s, *nested); }, err))
+        return 1;
+    out << kName << inputs->title << "\n";
+    WriteAccuracyByComponents(out, scheme, *nested, groups);
     return 0;
   }
+  out << kName << inputs->title << "\n";
   if (k > MostComponentsForGroupSize(smallest))
     err << kName << "warning: " << k << " components " << kOverfittingText << ": "
         << ComponentRuleText(smallest) << "\n";
@@ -212,8 +217,8 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
       return 2;
     }
     if (!WriteTable(
-            *csv,
-            [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, groups, shown); }, err))
+            *csv, [&](std::ostream& s) { WritePosteriorTable(s, inputs->names, groups, shown); },
+            err))
       return 1;
   }
   const ManovaTest test =

@@ -16,7 +16,7 @@ const OptionSpec kOptions[] = {
     {"--repeats", true, "R", "repeats of --validate kfold, each with folds drawn afresh", "1"},
     {"--pcs", true, "K", "analyse the first K scores",
      "the effective components, or all a score file holds"},
-    {"--pcs-range", true, "A:B", "print nested accuracy on A to B components"},
+    {"--pcs-range", true, "A:B", "print the validated accuracy on A to B components"},
     {"--test", true, "pillai|wilks|hotelling-lawley|roy", "the statistic of the permutation test",
      "pillai"},
     {"--permutations", true, "R", "permutations of the groups' test, 0 to 1000000", "999"},
@@ -24,7 +24,9 @@ const OptionSpec kOptions[] = {
     {"--pairwise", false, "", "test every pair of groups, with Holm's and Bonferroni's p"},
     {"--pairwise-csv", true, "OUT.csv", "write the pairwise tests to a table (and run them)", "",
      "csv"},
-    {"--csv", true, "OUT.csv", "write each object's group probabilities to a table", "", "csv"},
+    {"--csv", true, "OUT.csv",
+     "write each object's group probabilities (with --pcs-range the accuracies) to a table", "",
+     "csv"},
 };
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
-#include "cli/input_kind.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
+#include "cli/input_kind.h"
 #include "cli/plot_options.h"
 #include "formats/textio/number_format.h"
 #include "plots/morphospace_plot.h"
@@ -102,12 +102,26 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   std::vector<int> shown(static_cast<std::size_t>(scores->objects()));
   std::iota(shown.begin(), shown.end(), 0);
   if (sample && !sample->complete()) shown = sample->members;
-  if (!result->covariance)
-    err << kName << "note: " << resultPath << " " << kMorphospaceCorrelationNote << "\n";
-
-  if (!withoutOutlines.empty())
+  const bool standardised = scores->kind == ScoreKind::Standardised;
+  if (result->covariance && standardised) {
+    err << kName << scorePath << " holds the scores of standardised coefficients, which only a "
+        << "correlation result has; " << resultPath << " is a covariance result\n";
+    return 1;
+  }
+  // The outlines behind the scores belong to the scores' own axes: a
+  // correlation result's in the coefficients' units fit its standardised
+  // scores only.
+  bool outlines = withoutOutlines.empty();
+  if (!result->covariance && !standardised) {
+    err << kName << "warning: " << scorePath << " holds the classic scores of the correlation "
+        << "result " << resultPath << kMorphospaceClassicScoresWarning << "\n";
+    outlines = false;
+  } else if (!outlines) {
     err << kName << "warning: " << withoutOutlines << "; the plot is drawn without outlines\n";
-  const PrincipalAxes shapeAxes = result->covariance || !withoutOutlines.empty()
+  } else if (!result->covariance) {
+    err << kName << "note: " << resultPath << " " << kMorphospaceCorrelationNote << "\n";
+  }
+  const PrincipalAxes shapeAxes = result->covariance || !outlines
                                       ? result->axes
                                       : AxesInCoefficientUnits(result->axes, result->deviations);
   Morphospace plot;
@@ -117,7 +131,7 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     plot.points.push_back({scores->Score(i, pcs->first - 1), scores->Score(i, pcs->second - 1)});
   if (sample && sample->groups.count() > 1) plot.groups = &sample->groups;
   plot.region = *region;
-  if (withoutOutlines.empty())
+  if (outlines)
     plot.shapeAt = [&](double x, double y) {
       return ReconstructOutline(
           CoefficientsAtScores(shapeAxes, pcs->first - 1, x, pcs->second - 1, y));

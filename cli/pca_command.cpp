@@ -5,10 +5,11 @@
 
 #include "cli/arguments.h"
 #include "cli/command_specs.h"
-#include "cli/input_kind.h"
+#include "cli/correlation_axes.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
+#include "cli/input_kind.h"
 #include "cli/nef_problem.h"
 #include "formats/harmonic_limits.h"
 #include "formats/nef_file.h"
@@ -156,6 +157,7 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
       << outputName << " (" << (request->correlation ? "correlation" : "covariance") << " of "
       << Counted(static_cast<long long>(AnalysedIndices(request->flags).size()), "coefficient")
       << ", harmonics 1 to " << request->analysedHarmonics << " of " << request->harmonics << ")\n";
+  if (request->correlation) err << "tellix pca: warning: " << kCorrelationWeightWarning << "\n";
   if (!WriteCsvWhenAsked(options->csv, options->output, WritePcaCsv, "pca", out, err)) return 1;
   return 0;
 }

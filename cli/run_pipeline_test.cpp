@@ -274,7 +274,10 @@ TEST_F(RunPipelineTest, OptionsReachTheirStages) {
   EXPECT_EQ(nef.substr(0, nef.find('\n', nef.find('\n') + 1) + 1),
             "#CONST 1 1 1 0\r\n#HARMO 12\r\n");
   const std::string scores = ReadWholeFile(Path("options/leaves.pcs"));
-  EXPECT_EQ(scores.substr(0, scores.find('\n') + 1), "DATA_NAME\tPC1\tPC2\tPC3\r\n");
+  // A correlation result's scores are those of the standardised
+  // coefficients, and the file says so.
+  EXPECT_EQ(scores.substr(0, scores.find('\n', scores.find('\n') + 1) + 1),
+            "#SCORES standardised\r\nDATA_NAME\tPC1\tPC2\tPC3\r\n");
   EXPECT_NE(ReadWholeFile(Path("options/leaves.pcr")).find("Correlation"), std::string::npos);
   // One component per page: three pages.
   const std::string pdf = ReadWholeFile(Path("options/leaves.pdf"));

@@ -11,6 +11,7 @@
 #include "analysis/score_table.h"
 #include "cli/cluster_command.h"
 #include "cli/contours_command.h"
+#include "cli/correlation_axes.h"
 #include "cli/discriminate_command.h"
 #include "cli/morphospace_command.h"
 #include "cli/pca_command.h"
@@ -264,6 +265,18 @@ TEST_F(ShapeCommands, DiscriminateValidatesNestedFromTheNefFile) {
                        "of the sample: Williams and Titus (1988)"),
             std::string::npos)
       << range;
+
+  // The same from the score file, not nested, with the table.
+  const fs::path table = Path("accuracy.csv");
+  ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--pcs-range", "3:4", "--csv", table.string()}),
+            0)
+      << err_.str();
+  EXPECT_NE(out_.str().find("Leave-one-out classification, not nested (the PCA saw every object), "
+                            "accuracy by the number of components"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(test_results::Lines(table),
+            (std::vector<std::string>{"components,accuracy,lowest,highest", "3,1,1,1", "4,1,1,1"}));
 }
 
 TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
@@ -281,8 +294,6 @@ TEST_F(ShapeCommands, DiscriminateRefusesValidationsItCannotRun) {
        "--validate must be loo, kfold or resubstitution-loo, not \"nested\""},
       {{n, r, "--folds", "3"}, "--folds and --repeats are for --validate kfold"},
       {{n, r, "--pcs", "2", "--pcs-range", "1:3"}, "--pcs and --pcs-range exclude each other"},
-      {{s, "--pcs-range", "1:3"},
-       "--pcs-range shows nested accuracy: it needs --validate loo or kfold"},
       {{n, r, "--test", "lawley"},
        "--test must be pillai, wilks, hotelling-lawley or roy, not \"lawley\""},
       {{n, r, "--pcs-range", "3:2"},
@@ -545,6 +556,56 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
   EXPECT_EQ(Run(RunContours, {covariance.string(), "-o", Path("x.pcc").string(), "--standardised"}),
             1);
   EXPECT_FALSE(fs::exists(Path("x.pcc")));
+}
+
+TEST_F(ShapeCommands, TheScoreFileSaysItsKindAndMorphospaceDrawsOutlinesForItsOwnOnly) {
+  const fs::path nef = GroupedNef("kinds.nef", 5, 0.3, 7);
+  const fs::path correlation = Path("kinds_r.pcr"), covariance = Path("kinds_v.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", correlation.string(), "--correlation"}), 0);
+  EXPECT_EQ(err_.str(), std::string("tellix pca: warning: ") + kCorrelationWeightWarning + "\n");
+  EXPECT_EQ(err_.str(),
+            "tellix pca: warning: the correlation matrix gives every coefficient equal weight, so "
+            "the noise of the high harmonics counts as much as the shape; for outlines the "
+            "covariance matrix is the usual choice\n");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0);
+  EXPECT_EQ(err_.str(), "");
+  const fs::path classic = Path("classic.pcs"), standardised = Path("standardised.pcs");
+  ASSERT_EQ(Run(RunScores, {nef.string(), correlation.string(), "-o", classic.string()}), 0);
+  ASSERT_EQ(Run(RunScores, {nef.string(), correlation.string(), "-o", standardised.string(),
+                            "--standardised"}),
+            0);
+  // The score library's file stays as it defines it; the standardised one
+  // says what it holds before its header.
+  EXPECT_EQ(test_results::Lines(classic)[0].rfind("DATA_NAME\tPC1\t", 0), 0u);
+  EXPECT_EQ(test_results::Lines(standardised)[0], "#SCORES standardised");
+  EXPECT_EQ(test_results::Lines(standardised)[1].rfind("DATA_NAME\tPC1\t", 0), 0u);
+  std::string error;
+  EXPECT_EQ(ReadScoreTable(classic, error)->kind, ScoreKind::Classic);
+  EXPECT_EQ(ReadScoreTable(standardised, error)->kind, ScoreKind::Standardised);
+
+  const fs::path plot = Path("kinds.png");
+  ASSERT_EQ(Run(RunMorphospace, {correlation.string(), standardised.string(), "-o", plot.string()}),
+            0);
+  EXPECT_EQ(err_.str(), "tellix morphospace: note: " + correlation.string() +
+                            " is a correlation result and the scores are those of the "
+                            "standardised coefficients: the outlines are drawn in the "
+                            "coefficients' units\n");
+  const std::string withOutlines = ReadWholeFile(plot);
+  ASSERT_EQ(Run(RunMorphospace, {correlation.string(), classic.string(), "-o", plot.string()}), 0);
+  EXPECT_EQ(err_.str(), "tellix morphospace: warning: " + classic.string() +
+                            " holds the classic scores of the correlation result " +
+                            correlation.string() +
+                            ": they project the unscaled coefficients on eigenvectors of the "
+                            "standardised ones, so the outlines would stand in the wrong places "
+                            "behind them; the plot is drawn without outlines (tellix scores "
+                            "--standardised writes the scores they belong to)\n");
+  EXPECT_NE(ReadWholeFile(plot), withOutlines);
+  EXPECT_EQ(Run(RunMorphospace, {covariance.string(), standardised.string(), "-o", plot.string()}),
+            1);
+  EXPECT_EQ(err_.str(), "tellix morphospace: " + standardised.string() +
+                            " holds the scores of standardised coefficients, which only a "
+                            "correlation result has; " +
+                            covariance.string() + " is a covariance result\n");
 }
 
 TEST_F(ShapeCommands, ACorrelationMorphospaceWithoutItsNefFileLeavesTheOutlinesOut) {

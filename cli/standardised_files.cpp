@@ -7,6 +7,8 @@
 #include "analysis/standardised_axes.h"
 #include "contours/contouring.h"
 #include "formats/nef_file.h"
+#include "formats/score_kind.h"
+#include "formats/textio/line_end.h"
 #include "pca/coefficient_flags.h"
 #include "scores/projection.h"
 #include "scores/score_file.h"
@@ -25,6 +27,7 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
   const std::vector<int> analysed = AnalysedIndices(axes.flags);
   std::vector<double> scores;
   NefRecord record;
+  score << kStandardisedScoresLine << kLineEnd;
   WriteScoreHeader(score, count);
   for (long long number = 1;; ++number) {
     const NefReadResult read = ReadNefRecord(reader, axes.harmonics, NefNumberRule::ScanLf, record);

@@ -1,7 +1,8 @@
 // The score and contour files of a correlation result in the standardised
 // coefficients' terms: the scores of the standardised coefficients, and
 // contours whose moves are scaled back by each coefficient's standard
-// deviation. Same layouts as the libraries' files.
+// deviation. Same layouts as the libraries' files; the score file opens
+// with the line that says its scores are standardised (score_table.h).
 #pragma once
 
 #include <filesystem>

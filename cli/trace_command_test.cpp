@@ -233,6 +233,21 @@ TEST_F(TraceCommand, ImagesWithoutAScaleSquareKeepEveryLeafAndTheSamplesScale) {
             std::string::npos);
 }
 
+// Scales of 30 and 33 pixels a side disagree by a fifth: the summary says
+// the scales vary and names the image whose scale strays from the median.
+TEST_F(TraceCommand, ScalesThatDisagreeAreNamed) {
+  const int sides[] = {30, 30, 33};
+  for (int i = 0; i < 3; ++i)
+    Save(Picture(160, 120, {{50, 80, 20}, {110, 80, 22}}, {{65, 5, sides[i], sides[i]}}),
+         images_ / ("p" + std::to_string(i) + ".png"));
+  ASSERT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g"}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("tellix trace: the scales: they vary; their median is 1.000000E+00 "
+                            "square millimetres per pixel\ntellix trace: " +
+                            (images_ / "p2.png").string() + ": its scale gives 8.264463E-01\n"),
+            std::string::npos)
+      << out_.str();
+}
+
 // A 600-dpi scan without a scale object: --scale dpi takes the area per
 // pixel from the file; a file that records no resolution is named and
 // refused.

@@ -3,23 +3,14 @@
 #include <algorithm>
 
 #include "analysis/component_rule.h"
+#include "analysis/discriminant_analysis.h"
 #include "cli/discriminant_report.h"
 #include "cli/report_text.h"
+#include "formats/textio/csv.h"
 #include "formats/textio/number_format.h"
 
 namespace tellix {
 namespace {
-
-// "Nested leave-one-out (the PCA refitted without each object)" or "Nested
-// 10-fold cross-validation, 5 repeats (...; folds drawn with seed 1)".
-std::string SchemeText(const ValidationPlan& plan) {
-  if (plan.scheme == ValidationScheme::LeaveOneOut)
-    return "Nested leave-one-out (the PCA refitted without each object)";
-  return "Nested " + std::to_string(plan.folds) + "-fold cross-validation" +
-         (plan.repeats > 1 ? ", " + std::to_string(plan.repeats) + " repeats" : "") +
-         " (the PCA refitted on each fold's training objects; folds drawn with seed " +
-         std::to_string(plan.seed) + ")";
-}
 
 std::string AccuracyText(const NestedAccuracy& run) {
   if (run.repeats.size() == 1)
@@ -35,6 +26,33 @@ int Smallest(const ObjectGroups& groups) {
 
 }  // namespace
 
+std::string SchemeText(const std::optional<ValidationPlan>& plan) {
+  if (!plan) return "Leave-one-out classification, not nested (the PCA saw every object)";
+  if (plan->scheme == ValidationScheme::LeaveOneOut)
+    return "Nested leave-one-out (the PCA refitted without each object)";
+  return "Nested " + std::to_string(plan->folds) + "-fold cross-validation" +
+         (plan->repeats > 1 ? ", " + std::to_string(plan->repeats) + " repeats" : "") +
+         " (the PCA refitted on each fold's training objects; folds drawn with seed " +
+         std::to_string(plan->seed) + ")";
+}
+
+std::optional<std::vector<NestedAccuracy>> ResubstitutionRuns(const Eigen::MatrixXd& scores,
+                                                              const ObjectGroups& groups,
+                                                              const std::vector<int>& components,
+                                                              std::string& error) {
+  std::vector<NestedAccuracy> runs;
+  for (int k : components) {
+    const auto result = Discriminate(scores.leftCols(k), groups, error);
+    if (!result) {
+      error = "on " + std::to_string(k) + " scores: " + error;
+      return std::nullopt;
+    }
+    const Classification& c = result->leaveOneOut;
+    runs.push_back({k, {c}, c.confusion, c.accuracy, c.accuracy, c.accuracy});
+  }
+  return runs;
+}
+
 void WriteNestedClassification(std::ostream& out, const ValidationPlan& plan,
                                const NestedAccuracy& run, const ObjectGroups& groups) {
   out << "\n" << SchemeText(plan) << ": " << AccuracyText(run) << " " << ChanceText(groups) << "\n";
@@ -44,14 +62,14 @@ void WriteNestedClassification(std::ostream& out, const ValidationPlan& plan,
 
 void WriteResubstitutionClassification(std::ostream& out, const Classification& classification,
                                        const ObjectGroups& groups) {
-  out << "\nLeave-one-out classification, not nested (the PCA saw every object): "
-      << classification.confusion.trace() << " of " << classification.confusion.sum()
-      << " right, accuracy " << FormatFixed(classification.accuracy, 0, 3) << " "
-      << ChanceText(groups) << "\n";
+  out << "\n"
+      << SchemeText(std::nullopt) << ": " << classification.confusion.trace() << " of "
+      << classification.confusion.sum() << " right, accuracy "
+      << FormatFixed(classification.accuracy, 0, 3) << " " << ChanceText(groups) << "\n";
   WriteConfusion(out, groups, classification.confusion);
 }
 
-void WriteAccuracyByComponents(std::ostream& out, const ValidationPlan& plan,
+void WriteAccuracyByComponents(std::ostream& out, const std::optional<ValidationPlan>& plan,
                                const std::vector<NestedAccuracy>& runs,
                                const ObjectGroups& groups) {
   const bool repeated = runs.front().repeats.size() > 1;
@@ -74,6 +92,15 @@ void WriteAccuracyByComponents(std::ostream& out, const ValidationPlan& plan,
   }
   if (marked)
     out << "* " << kOverfittingText << ": " << ComponentRuleText(Smallest(groups)) << "\n";
+}
+
+void WriteAccuracyTable(std::ostream& out, const std::vector<NestedAccuracy>& runs) {
+  CsvRow head;
+  head.Label("components").Label("accuracy").Label("lowest").Label("highest").WriteTo(out);
+  for (const NestedAccuracy& run : runs) {
+    CsvRow row;
+    row.Count(run.components).Number(run.mean).Number(run.low).Number(run.high).WriteTo(out);
+  }
 }
 
 }  // namespace tellix

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "formats/score_kind.h"
+
 namespace tellix {
 namespace {
 
@@ -68,7 +70,7 @@ FileKind SniffFileKind(std::string_view head) {
   std::string_view line = head.substr(0, head.find('\n'));
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.rfind("[DATA INFORMATION]", 0) == 0) return FileKind::PcaResult;
-  if (line.rfind("DATA_NAME\t", 0) == 0) return FileKind::Scores;
+  if (line.rfind("DATA_NAME\t", 0) == 0 || line == kStandardisedScoresLine) return FileKind::Scores;
   if (line.rfind("#CONST", 0) == 0 || line.rfind("#HARMO", 0) == 0) return FileKind::Nef;
   const std::vector<std::string> tokens = Tokens(line);
   if (tokens.size() == 2 && IsWhole(tokens[0], 1, 99999) && IsWhole(tokens[1], 1, 999))

@@ -20,6 +20,7 @@ TEST(FileKind, TheFirstLineTellsTheSuitesFiles) {
       {"#HARMO 20\n", FileKind::Nef},
       {"[DATA INFORMATION]\r\nDataFile\r\n", FileKind::PcaResult},
       {"DATA_NAME\tPC1\tPC2\r\n", FileKind::Scores},
+      {"#SCORES standardised\r\nDATA_NAME\tPC1\r\n", FileKind::Scores},
       {"4 20\r\nPrin1\r\n", FileKind::Contours},
       {std::string_view("BM\x36\x00\x00\x00", 6), FileKind::Bmp},
       {"\x89PNG\r\n\x1a\n\0\0", FileKind::Png},

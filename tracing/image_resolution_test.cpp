@@ -46,7 +46,7 @@ TEST(ReadImageResolution, FindsNoneWhereTheFileRecordsNone) {
   bytes.replace(38, 8, std::string(8, '\0'));
   WriteWholeFile(bmp, bytes);
   EXPECT_FALSE(ReadImageResolution(bmp));
-  WriteWholeFile(folder.path() / "cut.jpg", std::string("\xff\xd8\xff\xe0\x00\x10JF", 10));
+  WriteWholeFile(folder.path() / "cut.jpg", std::string("\xff\xd8\xff\xe0\x00\x10JF", 8));
   EXPECT_FALSE(ReadImageResolution(folder.path() / "cut.jpg"));
   WriteWholeFile(folder.path() / "notes.txt", "not an image");
   EXPECT_FALSE(ReadImageResolution(folder.path() / "notes.txt"));

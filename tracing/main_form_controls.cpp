@@ -181,6 +181,8 @@ void TMainForm::CreateFilesTab() {
   QWidget* tab = TabSheet2;
   sgFiles = Placed(new QTableWidget(kFileGridRows, 3, tab), "sgFiles", QRect(0, 0, 171, 380));
   sgFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Names and folders too long for their column keep both their ends.
+  sgFiles->setTextElideMode(Qt::ElideMiddle);
   sgFiles->verticalHeader()->hide();
   sgFiles->verticalHeader()->setDefaultSectionSize(kFileGridRowHeight);
   sgFiles->horizontalHeader()->setFixedHeight(kFileGridRowHeight + 2);

@@ -451,7 +451,11 @@ TEST_F(Rimtrace, TheBatchGrowsByEachSelectionAndCountsWhatIsSaved) {
     EXPECT_EQ(form.sgFiles->item(row, 0)->text(), QString::number(row + 1));
     EXPECT_EQ(form.sgFiles->item(row, 1)->text(), names[row]);
     EXPECT_EQ(form.sgFiles->item(row, 2)->text(), Text(images_));
+    // What a narrow column cuts in the middle, the tooltip shows whole.
+    for (int column : {1, 2})
+      EXPECT_EQ(form.sgFiles->item(row, column)->toolTip(), Text(images_ / names[row]));
   }
+  EXPECT_EQ(form.sgFiles->textElideMode(), Qt::ElideMiddle);
   EXPECT_EQ(form.sgFiles->item(5, 1), nullptr);
   // The next image is b.png.
   form.btLoadImage->click();

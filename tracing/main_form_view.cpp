@@ -22,8 +22,11 @@ QPixmap FreshPicture(const std::string& path) {
   return QPixmap::fromImage(reader.read());
 }
 
-QTableWidgetItem* Cell(const QString& text) {
-  return new QTableWidgetItem(text);
+// `tip` shows the whole of what a narrow column elides.
+QTableWidgetItem* Cell(const QString& text, const QString& tip = {}) {
+  auto* cell = new QTableWidgetItem(text);
+  cell->setToolTip(tip);
+  return cell;
 }
 
 }  // namespace
@@ -38,8 +41,9 @@ void TMainForm::SelectImageFiles1Click() {
     const QFileInfo file(paths[i - 1]);
     const int row = total_ + i - 1;  // grid row total + i, below the headings
     sgFiles->setItem(row, 0, Cell(QString::number(total_ + i)));
-    sgFiles->setItem(row, 1, Cell(file.fileName()));
-    sgFiles->setItem(row, 2, Cell(QDir::toNativeSeparators(file.absolutePath())));
+    const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+    sgFiles->setItem(row, 1, Cell(file.fileName(), path));
+    sgFiles->setItem(row, 2, Cell(QDir::toNativeSeparators(file.absolutePath()), path));
   }
   total_ += chosen;
   ShowCounters();

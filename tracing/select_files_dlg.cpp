@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStorageInfo>
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kDialogWidth = 621;
 constexpr int kDialogHeight = 312;
+constexpr int kTreeIndentation = 10;
 
 // Selects `index` of a list, held to its entries, and gives it the focus.
 void FocusAndSelect(QListWidget* list, int index) {
@@ -23,6 +27,19 @@ void FocusAndSelect(QListWidget* list, int index) {
   list->clearSelection();
   list->setCurrentRow(std::clamp(index, 0, list->count() - 1));
 }
+
+// An entry that keeps Enter to itself rather than passing it on to the
+// dialog's default button.
+class EnterKeptLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+  }
+};
 
 int FirstSelectedRow(const QListWidget* list) {
   for (int row = 0; row < list->count(); ++row)
@@ -41,12 +58,15 @@ TdlgSelectFiles::TdlgSelectFiles(QWidget* parent)
   DriveComboBox1 = Placed(new QComboBox(this), "DriveComboBox1", QRect(8, 8, 185, 22));
   lbDir = Placed(new QLabel(this), "lbDir", QRect(8, 34, 185, 17));
   lbDir->setTextFormat(Qt::PlainText);
-  DirList = Placed(new QTreeView(this), "DirList", QRect(8, 54, 185, 250));
+  edFolder = Placed(new EnterKeptLineEdit(this), "edFolder", QRect(8, 54, 185, 22));
+  DirList = Placed(new QTreeView(this), "DirList", QRect(8, 80, 185, 224));
   folders_.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   folders_.setReadOnly(true);
   DirList->setModel(&folders_);
   for (int column = 1; column < folders_.columnCount(); ++column) DirList->hideColumn(column);
   DirList->setHeaderHidden(true);
+  // Narrow steps, so that folders deep down keep their names in sight.
+  DirList->setIndentation(kTreeIndentation);
 
   Placed(new QLabel("File(s)", this), "lbSrcList", QRect(200, 8, 160, 17));
   SrcList = Placed(new QListWidget(this), "SrcList", QRect(200, 28, 170, 246));
@@ -86,6 +106,8 @@ TdlgSelectFiles::TdlgSelectFiles(QWidget* parent)
   connect(&folders_, &QFileSystemModel::layoutChanged, this, follow);
   connect(DirList->verticalScrollBar(), &QScrollBar::actionTriggered, this,
           [this] { followFolder_ = false; });
+  connect(edFolder, &QLineEdit::returnPressed, this, &TdlgSelectFiles::edFolderEnter);
+  connect(SrcList, &QListWidget::itemDoubleClicked, this, &TdlgSelectFiles::SrcListDblClick);
   connect(DirList, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { SetFolder(folders_.filePath(index)); });
 
@@ -108,10 +130,14 @@ void TdlgSelectFiles::DriveChange(int index) {
 }
 
 void TdlgSelectFiles::SetFolder(const QString& folder) {
-  folder_ = QDir(folder).absolutePath();
+  folder_ = QDir::cleanPath(QDir(folder).absolutePath());
   lbDir->setText(QDir::toNativeSeparators(folder_));
+  edFolder->setText(QDir::toNativeSeparators(folder_));
   folders_.setRootPath(QDir::rootPath());
   const QModelIndex index = folders_.index(folder_);
+  // The tree opens down to the current folder.
+  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+    DirList->expand(above);
   DirList->setCurrentIndex(index);
   DirList->scrollTo(index);
   followFolder_ = true;
@@ -127,6 +153,21 @@ void TdlgSelectFiles::ListFiles() {
   SrcList->clear();
   SrcList->addItems(folder.entryList());
   SrcListChange();
+}
+
+// A typed folder, relative ones from the current folder and a leading "~"
+// for the home folder, becomes current; anything else stays typed, selected
+// for correcting.
+void TdlgSelectFiles::edFolderEnter() {
+  QString typed = QDir::fromNativeSeparators(edFolder->text().trimmed());
+  if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
+  const QString folder = QDir(folder_).absoluteFilePath(typed);
+  if (QFileInfo(folder).isDir()) {
+    SetFolder(folder);
+    return;
+  }
+  edFolder->selectAll();
+  QApplication::beep();
 }
 
 QStringList TdlgSelectFiles::chosenFiles() const {
@@ -155,6 +196,14 @@ void TdlgSelectFiles::IncludeBtnClick() {
   for (int row = SrcList->count() - 1; row >= 0; --row)
     if (SrcList->item(row)->isSelected()) AddChosen(row);
   FocusAndSelect(SrcList, first);
+  SrcListChange();
+}
+
+// The file double-clicked is added as ">" adds a selected file.
+void TdlgSelectFiles::SrcListDblClick(QListWidgetItem* item) {
+  const int row = SrcList->row(item);
+  AddChosen(row);
+  FocusAndSelect(SrcList, row);
   SrcListChange();
 }
 

@@ -1,13 +1,15 @@
-// The dialog in which the user chooses the images of a batch: a place and
-// its folder tree, the files of the current folder under a type filter, and
-// the list of chosen files as full paths. Files may be chosen several times
-// and from several folders.
+// The dialog in which the user chooses the images of a batch: a place, a
+// folder typed or picked in the tree, the files of the current folder under
+// a type filter, and the list of chosen files as full paths. Files may be
+// chosen several times and from several folders; a double click on a file
+// chooses it.
 #pragma once
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
@@ -24,6 +26,7 @@ class TdlgSelectFiles : public QDialog {
   QComboBox* DriveComboBox1;  // the file system's places
   QTreeView* DirList;
   QLabel* lbDir;
+  QLineEdit* edFolder;  // a folder typed here and Enter makes it current
   QListWidget* SrcList;
   QComboBox* FilterComboBox1;
   QListWidget* DstList;
@@ -48,6 +51,8 @@ class TdlgSelectFiles : public QDialog {
   void ExcludeBtnClick();
   void ExcAllBtnClick();
   void SrcListChange();
+  void SrcListDblClick(QListWidgetItem* item);
+  void edFolderEnter();
   void DriveChange(int index);
 
   void FillPlaces();
