@@ -1,8 +1,10 @@
 // The chain coder's work files: the current and the previous image as
 // 24-bit bitmaps, the channel files of the current image and the temporary
-// chain file, all in one private folder of the temporary folder. The folder
-// goes, with everything in it, when the object goes or when the process is
-// ended by SIGTERM or SIGINT.
+// chain file, all in one private folder of the temporary folder, named
+// after the process ("rimtrace_<pid>_XXXXXX"). The folder goes, with
+// everything in it, when the object goes or when the process is ended by
+// SIGTERM or SIGINT; the folders of this user's processes that were killed
+// outright go when another process makes its first work files.
 #pragma once
 
 #include <filesystem>
