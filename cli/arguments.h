@@ -25,7 +25,7 @@ inline constexpr const char* kEndOfOptions = "--";
 using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // One option of a command, as its command's table declares it (see
-// command_spec.h): the parser reads `name` and `takesValue`; the help, the
+// command_options.h): the parser reads `name` and `takesValue`; the help, the
 // manual page and the shell completion show the rest.
 struct OptionSpec {
   std::string name;  // "-o", "--harmonics"

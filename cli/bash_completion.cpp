@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 
 namespace tellix {
 namespace {
@@ -54,10 +54,10 @@ _tellix() {
 )sh";
 // clang-format on
 
-void WriteCommandCase(const CommandSpec& spec, std::ostream& out) {
-  out << "    " << spec.name << ")\n      case $prev in\n";
+void WriteCommandCase(const CommandSpec& cmd, std::ostream& out) {
+  out << "    " << cmd.name << ")\n      case $prev in\n";
   std::string names;
-  for (const OptionSpec& option : AllOptions(spec)) {
+  for (const OptionSpec& option : AllOptions(cmd)) {
     names += option.name + " ";
     if (!option.takesValue) continue;
     out << "        " << option.name << ") ";
@@ -72,14 +72,14 @@ void WriteCommandCase(const CommandSpec& spec, std::ostream& out) {
   out << "      esac\n"
       << "      if [[ $cur == -* ]]; then\n"
       << "        COMPREPLY=($(compgen -W '" << names << "--help' -- \"$cur\"))\n"
-      << "      else\n        " << FileCompletion(spec.operandFiles) << "\n      fi ;;\n";
+      << "      else\n        " << FileCompletion(cmd.operandFiles) << "\n      fi ;;\n";
 }
 
 }  // namespace
 
 void WriteTellixCompletion(std::ostream& out) {
   std::string commands;
-  for (const CommandSpec* spec : CommandSpecs()) commands += std::string(spec->name) + " ";
+  for (const CommandSpec* cmd : CommandSpecs()) commands += std::string(cmd->name) + " ";
   out << kPreamble << "  local commands='" << commands << "'\n"
       << "  if ((COMP_CWORD == 1)); then\n"
       << "    COMPREPLY=($(compgen -W \"$commands help --help --version\" -- \"$cur\"))\n"
@@ -87,7 +87,7 @@ void WriteTellixCompletion(std::ostream& out) {
       << "  case ${COMP_WORDS[1]} in\n"
       << "    help)\n"
       << "      ((COMP_CWORD == 2)) && COMPREPLY=($(compgen -W \"$commands\" -- \"$cur\")) ;;\n";
-  for (const CommandSpec* spec : CommandSpecs()) WriteCommandCase(*spec, out);
+  for (const CommandSpec* cmd : CommandSpecs()) WriteCommandCase(*cmd, out);
   out << "  esac\n}\ncomplete -F _tellix tellix\n";
 }
 

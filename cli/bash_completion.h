@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 
 namespace tellix {
 

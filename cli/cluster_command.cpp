@@ -5,7 +5,7 @@
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/score_table.h"
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"
 #include "formats/textio/csv.h"

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/testing/child_process.h"
 #include "formats/files/private_folder.h"
 #include "tellix_version.h"
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 
 namespace tellix {
 namespace {
@@ -25,14 +25,14 @@ bool IsOptionName(const std::string& name) {
 }
 
 TEST(CommandSpecs, EveryOptionIsNamedAndExplained) {
-  for (const CommandSpec* spec : CommandSpecs()) {
-    SCOPED_TRACE(spec->name);
-    EXPECT_EQ(FindCommandSpec(spec->name), spec);
-    EXPECT_TRUE(*spec->summary);
+  for (const CommandSpec* cmd : CommandSpecs()) {
+    SCOPED_TRACE(cmd->name);
+    EXPECT_EQ(FindCommandSpec(cmd->name), cmd);
+    EXPECT_TRUE(*cmd->summary);
     std::set<std::string> names;
-    for (const OptionSpec& option : spec->options)
+    for (const OptionSpec& option : cmd->options)
       EXPECT_TRUE(names.insert(option.name).second) << option.name << " is declared twice";
-    for (const OptionSpec& option : AllOptions(*spec)) {
+    for (const OptionSpec& option : AllOptions(*cmd)) {
       SCOPED_TRACE(option.name);
       EXPECT_TRUE(IsOptionName(option.name));
       EXPECT_NE(option.name, "--help");
@@ -40,7 +40,7 @@ TEST(CommandSpecs, EveryOptionIsNamedAndExplained) {
       EXPECT_TRUE(*option.help) << "an option needs a help line";
       EXPECT_EQ(option.takesValue, *option.value != '\0') << "a value needs a name, a flag none";
     }
-    for (const ForwardedOption& forwarded : spec->forwarded) {
+    for (const ForwardedOption& forwarded : cmd->forwarded) {
       bool known = false;
       for (const OptionSpec& option : forwarded.to->options) known |= option.name == forwarded.as;
       EXPECT_TRUE(known) << forwarded.name << ": " << forwarded.to->name << " has no "
@@ -69,18 +69,18 @@ class ProgramHelp : public ::testing::Test {
 };
 
 TEST_F(ProgramHelp, EveryCommandListsEveryOptionOnStandardOutput) {
-  for (const CommandSpec* spec : CommandSpecs()) {
-    SCOPED_TRACE(spec->name);
-    const Outcome help = Run({spec->name, "--help"});
+  for (const CommandSpec* cmd : CommandSpecs()) {
+    SCOPED_TRACE(cmd->name);
+    const Outcome help = Run({cmd->name, "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind(UsageLine(*spec), 0), 0u) << help.out;
-    for (const OptionSpec& option : AllOptions(*spec))
+    EXPECT_EQ(help.out.rfind(UsageLine(*cmd), 0), 0u) << help.out;
+    for (const OptionSpec& option : AllOptions(*cmd))
       EXPECT_NE(help.out.find("  " + option.name + " "), std::string::npos) << option.name;
     // The same text however it is asked for, also after operands.
-    for (const std::vector<std::string>& asked : {std::vector<std::string>{spec->name, "-h"},
-                                                  {"help", spec->name},
-                                                  {spec->name, "in.file", "--help"}})
+    for (const std::vector<std::string>& asked : {std::vector<std::string>{cmd->name, "-h"},
+                                                  {"help", cmd->name},
+                                                  {cmd->name, "in.file", "--help"}})
       EXPECT_EQ(Run(asked).out, help.out) << asked.front() << " " << asked.back();
   }
 }
@@ -89,9 +89,9 @@ TEST_F(ProgramHelp, TheProgramListsItsCommandsAndItsVersion) {
   for (const char* asked : {"--help", "-h", "help"}) {
     const Outcome help = Run({asked});
     EXPECT_EQ(help.status, 0) << asked;
-    for (const CommandSpec* spec : CommandSpecs())
-      EXPECT_NE(help.out.find(std::string("\n  ") + spec->name + " "), std::string::npos)
-          << spec->name;
+    for (const CommandSpec* cmd : CommandSpecs())
+      EXPECT_NE(help.out.find(std::string("\n  ") + cmd->name + " "), std::string::npos)
+          << cmd->name;
   }
   const Outcome version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -100,18 +100,18 @@ TEST_F(ProgramHelp, TheProgramListsItsCommandsAndItsVersion) {
 }
 
 TEST_F(ProgramHelp, EveryWindowProgramAnswersWithoutAWindow) {
-  for (const WindowProgramSpec* spec : WindowPrograms()) {
-    SCOPED_TRACE(spec->name);
-    const fs::path program = fs::path(TELLIX_PROGRAM).parent_path() / spec->name;
+  for (const WindowProgramSpec* cmd : WindowPrograms()) {
+    SCOPED_TRACE(cmd->name);
+    const fs::path program = fs::path(TELLIX_PROGRAM).parent_path() / cmd->name;
     for (const char* asked : {"--help", "-h"}) {
       const Outcome help = Run({asked}, program);
       EXPECT_EQ(help.status, 0);
-      EXPECT_EQ(help.out.rfind(std::string("usage: ") + spec->name, 0), 0u) << help.out;
+      EXPECT_EQ(help.out.rfind(std::string("usage: ") + cmd->name, 0), 0u) << help.out;
       EXPECT_NE(help.out.find("--version"), std::string::npos);
     }
     const Outcome version = Run({"--version"}, program);
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, VersionLine(spec->name) + "\n");
+    EXPECT_EQ(version.out, VersionLine(cmd->name) + "\n");
   }
 }
 

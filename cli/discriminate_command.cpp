@@ -8,7 +8,7 @@
 #include "analysis/nested_validation.h"
 #include "analysis/pairwise_manova.h"
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/discriminant_inputs.h"
 #include "cli/discriminant_report.h"
 #include "cli/group_option.h"

@@ -12,7 +12,7 @@
 #include "cli/ambiguous_objects.h"
 #include "cli/arguments.h"
 #include "cli/chain_blocks.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"

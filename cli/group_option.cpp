@@ -32,12 +32,12 @@ Result<GroupSource> ChooseGroups(const Arguments& args) {
   return GroupSource(std::move(*pattern));
 }
 
-int ReportGroupFailure(const CommandSpec& spec, const Status& failure, std::ostream& err) {
+int ReportGroupFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err) {
   if (failure.code() == StatusCode::Refused) {
-    WriteUsageError(spec, failure.message(), err);
+    WriteUsageError(cmd, failure.message(), err);
     return 2;
   }
-  err << kProgramName << " " << spec.name << ": " << failure.message() << "\n";
+  err << kProgramName << " " << cmd.name << ": " << failure.message() << "\n";
   return 1;
 }
 

@@ -10,7 +10,7 @@
 
 #include "analysis/group_source.h"
 #include "cli/arguments.h"
-#include "cli/command_spec.h"
+#include "cli/command_options.h"
 
 namespace tellix {
 
@@ -28,10 +28,10 @@ inline const OptionSpec kFactorOption = {
 // the table's own failure when it cannot be read.
 Result<GroupSource> ChooseGroups(const Arguments& args);
 
-// Says a failure of ChooseGroups for the command `spec` (with its usage for
+// Says a failure of ChooseGroups for the command `cmd` (with its usage for
 // a mistake on the command line) and gives the exit status: 2 for a usage
 // mistake, else 1.
-int ReportGroupFailure(const CommandSpec& spec, const Status& failure, std::ostream& err);
+int ReportGroupFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err);
 
 // Whether --groups or --table was given.
 bool GroupsAsked(const Arguments& args);

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/input_kind.h"
 #include "cli/progress.h"
 #include "converter/job_messages.h"

@@ -2,10 +2,10 @@
 
 namespace tellix {
 
-bool InputIsOfKind(const CommandSpec& spec, const std::filesystem::path& path, FileKind expected,
+bool InputIsOfKind(const CommandSpec& cmd, const std::filesystem::path& path, FileKind expected,
                    std::ostream& err) {
   const auto wrong = WrongKindText(path, expected);
-  if (wrong) err << kProgramName << " " << spec.name << ": " << *wrong << "\n";
+  if (wrong) err << kProgramName << " " << cmd.name << ": " << *wrong << "\n";
   return !wrong;
 }
 

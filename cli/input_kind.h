@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <ostream>
 
-#include "cli/command_spec.h"
+#include "cli/command_options.h"
 #include "formats/file_kind.h"
 
 namespace tellix {
 
 // False, with "tellix NAME: IN is not a NEF file (it starts with ...)" on
 // `err`, when `path` is plainly a file of another kind than `expected`.
-bool InputIsOfKind(const CommandSpec& spec, const std::filesystem::path& path, FileKind expected,
+bool InputIsOfKind(const CommandSpec& cmd, const std::filesystem::path& path, FileKind expected,
                    std::ostream& err);
 
 }  // namespace tellix

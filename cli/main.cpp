@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/command_table.h"
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ void WriteCommands(std::ostream& out) {
   out << "usage: " << tellix::kProgramName << " COMMAND [ARGUMENT]...\n"
       << "       " << tellix::kProgramName << " help [COMMAND] | --help | --version\n"
       << "\ncommands:\n";
-  for (const CommandSpec* spec : tellix::CommandSpecs()) {
-    const std::string name = spec->name;
-    out << "  " << name << std::string(name.size() < 14 ? 14 - name.size() : 1, ' ')
-        << spec->summary << "\n";
+  for (const CommandSpec* cmd : tellix::CommandSpecs()) {
+    const std::string name = cmd->name;
+    out << "  " << name << std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') << cmd->summary
+        << "\n";
   }
   out << "\n'" << tellix::kProgramName << " COMMAND --help' shows a command's options.\n";
 }
@@ -70,17 +70,17 @@ int main(int argc, char** argv) {
   }
   if (first == "help") {
     if (args.size() > 1) return Usage("help takes one command");
-    const CommandSpec* spec = tellix::FindCommandSpec(args.front());
-    if (!spec) return Usage("unknown command " + args.front());
-    tellix::WriteHelp(*spec, std::cout);
+    const CommandSpec* cmd = tellix::FindCommandSpec(args.front());
+    if (!cmd) return Usage("unknown command " + args.front());
+    tellix::WriteHelp(*cmd, std::cout);
     return 0;
   }
-  const CommandSpec* spec = tellix::FindCommandSpec(first);
-  if (!spec) return Usage("unknown command " + first);
-  if (tellix::AsksForHelp(*spec, args)) {
-    tellix::WriteHelp(*spec, std::cout);
+  const CommandSpec* cmd = tellix::FindCommandSpec(first);
+  if (!cmd) return Usage("unknown command " + first);
+  if (tellix::AsksForHelp(*cmd, args)) {
+    tellix::WriteHelp(*cmd, std::cout);
     return 0;
   }
-  const tellix::CommandFunction run = spec->run ? spec->run : LoadDrawingCommand(spec->name);
+  const tellix::CommandFunction run = cmd->run ? cmd->run : LoadDrawingCommand(cmd->name);
   return run ? run(args, std::cout, std::cerr) : 1;
 }

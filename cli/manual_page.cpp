@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "tellix_version.h"
 
 namespace tellix {
@@ -47,13 +47,13 @@ void WriteOption(const OptionSpec& option, std::ostream& out) {
   out << "\n";
 }
 
-void WriteCommand(const CommandSpec& spec, std::ostream& out) {
-  out << ".SS \"" << Roff(Synopsis(spec)) << "\"\n" << Roff(Sentence(spec.summary));
-  if (*spec.description) out << ".PP\n" << Roff(spec.description);
-  for (const OptionSpec& option : spec.options) WriteOption(option, out);
-  for (const CommandSpec* target : ForwardTargets(spec)) {
+void WriteCommand(const CommandSpec& cmd, std::ostream& out) {
+  out << ".SS \"" << Roff(Synopsis(cmd)) << "\"\n" << Roff(Sentence(cmd.summary));
+  if (*cmd.description) out << ".PP\n" << Roff(cmd.description);
+  for (const OptionSpec& option : cmd.options) WriteOption(option, out);
+  for (const CommandSpec* target : ForwardTargets(cmd)) {
     out << ".PP\nHanded to \\fB" << kProgramName << " " << Roff(target->name) << "\\fR:\n";
-    for (const OptionSpec& option : OptionsHandedTo(spec, target)) WriteOption(option, out);
+    for (const OptionSpec& option : OptionsHandedTo(cmd, target)) WriteOption(option, out);
   }
 }
 
@@ -83,7 +83,7 @@ void WriteTellixManual(std::ostream& out) {
          "summary line. Every command takes \\fB\\-\\-help\\fR (or \\fB\\-h\\fR); a file whose "
          "name begins with \\(lq\\-\\(rq goes after \\fB\\-\\-\\fR.\n"
       << ".SH COMMANDS\n";
-  for (const CommandSpec* spec : CommandSpecs()) WriteCommand(*spec, out);
+  for (const CommandSpec* cmd : CommandSpecs()) WriteCommand(*cmd, out);
   out << ".SH EXIT STATUS\n.TP\n0\nThe command did all it was asked.\n.TP\n1\n"
          "A file could not be read or written, or held what the command cannot work on; "
          "for \\fBtrace\\fR and \\fBefa \\-\\-keep\\-going\\fR also an image or a record that "

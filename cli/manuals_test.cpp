@@ -7,10 +7,10 @@
 
 #include <fstream>
 
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/testing/child_process.h"
 #include "formats/files/private_folder.h"
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 
 namespace tellix {
 namespace {
@@ -59,10 +59,10 @@ class Manuals : public ::testing::Test {
 
 TEST_F(Manuals, TellixsPageShowsEveryCommandAndOption) {
   const std::string page = Rendered("tellix.1");
-  for (const CommandSpec* spec : CommandSpecs()) {
-    EXPECT_NE(page.find(Synopsis(*spec)), std::string::npos) << spec->name;
-    for (const OptionSpec& option : AllOptions(*spec))
-      EXPECT_NE(page.find(option.name), std::string::npos) << spec->name << " " << option.name;
+  for (const CommandSpec* cmd : CommandSpecs()) {
+    EXPECT_NE(page.find(Synopsis(*cmd)), std::string::npos) << cmd->name;
+    for (const OptionSpec& option : AllOptions(*cmd))
+      EXPECT_NE(page.find(option.name), std::string::npos) << cmd->name << " " << option.name;
   }
   EXPECT_NE(page.find("EXIT STATUS"), std::string::npos);
 }
@@ -79,10 +79,10 @@ TEST_F(Manuals, EveryWindowProgramHasAPage) {
 
 TEST_F(Manuals, CompletionOffersCommandsOptionsChoicesAndFiles) {
   std::string commands;
-  for (const CommandSpec* spec : CommandSpecs()) commands += std::string(spec->name) + "\n";
+  for (const CommandSpec* cmd : CommandSpecs()) commands += std::string(cmd->name) + "\n";
   const std::string offered = Completed("tellix ''");
-  for (const CommandSpec* spec : CommandSpecs())
-    EXPECT_NE(offered.find(std::string(spec->name) + "\n"), std::string::npos) << spec->name;
+  for (const CommandSpec* cmd : CommandSpecs())
+    EXPECT_NE(offered.find(std::string(cmd->name) + "\n"), std::string::npos) << cmd->name;
   EXPECT_EQ(Completed("tellix mo"), "morphospace\n");
   EXPECT_EQ(Completed("tellix help sc"), "scores\n");
   EXPECT_EQ(Completed("tellix trace --channel ''"), "b\ng\nr\n");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/outline_measures.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/counted.h"
 #include "cli/group_option.h"
 #include "cli/input_kind.h"

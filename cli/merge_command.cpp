@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/input_kind.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"

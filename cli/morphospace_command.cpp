@@ -6,7 +6,7 @@
 #include "analysis/score_table.h"
 #include "analysis/standardised_axes.h"
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/correlation_axes.h"
 #include "cli/group_option.h"
 #include "cli/input_kind.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/counted.h"
 #include "cli/input_kind.h"
 #include "printing/page_output.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/correlation_axes.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/input_kind.h"
 #include "formats/files/replacing_file.h"
 #include "pca/pca_report.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/command_table.h"
 #include "cli/component_option.h"
 #include "cli/contours_command.h"

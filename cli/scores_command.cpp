@@ -1,7 +1,7 @@
 #include "cli/scores_command.h"
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"

@@ -6,7 +6,7 @@
 #include "analysis/group_means.h"
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/input_kind.h"
 #include "cli/group_option.h"
 #include "formats/files/replacing_file.h"

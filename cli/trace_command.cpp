@@ -11,7 +11,7 @@
 #include "analysis/specimen_table.h"
 #include "cli/arguments.h"
 #include "cli/default_jobs.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/image_listing.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"

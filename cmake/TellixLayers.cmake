@@ -48,7 +48,7 @@ set(TELLIX_LAYERS
   "printing|formats|formats ui"
   "analysis|formats pca|"
   "plots|formats analysis ui/command_application.h|"
-  "cli|formats ui/command_application.h ui/program_spec.h converter viewers imaging bitmaps tracing pca scores contours tavoro printing analysis plots|"
+  "cli|formats ui/command_application.h ui/program_options.h converter viewers imaging bitmaps tracing pca scores contours tavoro printing analysis plots|"
   "tools|formats imaging bitmaps|formats imaging bitmaps ui converter viewers tracing pca printing"
   "fuzz|formats converter viewers imaging bitmaps tracing pca scores contours printing analysis plots|"
   "test_support|formats pca|"

@@ -16,7 +16,7 @@
 #include "ui/file_drop.h"
 #include "ui/file_names.h"
 #include "ui/modal_dialog.h"
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 #include "ui/window_layout.h"
 
 namespace tellix::harmonex {

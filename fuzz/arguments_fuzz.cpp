@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The first argument picks the command whose table parses the rest.
   const auto specs = CommandSpecs();
-  const CommandSpec& spec = *specs[args.front().size() % specs.size()];
-  const std::vector<OptionSpec> options = AllOptions(spec);
+  const CommandSpec& cmd = *specs[args.front().size() % specs.size()];
+  const std::vector<OptionSpec> options = AllOptions(cmd);
   std::string error;
   const auto parsed = Arguments::Parse(std::span(args).subspan(1), options, error);
-  AsksForHelp(spec, std::span(args).subspan(1));
+  AsksForHelp(cmd, std::span(args).subspan(1));
   if (!parsed) {
     fuzz::Check(!error.empty(), "a refused command line says why");
     return 0;

@@ -7,7 +7,7 @@
 #include "printing/main_form.h"
 #include "printing/program_icon.h"
 #include "printing/program_identity.h"
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 

@@ -6,7 +6,7 @@
 
 #include "tavoro/main_form.h"
 #include "tavoro/program_identity.h"
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 #include "ui/qt_number_locale.h"
 #include "ui/window_font.h"
 

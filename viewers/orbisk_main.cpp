@@ -1,7 +1,7 @@
 // Orbisk: shows the outlines of a normalised elliptic Fourier (.nef) file.
 #include <iostream>
 
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 #include "viewers/nef_viewer.h"
 #include "viewers/viewer_main.h"
 

@@ -1,7 +1,7 @@
 // Stepplo: shows the outlines of a chain code (.chc) file.
 #include <iostream>
 
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 #include "viewers/chain_viewer.h"
 #include "viewers/viewer_main.h"
 

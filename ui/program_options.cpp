@@ -1,4 +1,4 @@
-#include "ui/program_spec.h"
+#include "ui/program_options.h"
 
 #include <string_view>
 
@@ -40,12 +40,11 @@ std::span<const WindowProgramSpec* const> WindowPrograms() {
   return kPrograms;
 }
 
-void WriteProgramHelp(const WindowProgramSpec& spec, std::ostream& out) {
-  out << "usage: " << spec.name << (*spec.operands ? " " : "") << spec.operands
-      << " [QT_OPTION]...\n"
-      << "       " << spec.name << " --help | --version\n"
-      << spec.summary << "\n\n"
-      << spec.description << "\noptions:\n"
+void WriteProgramHelp(const WindowProgramSpec& cmd, std::ostream& out) {
+  out << "usage: " << cmd.name << (*cmd.operands ? " " : "") << cmd.operands << " [QT_OPTION]...\n"
+      << "       " << cmd.name << " --help | --version\n"
+      << cmd.summary << "\n\n"
+      << cmd.description << "\noptions:\n"
       << "  -h, --help     print this help and exit\n"
       << "  --version      print the version and exit\n"
       << "  QT_OPTION      an option of Qt's, as -platform offscreen\n";
@@ -55,17 +54,17 @@ std::string VersionLine(const char* program) {
   return std::string(program) + " " + kVersionText;
 }
 
-std::optional<int> AnswerHelpOrVersion(const WindowProgramSpec& spec, int argc, char** argv,
+std::optional<int> AnswerHelpOrVersion(const WindowProgramSpec& cmd, int argc, char** argv,
                                        std::ostream& out) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
-      WriteProgramHelp(spec, out);
+      WriteProgramHelp(cmd, out);
       return 0;
     }
     if (arg == "--version") {
-      out << VersionLine(spec.name) << "\n";
+      out << VersionLine(cmd.name) << "\n";
       return 0;
     }
   }

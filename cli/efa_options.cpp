@@ -1,4 +1,4 @@
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/csv_option.h"
 #include "cli/efa_command.h"
 

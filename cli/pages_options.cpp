@@ -1,4 +1,4 @@
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 
 namespace tellix {
 namespace {

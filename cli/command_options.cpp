@@ -1,4 +1,4 @@
-#include "cli/command_spec.h"
+#include "cli/command_options.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,9 +55,9 @@ OptionSpec Resolved(const ForwardedOption& forwarded) {
 
 }  // namespace
 
-std::vector<OptionSpec> AllOptions(const CommandSpec& spec) {
-  std::vector<OptionSpec> options(spec.options.begin(), spec.options.end());
-  for (const ForwardedOption& forwarded : spec.forwarded) {
+std::vector<OptionSpec> AllOptions(const CommandSpec& cmd) {
+  std::vector<OptionSpec> options(cmd.options.begin(), cmd.options.end());
+  for (const ForwardedOption& forwarded : cmd.forwarded) {
     const auto known = [&](const OptionSpec& o) { return o.name == forwarded.name; };
     if (std::find_if(options.begin(), options.end(), known) == options.end())
       options.push_back(Resolved(forwarded));
@@ -65,55 +65,54 @@ std::vector<OptionSpec> AllOptions(const CommandSpec& spec) {
   return options;
 }
 
-std::vector<const CommandSpec*> ForwardTargets(const CommandSpec& spec) {
+std::vector<const CommandSpec*> ForwardTargets(const CommandSpec& cmd) {
   std::vector<const CommandSpec*> targets;
-  for (const ForwardedOption& forwarded : spec.forwarded)
+  for (const ForwardedOption& forwarded : cmd.forwarded)
     if (std::find(targets.begin(), targets.end(), forwarded.to) == targets.end())
       targets.push_back(forwarded.to);
   return targets;
 }
 
-std::vector<OptionSpec> OptionsHandedTo(const CommandSpec& spec, const CommandSpec* target) {
+std::vector<OptionSpec> OptionsHandedTo(const CommandSpec& cmd, const CommandSpec* target) {
   std::vector<OptionSpec> options;
-  for (const ForwardedOption& forwarded : spec.forwarded)
+  for (const ForwardedOption& forwarded : cmd.forwarded)
     if (forwarded.to == target) options.push_back(Resolved(forwarded));
   return options;
 }
 
-std::string Synopsis(const CommandSpec& spec) {
-  std::string line = std::string(kProgramName) + " " + spec.name;
-  if (*spec.operands) line += std::string(" ") + spec.operands;
+std::string Synopsis(const CommandSpec& cmd) {
+  std::string line = std::string(kProgramName) + " " + cmd.name;
+  if (*cmd.operands) line += std::string(" ") + cmd.operands;
   return line + " [OPTION]...";
 }
 
-std::string UsageLine(const CommandSpec& spec) {
-  return "usage: " + Synopsis(spec) + "\n";
+std::string UsageLine(const CommandSpec& cmd) {
+  return "usage: " + Synopsis(cmd) + "\n";
 }
 
-void WriteHelp(const CommandSpec& spec, std::ostream& out) {
-  out << UsageLine(spec) << spec.summary << "\n";
-  if (*spec.description) out << "\n" << spec.description;
+void WriteHelp(const CommandSpec& cmd, std::ostream& out) {
+  out << UsageLine(cmd) << cmd.summary << "\n";
+  if (*cmd.description) out << "\n" << cmd.description;
   out << "\noptions:\n";
-  WriteOptions(spec.options, out);
+  WriteOptions(cmd.options, out);
   WriteOptionLine("-h, --help", kHelpOptions[0].help, out);
-  for (const CommandSpec* target : ForwardTargets(spec)) {
+  for (const CommandSpec* target : ForwardTargets(cmd)) {
     out << "\nhanded to " << kProgramName << " " << target->name << ":\n";
-    WriteOptions(OptionsHandedTo(spec, target), out);
+    WriteOptions(OptionsHandedTo(cmd, target), out);
   }
 }
 
-bool AsksForHelp(const CommandSpec& spec, std::span<const std::string> args) {
-  std::vector<OptionSpec> options = AllOptions(spec);
+bool AsksForHelp(const CommandSpec& cmd, std::span<const std::string> args) {
+  std::vector<OptionSpec> options = AllOptions(cmd);
   options.insert(options.end(), std::begin(kHelpOptions), std::end(kHelpOptions));
   std::string error;
   const auto parsed = Arguments::Parse(args, options, error);
   return parsed && (parsed->Has("--help") || parsed->Has("-h"));
 }
 
-void WriteUsageError(const CommandSpec& spec, const std::string& message, std::ostream& err) {
-  err << kProgramName << " " << spec.name << ": " << message << "\n"
-      << UsageLine(spec) << "(" << kProgramName << " " << spec.name
-      << " --help lists the options)\n";
+void WriteUsageError(const CommandSpec& cmd, const std::string& message, std::ostream& err) {
+  err << kProgramName << " " << cmd.name << ": " << message << "\n"
+      << UsageLine(cmd) << "(" << kProgramName << " " << cmd.name << " --help lists the options)\n";
 }
 
 }  // namespace tellix

@@ -1,4 +1,4 @@
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 #include "cli/discriminate_command.h"
 #include "cli/group_option.h"
 

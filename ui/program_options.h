@@ -29,7 +29,7 @@ extern const WindowProgramSpec kPagetteProgram;
 // In pipeline order.
 std::span<const WindowProgramSpec* const> WindowPrograms();
 
-void WriteProgramHelp(const WindowProgramSpec& spec, std::ostream& out);
+void WriteProgramHelp(const WindowProgramSpec& cmd, std::ostream& out);
 
 // "pagette 1.3 (git 45b2210)": what --version prints.
 std::string VersionLine(const char* program);
@@ -37,7 +37,7 @@ std::string VersionLine(const char* program);
 // For --help or -h among `args` (the arguments after the program's name),
 // the help on `out`; for --version, the version line; the exit status then.
 // Empty for any other command line, which the program then opens with.
-std::optional<int> AnswerHelpOrVersion(const WindowProgramSpec& spec, int argc, char** argv,
+std::optional<int> AnswerHelpOrVersion(const WindowProgramSpec& cmd, int argc, char** argv,
                                        std::ostream& out);
 
 }  // namespace tellix

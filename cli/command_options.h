@@ -4,8 +4,8 @@
 //
 // HOW A COMMAND DECLARES ITS OPTIONS
 //
-// Every command has one file, cli/NAME_spec.cpp, that defines its spec
-// (declared in command_specs.h and listed there in pipeline order):
+// Every command has one file, cli/NAME_options.cpp, that defines its
+// CommandSpec (declared in command_list.h and listed there in pipeline order):
 //
 //   const OptionSpec kPcaOptions[] = {
 //       {"-o", true, "OUT.pcr", "the result file to write", "", "pcr"},
@@ -63,29 +63,29 @@ inline constexpr const char* kProgramName = "tellix";
 
 // The options the command's parser takes: its own, then those it hands on
 // (each name once), each with its value, help and default.
-std::vector<OptionSpec> AllOptions(const CommandSpec& spec);
+std::vector<OptionSpec> AllOptions(const CommandSpec& cmd);
 
 // The commands the command hands options to, in the order of its table,
 // and the options it hands to one of them, under its own names.
-std::vector<const CommandSpec*> ForwardTargets(const CommandSpec& spec);
-std::vector<OptionSpec> OptionsHandedTo(const CommandSpec& spec, const CommandSpec* target);
+std::vector<const CommandSpec*> ForwardTargets(const CommandSpec& cmd);
+std::vector<OptionSpec> OptionsHandedTo(const CommandSpec& cmd, const CommandSpec* target);
 
 // "tellix pca IN.nef -o OUT.pcr [OPTION]..."
-std::string Synopsis(const CommandSpec& spec);
+std::string Synopsis(const CommandSpec& cmd);
 // "usage: " and the synopsis, a line.
-std::string UsageLine(const CommandSpec& spec);
+std::string UsageLine(const CommandSpec& cmd);
 
 // The usage line, the summary, the description and every option with its
 // value, help line and default: what `tellix NAME --help` prints.
-void WriteHelp(const CommandSpec& spec, std::ostream& out);
+void WriteHelp(const CommandSpec& cmd, std::ostream& out);
 
 // Whether `args` ask for the command's help: --help or -h where an option
-// may stand. False when they are no valid command line for `spec`, so that
+// may stand. False when they are no valid command line for `cmd`, so that
 // the command itself says what is wrong.
-bool AsksForHelp(const CommandSpec& spec, std::span<const std::string> args);
+bool AsksForHelp(const CommandSpec& cmd, std::span<const std::string> args);
 
 // "tellix pca: MESSAGE\nusage: ...\n(tellix pca --help lists the options)\n":
 // how every command reports a mistake on its command line (exit status 2).
-void WriteUsageError(const CommandSpec& spec, const std::string& message, std::ostream& err);
+void WriteUsageError(const CommandSpec& cmd, const std::string& message, std::ostream& err);
 
 }  // namespace tellix

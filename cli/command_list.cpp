@@ -1,4 +1,4 @@
-#include "cli/command_specs.h"
+#include "cli/command_list.h"
 
 namespace tellix {
 
@@ -13,8 +13,8 @@ std::span<const CommandSpec* const> CommandSpecs() {
 }
 
 const CommandSpec* FindCommandSpec(const std::string& name) {
-  for (const CommandSpec* spec : CommandSpecs())
-    if (name == spec->name) return spec;
+  for (const CommandSpec* cmd : CommandSpecs())
+    if (name == cmd->name) return cmd;
   return nullptr;
 }
 

@@ -1,11 +1,11 @@
-// Every tellix command's spec (command_spec.h), each defined in its
-// NAME_spec.cpp, and the list of them in pipeline order: the program's
+// Every tellix command's declaration (command_options.h), each defined in
+// its NAME_options.cpp, and the list of them in pipeline order: the program's
 // commands, its help and its manual page are made from that list.
 #pragma once
 
 #include <span>
 
-#include "cli/command_spec.h"
+#include "cli/command_options.h"
 
 namespace tellix {
 
