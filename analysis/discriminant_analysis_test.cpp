@@ -67,6 +67,42 @@ TEST(ObjectGroups, RefusesANameWithoutGroupAndABadExpression) {
   EXPECT_EQ(error.rfind("--groups \"(unclosed\" is no regular expression", 0), 0u) << error;
 }
 
+// A backtracking matcher runs out of stack on the long name and takes
+// hours on the nested repeats; every way through is walked at once here.
+TEST(ObjectGroups, PatternsMatchLongNamesAndNestedRepeats) {
+  std::string error;
+  const std::string longName = std::string(200000, 'a') + "_1";
+  const auto wholeStem = GroupPattern::FromExpression("^(.*)_", error);
+  ASSERT_TRUE(wholeStem) << error;
+  EXPECT_EQ(wholeStem->GroupOf(longName), longName.substr(0, 200000));
+  const auto nested = GroupPattern::FromExpression("^((s*)*)*x", error);
+  ASSERT_TRUE(nested) << error;
+  EXPECT_FALSE(nested->GroupOf(std::string(40, 's')));
+  EXPECT_EQ(nested->GroupOf("ssx_1"), "ss");
+}
+
+// The compiler reads a back-reference's number and a count's digits into a
+// long without a check; neither reaches it.
+TEST(ObjectGroups, RefusesBackReferencesAndCountsBeyondTheCompiler) {
+  std::string error;
+  const struct {
+    const char* expression;
+    const char* why;
+  } refused[] = {
+      {"^(a)\\1", "a group pattern takes no back-reference"},
+      {"\\1111111111111111111111", "a group pattern takes no back-reference"},
+      {"a{2,12345678901234567890}", "a repeat count has more than 9 digits"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(GroupPattern::FromExpression(c.expression, error));
+    EXPECT_EQ(error, "--groups \"" + std::string(c.expression) + "\" is no regular expression: " + c.why);
+  }
+  // An escaped backslash before digits, and a count the compiler reads.
+  const auto digits = GroupPattern::FromExpression("^(\\\\12)_a{1,20}", error);
+  ASSERT_TRUE(digits) << error;
+  EXPECT_EQ(digits->GroupOf("\\12_a"), "\\12");
+}
+
 TEST(ScoreTable, ReadsWhatTheScoreWriterWrites) {
   std::ostringstream file;
   WriteScoreHeader(file, 2);
