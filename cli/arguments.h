@@ -8,7 +8,6 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,11 +17,6 @@
 namespace tellix {
 
 inline constexpr const char* kEndOfOptions = "--";
-
-// What runs one subcommand: its arguments (without the command's name), the
-// stream for its summary and the one for its messages; returns the exit
-// status.
-using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // One option of a command, as its command's table declares it (see
 // command_options.h): the parser reads `name` and `takesValue`; the help, the

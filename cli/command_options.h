@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_table.h"
 
 namespace tellix {
 

@@ -95,7 +95,7 @@ struct Stage {
 };
 
 // A stage whose command tells the run nothing but its status.
-template <CommandFunction command>
+template <CommandRun command>
 int Plain(std::span<const std::string> args, std::ostream& out, std::ostream& err, RunCounts&) {
   return command(args, out, err);
 }
