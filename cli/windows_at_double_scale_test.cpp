@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTabWidget>
 
 #include "converter/main_form.h"
 #include "printing/main_form.h"
@@ -58,14 +60,21 @@ TEST(WindowsAtDoubleScale, ShowEveryCaptionWhole) {
   }
 }
 
-// The measure itself: a caption wider than its control is seen.
+// The measure itself: a caption wider than its control is seen, also on a
+// page its page control does not show.
 TEST(WindowsAtDoubleScale, ACutCaptionIsSeen) {
   QWidget window;
-  auto* label = new QLabel("Number of Analyzed Harmonics :", &window);
+  auto* pages = new QTabWidget(&window);
+  pages->setGeometry(0, 0, 300, 100);
+  pages->addTab(new QWidget, "First");
+  auto* second = new QWidget;
+  pages->addTab(second, "Second");
+  auto* label = new QLabel("Number of Analyzed Harmonics :", second);
   label->setObjectName("lbCut");
   label->setGeometry(0, 0, 40, 16);
   window.show();
   EXPECT_EQ(CutCaptions(window), QStringList{"lbCut: Number of Analyzed Harmonics :"});
+  EXPECT_EQ(pages->currentIndex(), 0);
   label->resize(label->sizeHint().width(), 16);
   EXPECT_EQ(CutCaptions(window), QStringList());
 }

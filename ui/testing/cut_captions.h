@@ -1,5 +1,6 @@
 // For tests: the captions of a window that its controls cut, measured with
-// each control's own font against the room its style leaves for the text.
+// each control's own font against the room its style leaves for the text,
+// on every page of its page controls.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,15 +10,16 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "ui/bit_button.h"
 
 namespace tellix {
 
-// "name: caption" of each label, button and group box of `window` whose
-// caption is wider than the control leaves it; empty when all show whole.
-inline QStringList CutCaptions(const QWidget& window) {
+// "name: caption" of each shown label and button of `window` whose caption
+// is wider than the control leaves it; empty when all show whole.
+inline QStringList CutCaptionsInSight(const QWidget& window) {
   QStringList cut;
   auto check = [&](const QWidget& control, const QString& text, int room, const QFont& font) {
     if (text.isEmpty() || !control.isVisibleTo(&window)) return;
@@ -44,6 +46,22 @@ inline QStringList CutCaptions(const QWidget& window) {
       indicator = button->iconSize().width() + 4;
     check(*button, button->text(), button->width() - indicator, button->font());
   }
+  return cut;
+}
+
+// The same over every page of the window's page controls: each is turned to
+// each of its pages in turn and left at the page it showed.
+inline QStringList CutCaptions(QWidget& window) {
+  QStringList cut = CutCaptionsInSight(window);
+  for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+    const int shown = pages->currentIndex();
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      cut << CutCaptionsInSight(window);
+    }
+    pages->setCurrentIndex(shown);
+  }
+  cut.removeDuplicates();
   return cut;
 }
 
