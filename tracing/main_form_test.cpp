@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include <deque>
@@ -520,6 +523,34 @@ TEST_F(Rimtrace, DroppedImagesAndFoldersJoinTheBatchAsChosenOnes) {
     }
   form.btLoadImage->click();
   EXPECT_EQ(Status(1), "a.png 120x160");
+}
+
+// The file grid's columns lie within it at its starting size, their headings
+// and the numbers of its rows whole; the name and the folder are cut in
+// their middle.
+TEST_F(Rimtrace, TheFileGridsColumnsFitTheGrid) {
+  TMainForm& form = Form();
+  form.show();
+  form.pcControl->setCurrentWidget(form.TabSheet2);
+  QApplication::processEvents();
+  QTableWidget& grid = *form.sgFiles;
+  int columns = 0;
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    columns += grid.columnWidth(column);
+    const QString heading = grid.horizontalHeaderItem(column)->text();
+    // A heading keeps the header's margin on each side.
+    EXPECT_LE(grid.horizontalHeader()->fontMetrics().horizontalAdvance(heading) +
+                  2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin),
+              grid.columnWidth(column))
+        << heading.toStdString();
+  }
+  EXPECT_EQ(columns, grid.viewport()->width());
+  EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+  // An item's text keeps the focus frame's margin and a pixel on each side.
+  const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  EXPECT_LE(grid.fontMetrics().horizontalAdvance(QString::number(grid.rowCount())) + margins,
+            grid.columnWidth(0));
+  EXPECT_EQ(grid.textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {
