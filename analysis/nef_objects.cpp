@@ -1,20 +1,8 @@
 #include "analysis/nef_objects.h"
 
-#include <cmath>
 #include <fstream>
-#include <string>
-
-#include "formats/textio/read_failure.h"
 
 namespace tellix {
-namespace {
-
-Status RecordFailure(long long number, const std::string& name, const std::string& what) {
-  return Status(StatusCode::Damaged,
-                "record " + std::to_string(number) + " (" + name + ") " + what);
-}
-
-}  // namespace
 
 Result<int> ForEachNefObject(const std::filesystem::path& path,
                              const std::function<void(const NefRecord&)>& each) {
@@ -27,15 +15,10 @@ Result<int> ForEachNefObject(const std::filesystem::path& path,
   NefRecord record;
   long long count = 0;
   for (;; ++count) {
-    const NefReadResult read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-    if (read == NefReadResult::EndOfData) break;
-    if (read == NefReadResult::ReadError)
-      return Status(StatusCode::CannotRead, kUnreadableFileText);
-    if (read == NefReadResult::CutShort)
-      return RecordFailure(count + 1, record.name, "is cut short");
-    for (double value : record.values)
-      if (!std::isfinite(value))
-        return RecordFailure(count + 1, record.name, "holds a coefficient out of range");
+    const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+    if (!read) return read.status();
+    if (*read == NefRead::EndOfData) break;
+    if (Status finite = CheckNefRecordFinite(record); !finite.ok()) return finite;
     each(record);
   }
   if (count == 0) return Status(StatusCode::Damaged, "the NEF file holds no object");

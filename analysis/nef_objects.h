@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/status.h"
 
 namespace tellix {
