@@ -10,23 +10,25 @@
 
 namespace tellix {
 
-// Bytes a pixel at the steps' peak, each the peak resident size of tracing
-// one image of 12000 x 12000 pixels less that of a small one, rounded up.
-// The peak is Load and Gray Scale: a picture Qt decodes (PNG, JPEG, TIFF,
-// any other bitmap) takes 4 bytes a pixel (3 more while transparency is laid
-// over white) until its grey channel (1) is taken; a 24-bit bitmap is read
-// straight into its channel. The filters work on the grey image in place,
-// and the labeling's runs, their components and object sums, a few bytes a
-// run, stay below the decoded picture on images of objects on a ground.
+// Bytes a pixel at the steps' peak, from the peak resident size of
+// `tellix trace --jobs 1` on one image of 12000 x 12000 pixels less that of
+// a small one. The peak is Load and Gray Scale: a picture Qt decodes (PNG,
+// JPEG, TIFF, any other bitmap) takes 4 bytes a pixel beside its grey
+// channel (1) until the channel is taken, 5.0 measured on a PNG; a
+// transparent one holds 7 while it is laid over white. A 24-bit bitmap is
+// read straight into its channel (1.0 measured). The filters work on the
+// grey image in place, and the labeling's runs, their components and object
+// sums, a few bytes a run, stay below that on images of objects on a ground.
 inline constexpr std::int64_t kTracePeakBytesPerPixel = 8;
 // Separating touching objects holds, beside the grey image, each pixel's
 // squared distance (8 bytes), its place in the flooding order (4) and its
-// basin (4).
+// basin (4): 17.0 measured on a bitmap.
 inline constexpr std::int64_t kSeparationPeakBytesPerPixel = 18;
-// A contact sheet or quality table keeps the loaded and the filtered
-// pictures, 4 bytes a pixel each, to the end, and marks the objects in a
-// byte a pixel beside them.
-inline constexpr std::int64_t kPicturesBytesPerPixel = 9;
+// A contact sheet or quality table keeps the filtered picture (4 bytes a
+// pixel) to the end and marks its objects in a byte a pixel; the loaded
+// picture shares the decoded one's pixels, or, from a bitmap, takes the
+// place the decoded picture would. 5.4 more measured on a PNG.
+inline constexpr std::int64_t kPicturesBytesPerPixel = 6;
 
 // The estimate for `image` traced with `settings`, `pictures` when its
 // contact sheet or quality row is made; 0 for an image the trace refuses
