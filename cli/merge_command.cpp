@@ -12,7 +12,7 @@
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_limits.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -86,18 +86,13 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
   ReadNefHeader(reader);
   NefRecord record;
   HarmonicTable table(harmonics);
-  for (long long number = 1;; ++number) {
-    const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-    if (result == NefReadResult::EndOfData) return true;
-    if (result == NefReadResult::ReadError) {
-      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
+  for (;;) {
+    const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+    if (!read.ok()) {
+      error = read.status().message();
       return false;
     }
-    if (result == NefReadResult::CutShort) {
-      error = "record " + std::to_string(number) + " (" + record.name + ") does not hold all its " +
-              std::to_string(4 * harmonics) + " coefficients";
-      return false;
-    }
+    if (*read == NefRead::EndOfData) return true;
     for (int n = 1; n <= harmonics; ++n) {
       const double* v = &record.values[static_cast<std::size_t>(n - 1) * 4];
       table[n] = {v[0], v[1], v[2], v[3]};

@@ -147,7 +147,9 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
   const RequestRun run = RunPcaRequest(*request);
   if (!run.requestWritten) error = "cannot write the request file into a private temporary folder";
   const PcaStatus status = run.status;
-  if (status == PcaStatus::NotFinite && error.empty()) error = NonFiniteRecordText(options->input);
+  // The library says only what went wrong; the records say where.
+  if ((status == PcaStatus::NotFinite || status == PcaStatus::RecordCutShort) && error.empty())
+    error = NefRecordsProblem(options->input).message();
   if (status != PcaStatus::Done) {
     err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "
         << (error.empty() ? PcaStatusText(status) : error) << "\n";
