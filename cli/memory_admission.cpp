@@ -1,5 +1,7 @@
 #include "cli/memory_admission.h"
 
+#include <utility>
+
 namespace tellix {
 
 MemoryAdmission::MemoryAdmission(std::int64_t budget, Watch watch)
@@ -9,9 +11,8 @@ void MemoryAdmission::Admit(std::size_t item, std::int64_t bytes) {
   std::unique_lock lock(mutex_);
   // Strictly in order, so that a large item is not passed for ever by
   // small ones that keep fitting beside the running.
-  changed_.wait(lock, [&] {
-    return item == next_ && (running_.empty() || bytes <= budget_ - held_);
-  });
+  changed_.wait(lock,
+                [&] { return item == next_ && (running_.empty() || bytes <= budget_ - held_); });
   running_[item] = bytes;
   held_ += bytes;
   ++next_;
@@ -35,8 +36,7 @@ void MemoryAdmission::Release(std::size_t item) {
   changed_.notify_all();
 }
 
-MemoryAdmission::Running::Running(MemoryAdmission& admission, std::size_t item,
-                                  std::int64_t bytes)
+MemoryAdmission::Running::Running(MemoryAdmission& admission, std::size_t item, std::int64_t bytes)
     : admission_(admission), item_(item) {
   admission_.Admit(item, bytes);
 }

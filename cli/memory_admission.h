@@ -48,8 +48,8 @@ class MemoryAdmission {
   const Watch watch_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::size_t next_ = 0;           // the item to be admitted next
-  std::int64_t held_ = 0;          // the bytes of the running items
+  std::size_t next_ = 0;                         // the item to be admitted next
+  std::int64_t held_ = 0;                        // the bytes of the running items
   std::map<std::size_t, std::int64_t> running_;  // item, bytes
 };
 

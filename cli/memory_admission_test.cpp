@@ -21,8 +21,7 @@ constexpr std::size_t kItems = std::size(kBytes);
 // Runs the batch on six threads; the watch checks every admission against
 // the bytes the test knows of the items running.
 void RunBatch(std::int64_t budget, std::vector<std::size_t>& admitted, std::string& fault) {
-  MemoryAdmission admission(budget, [&](std::size_t item,
-                                        const std::vector<std::size_t>& running) {
+  MemoryAdmission admission(budget, [&](std::size_t item, const std::vector<std::size_t>& running) {
     admitted.push_back(item);
     std::int64_t held = 0;
     for (const std::size_t each : running) held += kBytes[each];

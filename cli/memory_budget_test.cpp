@@ -25,8 +25,7 @@ struct BudgetCase {
 };
 
 const BudgetCase kCases[] = {
-    {"no limit anywhere: the machine's", {{"batch/job/memory.max", "max\n"}},
-     4000000 * kKilobyte},
+    {"no limit anywhere: the machine's", {{"batch/job/memory.max", "max\n"}}, 4000000 * kKilobyte},
     {"the group's limit less its use",
      {{"batch/job/memory.max", "1000000\n"}, {"batch/job/memory.current", "400000\n"}},
      600000},
@@ -59,7 +58,8 @@ class MemoryBudgetTest : public ::testing::Test {
     const fs::path mount = folder_.path() / "cg";
     WriteWholeFile(sources_.mountInfo,
                    "24 1 0:22 / /sys/fs/cgroup/memory rw,relatime - cgroup cgroup rw,memory\n"
-                   "25 1 0:23 / " + mount.string() +
+                   "25 1 0:23 / " +
+                       mount.string() +
                        " rw,nosuid,relatime shared:9 - cgroup2 cgroup2 rw,nsdelegate\n");
     WriteWholeFile(sources_.cgroup, "4:memory:/elsewhere\n0::/batch/job\n");
     WriteWholeFile(sources_.memInfo,

@@ -42,7 +42,8 @@ TEST(TraceAdmission, ImagesRunAtOnceOnlyWithinTheBudgetAndWriteWhatOneJobWrites)
   fs::create_directory(images);
   for (const auto& [name, width, height] : kImages) {
     const int radius = std::min(width, height) / 6;
-    Save(Picture(width, height, {{width / 4, height / 2, radius}, {width * 3 / 4, height / 2, radius}}),
+    Save(Picture(width, height,
+                 {{width / 4, height / 2, radius}, {width * 3 / 4, height / 2, radius}}),
          images / name);
   }
   const std::string output = (folder.path() / "out.chc").string();
@@ -68,8 +69,8 @@ TEST(TraceAdmission, ImagesRunAtOnceOnlyWithinTheBudgetAndWriteWhatOneJobWrites)
     for (const std::size_t each : running)
       held += std::int64_t{kImages[each].width} * kImages[each].height * kTracePeakBytesPerPixel;
     if (running.size() > 1 && held > kBudget)
-      fault += kImages[item].name + std::string(" started beside others, ") +
-               std::to_string(held) + " bytes; ";
+      fault += kImages[item].name + std::string(" started beside others, ") + std::to_string(held) +
+               " bytes; ";
   };
   EXPECT_EQ(trace({"--jobs", "4", "--memory", "1"}, batchSaid, watch), serial);
   EXPECT_EQ(batchSaid, serialSaid);

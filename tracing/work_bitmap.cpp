@@ -114,8 +114,9 @@ LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
                        const LoadedImage& loaded) {
   std::ifstream in(source, std::ios::binary);
   if (!in) return Refused(source, std::strerror(errno));
+  const auto copy = [&](std::ostream& out) { out << in.rdbuf(); };
   std::string why;
-  if (!WriteWorkBitmap(workBitmap, [&](std::ostream& out) { out << in.rdbuf(); }, why) || in.bad())
+  if (!WriteWorkBitmap(workBitmap, copy, why) || in.bad())
     return Refused(source, "cannot write the work bitmap: " + why);
   return loaded;
 }
@@ -219,8 +220,9 @@ LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap
   const DecodedImage decoded = DecodeImage(source);
   if (!decoded.loaded.ok) return decoded.loaded;
   if (decoded.asBitmap) return CopyBitmap(source, workBitmap, decoded.loaded);
+  const auto convert = [&](std::ostream& out) { WriteBitmap(decoded.rgb, out); };
   std::string why;
-  if (!WriteWorkBitmap(workBitmap, [&](std::ostream& out) { WriteBitmap(decoded.rgb, out); }, why))
+  if (!WriteWorkBitmap(workBitmap, convert, why))
     return Refused(source, "cannot write the work bitmap: " + why);
   return decoded.loaded;
 }
