@@ -18,25 +18,18 @@
 #include "cli/scores_command.h"
 #include "cli/shapes_command.h"
 #include "pca/principal_axes.h"
-#include "test_support/result_fixtures.h"
+#include "test_support/command_test.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
 using test_results::Object;
 
 constexpr int kHarmonics = 3;  // 9 analysed coefficients under the first-harmonic method
 
-class ShapeCommands : public test_results::ResultFiles {
+class ShapeCommands : public CommandTest {
  protected:
-  int Run(Command command, std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return command(args, out_, err_);
-  }
-
   // `perGroup` objects in each of three groups named "ovate_<i>", "lobed_<i>"
   // and "thin_<i>"; every analysed coefficient drawn from one normal
   // population, and group h's a3 moved by h times `shift`.
@@ -75,8 +68,6 @@ class ShapeCommands : public test_results::ResultFiles {
     EXPECT_EQ(Run(RunScores, score), 0) << err_.str();
     return {result, scores};
   }
-
-  std::ostringstream out_, err_;
 };
 
 TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
@@ -402,7 +393,7 @@ TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
   EXPECT_NE(ReadWholeFile(shapes).find("thin (n = 6)"), std::string::npos);
 
   struct Case {
-    Command command;
+    CommandRun command;
     std::vector<std::string> args;
     int status;
     std::string error;
