@@ -170,8 +170,8 @@ Result<TraceOptions> ParseOptions(std::span<const std::string> args) {
   if (const auto table = parsed->Value("--qc")) options.qualityTable = *table;
   options.jobs = *jobs;
   if (parsed->Has("--memory")) {
-    const auto megabytes = parsed->IntValue("--memory", 0, 1, kMaxMemoryMB, error);
-    if (!megabytes) return std::nullopt;
+    const auto megabytes = parsed->IntValue("--memory", 0, 1, kMaxMemoryMB);
+    if (!megabytes) return megabytes.status();
     options.memoryBudget = *megabytes * kMegabyte;
   }
   return options;
