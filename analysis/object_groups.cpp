@@ -37,19 +37,14 @@ std::optional<std::string> RefusedUnread(const std::string& expression) {
 
 }  // namespace
 
-std::optional<GroupPattern> GroupPattern::FromExpression(const std::string& expression,
-                                                         std::string& error) {
+Result<GroupPattern> GroupPattern::FromExpression(const std::string& expression) {
   const std::string refused = "--groups \"" + expression + "\" is no regular expression: ";
-  if (const auto why = RefusedUnread(expression)) {
-    error = refused + *why;
-    return std::nullopt;
-  }
+  if (const auto why = RefusedUnread(expression)) return Status(StatusCode::Refused, refused + *why);
   GroupPattern pattern;
   try {
     pattern.expression_.emplace(expression, kSyntax);
   } catch (const std::regex_error& e) {
-    error = refused + e.what();
-    return std::nullopt;
+    return Status(StatusCode::Refused, refused + e.what());
   }
   return pattern;
 }
@@ -83,16 +78,16 @@ ObjectGroups GroupsOfLabels(const std::vector<std::string>& labels) {
   return groups;
 }
 
-std::optional<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
-                                         const GroupPattern& pattern, std::string& error) {
+Result<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
+                                  const GroupPattern& pattern) {
   std::vector<std::string> labels;
   labels.reserve(names.size());
   for (const std::string& name : names) {
     auto label = pattern.GroupOf(name);
-    if (!label) {
-      error = "the object \"" + name + "\" belongs to no group: the pattern finds nothing in it";
-      return std::nullopt;
-    }
+    if (!label)
+      return Status(
+          StatusCode::Refused,
+          "the object \"" + name + "\" belongs to no group: the pattern finds nothing in it");
     labels.push_back(std::move(*label));
   }
   return GroupsOfLabels(labels);

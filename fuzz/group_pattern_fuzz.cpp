@@ -24,20 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tellix;
   const std::string text = fuzz::Text(data, size);
   const std::size_t nul = text.find('\0');
-  std::optional<GroupPattern> pattern = GroupPattern();
-  std::string error;
+  Result<GroupPattern> pattern = GroupPattern();
   if (nul != std::string::npos) {
-    pattern = GroupPattern::FromExpression(text.substr(0, nul), error);
-    fuzz::Check(pattern.has_value() == error.empty(), "an expression is taken, or refused with why");
+    pattern = GroupPattern::FromExpression(text.substr(0, nul));
+    fuzz::Check(pattern.ok() || !pattern.status().message().empty(),
+                "an expression is taken, or refused with why");
     if (!pattern) return 0;
   }
   const std::vector<std::string> names =
       Lines(nul == std::string::npos ? text : text.substr(nul + 1));
 
   const GroupSource source(*pattern);
-  const auto sample = GroupSample(names, source, error);
+  const auto sample = GroupSample(names, source);
   if (!sample) {
-    fuzz::Check(!error.empty(), "a name without a group is named");
+    fuzz::Check(!sample.status().message().empty(), "a name without a group is named");
     return 0;
   }
   const ObjectGroups& groups = sample->groups;

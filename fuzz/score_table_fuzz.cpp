@@ -27,11 +27,10 @@ std::string Written(const ScoreTable& table) {
   return out.str();
 }
 
-std::optional<ScoreTable> Read(const std::string& text) {
+Result<ScoreTable> Read(const std::string& text) {
   std::istringstream in(text);
-  std::string error;
-  auto table = ReadScoreTable(in, error);
-  fuzz::Check(table.has_value() == error.empty(), "a table is read, or a failure told");
+  auto table = ReadScoreTable(in);
+  fuzz::Check(table.ok() || !table.status().message().empty(), "a table is read, or a failure told");
   return table;
 }
 
@@ -48,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string written = Written(*table);
   const auto again = Read(written);
-  fuzz::Check(again.has_value(), "a table written again reads back");
+  fuzz::Check(again.ok(), "a table written again reads back");
   fuzz::Check(again->kind == table->kind && again->components == table->components &&
                   again->names == table->names,
               "a table written again has its kind, components and names");

@@ -80,9 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> objects(names.begin() + (names.empty() ? 0 : 1), names.end());
   objects.push_back(stranger);
   const GroupSource source(*read);
-  std::string error;
-  const auto sample = GroupSample(objects, source, error);
-  fuzz::Check(sample.has_value(), "a table groups any data");
+  const auto sample = GroupSample(objects, source);
+  fuzz::Check(sample.ok(), "a table groups any data");
   fuzz::Check(sample->members.size() + sample->ungrouped.size() == objects.size() &&
                   !sample->ungrouped.empty() && sample->ungrouped.back() == stranger,
               "an object the table gives no group is left out and named");
