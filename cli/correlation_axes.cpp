@@ -11,8 +11,10 @@ Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool with
   ResultAxes read;
   std::string error;
   const auto information = ReadResultSource(result, error);
-  if (!information || !ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes))
-    return Status(StatusCode::Damaged, kDamagedResultText).InFile(result);
+  if (!information) return Status(StatusCode::Damaged, kDamagedResultText).InFile(result);
+  auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  if (!axes) return axes.status();
+  read.axes = std::move(*axes);
   read.covariance = information->covariance;
   if (withDeviations && !read.covariance) {
     auto deviations =

@@ -31,13 +31,17 @@ std::optional<DiscriminantInputs> FromScores(const std::string& path, std::strin
 
 std::optional<DiscriminantInputs> FromNef(const std::string& nef, const std::string& result,
                                           std::string& error) {
-  PrincipalAxes axes;
-  std::string problem;
   const auto source = ReadResultSource(result, error);
-  if (!source || !ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem)) {
-    error = result + ": " + (problem.empty() ? kDamagedResultText : problem);
+  if (!source) {
+    error = result + ": " + kDamagedResultText;
     return std::nullopt;
   }
+  const auto read = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  if (!read) {
+    error = read.status().message();
+    return std::nullopt;
+  }
+  const PrincipalAxes& axes = *read;
   auto sample = ReadNefSample(nef, axes.flags, error);
   if (!sample) {
     error = nef + ": " + error;

@@ -287,12 +287,16 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
     }
   } else if (stage == "pca") {
     const auto count = ComponentCount(plan.args, plan.result);
-    PrincipalAxes axes;
-    if (!count || !ReadPrincipalAxes(plan.result, AxesEigenvalues::Read, axes)) {
-      why =
-          count ? plan.result.string() + ": cannot read the PCA result" : count.status().message();
+    if (!count) {
+      why = count.status().message();
       return false;
     }
+    const auto read = ReadPrincipalAxes(plan.result, AxesEigenvalues::Read);
+    if (!read) {
+      why = read.status().message();
+      return false;
+    }
+    const PrincipalAxes& axes = *read;
     double total = 0, kept = 0;
     for (int i = 0; i < axes.size; ++i) {
       total += axes.eigenvalues[i];
