@@ -8,11 +8,7 @@ namespace tellix {
 Result<int> ComponentCount(const Arguments& args, const std::filesystem::path& result) {
   const auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
   if (!axes) return axes.status();
-  std::string error;
-  const auto count =
-      args.IntValue("--components", ProposedComponentCount(axes->eigenvalues), 1, axes->size, error);
-  if (!count) return Status(StatusCode::Refused, error);
-  return *count;
+  return args.IntValue("--components", ProposedComponentCount(axes->eigenvalues), 1, axes->size);
 }
 
 }  // namespace tellix

@@ -105,21 +105,15 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
 }  // namespace
 
 int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kMergeSpec), error);
-  if (parsed && (parsed->positional().empty() || !parsed->Value("-o")))
-    error = "one or more .chc or .nef files and -o OUT are needed";
-  std::optional<FileKind> kind;
-  if (parsed && error.empty()) {
-    kind = KindOf(parsed->positional().front());
-    for (const std::string& input : parsed->positional())
-      if (!kind || KindOf(input) != kind) error = "the files must all be .chc or all .nef files";
-  }
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kMergeSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kMergeSpec));
+  if (!parsed) return ReportFailure(kMergeSpec, parsed.status(), err);
   const std::vector<std::string>& inputs = parsed->positional();
+  if (inputs.empty() || !parsed->Value("-o"))
+    return UsageError(kMergeSpec, "one or more .chc or .nef files and -o OUT are needed", err);
+  const std::optional<FileKind> kind = KindOf(inputs.front());
+  for (const std::string& input : inputs)
+    if (!kind || KindOf(input) != kind)
+      return UsageError(kMergeSpec, "the files must all be .chc or all .nef files", err);
   const std::string output = *parsed->Value("-o");
   for (const std::string& input : inputs)
     if (!InputIsOfKind(kMergeSpec, input, *kind, err)) return 1;
@@ -129,6 +123,7 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
   long long records = 0;
+  std::string error;
   std::optional<NefHead> first;
   for (const std::string& input : inputs) {
     std::ifstream in(input, std::ios::binary);
