@@ -65,9 +65,8 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
     for (int i = 0; i < 80; ++i) EXPECT_EQ(Number(nefRows[row][i + 1]), record.values[i]);
   }
 
-  std::string error;
-  const auto scores = ReadScoreTable(pcs_, error);
-  ASSERT_TRUE(scores) << error;
+  const auto scores = ReadScoreTable(pcs_);
+  ASSERT_TRUE(scores) << scores.status().message();
   const auto scoreRows = ReadCsvTable(CsvBeside(pcs_));
   ASSERT_EQ(scoreRows.size(), 25u);
   EXPECT_EQ(scoreRows[0].back(), "PC" + std::to_string(scores->components));

@@ -501,9 +501,8 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
   const fs::path nef = GroupedNef("std.nef", 10, 0.3, 6);
   const auto [result, scores] = Analysed(nef, true, true);
   EXPECT_EQ(err_.str(), "");
-  std::string error;
-  const auto table = ReadScoreTable(scores, error);
-  ASSERT_TRUE(table) << error;
+  const auto table = ReadScoreTable(scores);
+  ASSERT_TRUE(table) << table.status().message();
   const auto eigenvalues = test_results::SectionNumbers(result, "[EIGEN VALUE]", 9);
   const double n = table->objects();
   double total = 0;
@@ -533,8 +532,8 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
       << err_.str();
   EXPECT_EQ(
       Run(RunScores, {nef.string(), moved.string(), "-o", classic.string(), "--standardised"}), 1);
-  EXPECT_EQ(err_.str(), "tellix scores: " + moved.string() +
-                            ": cannot read the PCA result file, or it is damaged\n");
+  EXPECT_EQ(err_.str(),
+            "tellix scores: " + moved.string() + ": line 1: expected \"[DATA INFORMATION]\"\n");
   const fs::path covariance = Path("cov.pcr");
   ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0);
   EXPECT_EQ(
@@ -570,9 +569,8 @@ TEST_F(ShapeCommands, TheScoreFileSaysItsKindAndMorphospaceDrawsOutlinesForItsOw
   EXPECT_EQ(test_results::Lines(classic)[0].rfind("DATA_NAME\tPC1\t", 0), 0u);
   EXPECT_EQ(test_results::Lines(standardised)[0], "#SCORES standardised");
   EXPECT_EQ(test_results::Lines(standardised)[1].rfind("DATA_NAME\tPC1\t", 0), 0u);
-  std::string error;
-  EXPECT_EQ(ReadScoreTable(classic, error)->kind, ScoreKind::Classic);
-  EXPECT_EQ(ReadScoreTable(standardised, error)->kind, ScoreKind::Standardised);
+  EXPECT_EQ(ReadScoreTable(classic)->kind, ScoreKind::Classic);
+  EXPECT_EQ(ReadScoreTable(standardised)->kind, ScoreKind::Standardised);
 
   const fs::path plot = Path("kinds.png");
   ASSERT_EQ(Run(RunMorphospace, {correlation.string(), standardised.string(), "-o", plot.string()}),
