@@ -11,6 +11,7 @@
 
 #include "analysis/object_groups.h"
 #include "analysis/specimen_table.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -38,9 +39,8 @@ struct SampleGroups {
   bool complete() const { return ungrouped.empty(); }
 };
 
-// Empty, with `error` naming the first name without a group, when a
-// pattern finds nothing in a name.
-std::optional<SampleGroups> GroupSample(const std::vector<std::string>& names,
-                                        const GroupSource& source, std::string& error);
+// Refused, naming the first name without a group, when a pattern finds
+// nothing in a name.
+Result<SampleGroups> GroupSample(const std::vector<std::string>& names, const GroupSource& source);
 
 }  // namespace tellix

@@ -41,51 +41,43 @@ void WriteClusterTable(std::ostream& out, const std::vector<std::string>& names,
 }  // namespace
 
 int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kClusterSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "a score file and -o OUT.pdf, .svg or .png are needed";
-  std::optional<Linkage> linkage;
-  if (parsed && error.empty()) {
-    const std::string word = parsed->Value("--method").value_or(LinkageWord(Linkage::Ward));
-    linkage = LinkageOfWord(word);
-    if (!linkage) error = "--method must be ward, average or complete, not \"" + word + "\"";
-  }
-  if (linkage && parsed->Has("--csv") && !parsed->Has("--k")) {
-    error = "--csv writes each object's cluster: give --k N too";
-    linkage.reset();
-  }
-  if (!linkage) {
-    WriteUsageError(kClusterSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kClusterSpec));
+  if (!parsed) return ReportFailure(kClusterSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kClusterSpec, "a score file and -o OUT.pdf, .svg or .png are needed", err);
+  const std::string word = parsed->Value("--method").value_or(LinkageWord(Linkage::Ward));
+  const auto linkage = LinkageOfWord(word);
+  if (!linkage)
+    return UsageError(kClusterSpec,
+                      "--method must be ward, average or complete, not \"" + word + "\"", err);
+  if (parsed->Has("--csv") && !parsed->Has("--k"))
+    return UsageError(kClusterSpec, "--csv writes each object's cluster: give --k N too", err);
   const Result<GroupSource> choice = ChooseGroups(*parsed);
-  if (!choice) return ReportGroupFailure(kClusterSpec, choice.status(), err);
+  if (!choice) return ReportFailure(kClusterSpec, choice.status(), err);
   const std::string& path = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
-  if (!PlotFormatOf(output)) {
-    WriteUsageError(kClusterSpec, output + ": the output must be " + kPlotFormatsText, err);
-    return 2;
-  }
-  const auto scores = ReadScoreTable(path, error);
+  if (!PlotFormatOf(output))
+    return UsageError(kClusterSpec, output + ": the output must be " + kPlotFormatsText, err);
+  const auto scores = ReadScoreTable(path);
   if (!scores || scores->objects() == 0) {
-    err << kName << path << ": " << (scores ? "the score file holds no object" : error) << "\n";
+    err << kName << path << ": "
+        << (scores ? "the score file holds no object" : scores.status().message()) << "\n";
     return 1;
   }
-  const auto components =
-      parsed->IntValue("--pcs", scores->components, 1, scores->components, error);
-  const auto k = parsed->IntValue("--k", 0, 1, scores->objects(), error);
+  const auto components = parsed->IntValue("--pcs", scores->components, 1, scores->components);
+  const auto k = parsed->IntValue("--k", 0, 1, scores->objects());
   if (!components || !k) {
-    err << kName << path << ": " << error << " (the file holds PC1 to PC" << scores->components
-        << " of " << scores->objects() << " objects)\n";
+    const Status& refused = components ? k.status() : components.status();
+    err << kName << path << ": " << refused.message() << " (the file holds PC1 to PC"
+        << scores->components << " of " << scores->objects() << " objects)\n";
     return 2;
   }
   // Groups by the default rule colour the names only when they tell objects
   // apart; a source asked for must group every name, and the objects a
   // table gives no group are left out.
-  const auto sample = GroupSample(scores->names, *choice, error);
+  const auto sample = GroupSample(scores->names, *choice);
   if (!sample && GroupsAsked(*parsed)) {
-    err << kName << path << ": " << error << "\n";
+    err << kName << sample.status().InFile(path).message() << "\n";
     return 1;
   }
   if (sample) WarnOfTableMismatch(kName, *sample, *choice, path, err);
@@ -116,7 +108,7 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   out << " -> " << output << "\n";
   if (const auto csv = parsed->Value("--csv")) {
     ReplacingFile file(*csv);
-    error = file.error();
+    std::string error = file.error();
     if (file.ok())
       WriteClusterTable(file.stream(), plot.names, plot.groups, CutTree(tree, plot.clusters));
     if (!file.ok() || !file.Commit(&error)) {

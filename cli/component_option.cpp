@@ -6,16 +6,9 @@
 namespace tellix {
 
 Result<int> ComponentCount(const Arguments& args, const std::filesystem::path& result) {
-  PrincipalAxes axes;
-  std::string problem;
-  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem))
-    return Status(StatusCode::Damaged, problem.empty() ? kDamagedResultText : problem)
-        .InFile(result);
-  std::string error;
-  const auto count =
-      args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size, error);
-  if (!count) return Status(StatusCode::Refused, error);
-  return *count;
+  const auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  if (!axes) return axes.status();
+  return args.IntValue("--components", ProposedComponentCount(axes->eigenvalues), 1, axes->size);
 }
 
 }  // namespace tellix

@@ -4,7 +4,7 @@
 
 #include "analysis/score_table.h"
 #include "formats/files/replacing_file.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/status.h"
 #include "formats/textio/csv.h"
 #include "pca/principal_axes.h"
@@ -13,12 +13,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kLetters = "abcd";
-
-std::string CoefficientName(int index) {
-  return kLetters[index % 4] + std::to_string(index / 4 + 1);
-}
 
 // Writes `fill`'s rows through a replacing file, so an old table survives a
 // failure and no half table is left.
@@ -50,12 +44,10 @@ Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
     for (int i = 0; i < 4 * harmonics; ++i) head.Label(CoefficientName(i));
     head.WriteTo(out);
     NefRecord record;
-    for (long long number = 1;; ++number) {
-      const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-      if (result == NefReadResult::EndOfData) return Status();
-      if (result == NefReadResult::CutShort)
-        return Status(StatusCode::Damaged, "record " + std::to_string(number) + " is cut short")
-            .InFile(nef);
+    for (;;) {
+      const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+      if (!read.ok()) return read.status().InFile(nef);
+      if (*read == NefRead::EndOfData) return Status();
       CsvRow row;
       row.Text(record.name);
       for (const double value : record.values) row.Number(value);
@@ -65,9 +57,8 @@ Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
 }
 
 Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
-  std::string problem;
-  const auto table = ReadScoreTable(pcs, problem);
-  if (!table) return Status(StatusCode::Damaged, problem).InFile(pcs);
+  const auto table = ReadScoreTable(pcs);
+  if (!table) return table.status().InFile(pcs);
   return WriteTable(csv, [&](std::ostream& out) {
     CsvRow head;
     head.Label("name");
@@ -84,9 +75,9 @@ Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
 }
 
 Status WritePcaCsv(const fs::path& pcr, const fs::path& csv) {
-  PrincipalAxes axes;
-  if (!ReadPrincipalAxes(pcr, AxesEigenvalues::Read, axes))
-    return Status(StatusCode::Damaged, kDamagedResultText).InFile(pcr);
+  const auto read = ReadPrincipalAxes(pcr, AxesEigenvalues::Read);
+  if (!read) return read.status();
+  const PrincipalAxes& axes = *read;
   double total = 0;
   for (const double value : axes.eigenvalues) total += value;
   return WriteTable(csv, [&](std::ostream& out) {

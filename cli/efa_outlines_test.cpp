@@ -12,12 +12,12 @@
 #include "converter/object_normalization.h"
 #include "formats/chain_record.h"
 #include "formats/chain_step.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/polygon_check.h"
 #include "formats/textio/number_parse.h"
 #include "formats/textio/text_reader.h"
+#include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
-#include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 
 namespace tellix {
@@ -56,23 +56,16 @@ std::pair<std::vector<std::string>, std::vector<double>> NefRecords(const fs::pa
   std::pair<std::vector<std::string>, std::vector<double>> records;
   const NefHeader header = ReadNefHeader(reader);
   NefRecord record;
-  while (ReadNefRecord(reader, *header.harmonics, NefNumberRule::ScanLf, record) ==
-         NefReadResult::RecordRead) {
+  while (IsRecord(ReadNefRecord(reader, *header.harmonics, NefNumberRule::ScanLf, record))) {
     records.first.push_back(record.name);
     records.second.insert(records.second.end(), record.values.begin(), record.values.end());
   }
   return records;
 }
 
-class EfaOutlines : public ::testing::Test {
+class EfaOutlines : public CommandTest {
  protected:
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunEfa(args, out_, err_);
-  }
-  TempFolder folder_;
-  std::ostringstream out_, err_;
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunEfa, args); }
 };
 
 TEST(ConvertOutline, AChainsPolygonHasTheChainsCoefficients) {

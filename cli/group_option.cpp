@@ -26,19 +26,9 @@ Result<GroupSource> ChooseGroups(const Arguments& args) {
     return GroupSource(std::move(*read));
   }
   if (!expression) return GroupSource(GroupPattern());
-  std::string error;
-  auto pattern = GroupPattern::FromExpression(*expression, error);
-  if (!pattern) return Status(StatusCode::Refused, error);
+  auto pattern = GroupPattern::FromExpression(*expression);
+  if (!pattern) return pattern.status();
   return GroupSource(std::move(*pattern));
-}
-
-int ReportGroupFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err) {
-  if (failure.code() == StatusCode::Refused) {
-    WriteUsageError(cmd, failure.message(), err);
-    return 2;
-  }
-  err << kProgramName << " " << cmd.name << ": " << failure.message() << "\n";
-  return 1;
 }
 
 bool GroupsAsked(const Arguments& args) {

@@ -4,43 +4,28 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 
-#include "cli/arguments.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 #include "cli/testing/refused_command.h"
 #include "pca/principal_axes.h"
-#include "test_support/result_fixtures.h"
+#include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
-#include "test_support/scoped_variable.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PcaCommands : public test_results::ResultFiles {
+class PcaCommands : public CommandTest {
  protected:
-  void SetUp() override {
-    // Every temporary folder of the commands goes here, so that the tests
-    // see what they leave behind.
-    temp_ = Path("temp");
-    fs::create_directory(temp_);
-    tempVariable_.emplace("TEMP", temp_.string());
-  }
-
-  int Run(CommandRun command, std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return command(args, out_, err_);
-  }
-
   // The sample outlines as the efa command writes them.
   fs::path SampleNef() {
     const fs::path nef = Path("leaves.nef");
@@ -48,9 +33,9 @@ class PcaCommands : public test_results::ResultFiles {
     return nef;
   }
 
-  fs::path temp_;
-  std::optional<ScopedVariable> tempVariable_;
-  std::ostringstream out_, err_;
+  // Every temporary folder of the commands goes here, so that the tests
+  // see what they leave behind.
+  const fs::path temp_ = PrivateTemp();
 };
 
 TEST_F(PcaCommands, WholePipelineOnTheSample) {
@@ -141,6 +126,10 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
       "damaged.pcr", test_results::Replaced(ReadWholeFile(result), "[EIGEN VECTOR]\r\n77 77",
                                             "[EIGEN VECTOR]\r\n77 76"));
   const std::string out = Path("out").string(), r = result.string(), n = nef.string();
+  // The dimensions stand on the line after the eigenvector header.
+  const std::string resultText = ReadWholeFile(result);
+  const std::string dimensionsLine = std::to_string(
+      2 + std::count(resultText.begin(), resultText.begin() + resultText.find("[EIGEN VECTOR]"), '\n'));
   const std::string otherName = (result.parent_path() / "." / result.filename()).string();
   const std::string link = Path("link.pcs").string(), brokenName = Path("a\nb.pcr").string();
   fs::create_symlink(nef, link);
@@ -205,7 +194,8 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        RunScores,
        {n, damaged.string(), "-o", out},
        1,
-       "tellix scores: " + damaged.string() + ": the eigenvector block is not 77 x 77\n"},
+       "tellix scores: " + damaged.string() + ": line " + dimensionsLine +
+           ": expected the dimensions of the eigenvector block, 77 77\n"},
       {"scores, no NEF file",
        RunScores,
        {Path("none.nef").string(), r, "-o", out},

@@ -10,9 +10,11 @@
 
 #include "analysis/specimen_table.h"
 #include "cli/arguments.h"
-#include "cli/default_jobs.h"
 #include "cli/command_list.h"
+#include "cli/default_jobs.h"
 #include "cli/image_listing.h"
+#include "cli/memory_admission.h"
+#include "cli/memory_budget.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/quality_table.h"
@@ -28,6 +30,7 @@
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/memory_route.h"
+#include "tracing/trace_memory.h"
 #include "ui/command_application.h"
 
 namespace tellix {
@@ -42,6 +45,9 @@ constexpr int kMaxMinSize = 10000;
 constexpr int kMaxScaleSizeX = 10000;
 constexpr int kMaxScaleSizeY = 1000;
 constexpr int kMaxJobs = 256;
+// Up to 2^24 megabytes (16 TiB), so that the bytes cannot overflow.
+constexpr int kMaxMemoryMB = 1 << 24;
+constexpr std::int64_t kMegabyte = std::int64_t{1} << 20;
 // Square millimetres per pixel: from 1 um^2 to 1 cm^2.
 constexpr double kMinScaleDefault = 1e-6;
 constexpr double kMaxScaleDefault = 100;
@@ -58,13 +64,13 @@ struct TraceOptions {
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   std::optional<fs::path> qualityTable;
   int jobs = 1;
+  std::optional<std::int64_t> memoryBudget;  // bytes; else from the memory available
   Arguments arguments;  // its inputs stay protected while the options live
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
-std::optional<int> Choice(const Arguments& parsed, const std::string& name,
-                          std::initializer_list<const char*> choices, int fallback,
-                          std::string& error) {
+Result<int> Choice(const Arguments& parsed, const std::string& name,
+                   std::initializer_list<const char*> choices, int fallback) {
   const auto value = parsed.Value(name);
   if (!value) return fallback;
   int index = 0;
@@ -72,13 +78,12 @@ std::optional<int> Choice(const Arguments& parsed, const std::string& name,
     if (*value == choice) return index;
     ++index;
   }
-  error = name + " must be one of";
-  for (const char* choice : choices) error += std::string(" ") + choice;
-  error += ", not \"" + *value + "\"";
-  return std::nullopt;
+  std::string message = name + " must be one of";
+  for (const char* choice : choices) message += std::string(" ") + choice;
+  return Status(StatusCode::Refused, message + ", not \"" + *value + "\"");
 }
 
-bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::string& error) {
+Status ParseScaleSize(const std::string& text, TraceSettings& settings) {
   const auto x = text.find_first_of("xX");
   // At most six digits: from_chars cannot overflow on them.
   const auto whole = [](const std::string& s, int high, int& value) {
@@ -87,55 +92,53 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
     return value <= high;
   };
   if (x == std::string::npos || !whole(text.substr(0, x), kMaxScaleSizeX, settings.scaleSizeX) ||
-      !whole(text.substr(x + 1), kMaxScaleSizeY, settings.scaleSizeY)) {
-    error = "--scale-size must be XxY in millimetres, X 0 to " + std::to_string(kMaxScaleSizeX) +
-            " and Y 0 to " + std::to_string(kMaxScaleSizeY) + ", not \"" + text + "\"";
-    return false;
-  }
-  return true;
+      !whole(text.substr(x + 1), kMaxScaleSizeY, settings.scaleSizeY))
+    return Status(StatusCode::Refused, "--scale-size must be XxY in millimetres, X 0 to " +
+                                           std::to_string(kMaxScaleSizeX) + " and Y 0 to " +
+                                           std::to_string(kMaxScaleSizeY) + ", not \"" + text +
+                                           "\"");
+  return Status();
 }
 
-std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
-  if (!parsed) return std::nullopt;
-  if (parsed->positional().empty() || !parsed->Value("-o")) {
-    error = "images or folders of images and -o OUT.chc are needed";
-    return std::nullopt;
-  }
+Result<TraceOptions> ParseOptions(std::span<const std::string> args) {
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec));
+  if (!parsed) return parsed.status();
+  if (parsed->positional().empty() || !parsed->Value("-o"))
+    return Status(StatusCode::Refused, "images or folders of images and -o OUT.chc are needed");
   TraceOptions options;
   options.arguments = *parsed;
   options.recursive = parsed->Has("--recursive");
-  if (options.recursive && parsed->Has("--append")) {
-    error =
-        "--recursive writes the groups table of the records it writes, and does not go with "
-        "--append";
-    return std::nullopt;
-  }
+  if (options.recursive && parsed->Has("--append"))
+    return Status(StatusCode::Refused,
+                  "--recursive writes the groups table of the records it writes, and does not go "
+                  "with --append");
   auto listed = ListImages(parsed->positional(), options.recursive);
-  if (!listed) {
-    error = listed.status().message();
-    return std::nullopt;
-  }
+  // A folder that cannot be listed is a command line that cannot be run.
+  if (!listed) return Status(StatusCode::Refused, listed.status().message());
   options.images = std::move(listed->paths);
   options.folders = std::move(listed->folders);
   options.dataNames = UniqueDataNames(options.images);
   options.output = *parsed->Value("-o");
   TraceSettings& settings = options.settings;
-  const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
-  const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
-  const auto scale =
-      Choice(*parsed, "--scale", {"none", "auto", "first", "last", "dpi"}, 1, error);
-  const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
-  const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
-  const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
-  const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
-  const auto jobs =
-      parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
+  const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0);
+  if (!channel) return channel.status();
+  const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0);
+  if (!objects) return objects.status();
+  const auto scale = Choice(*parsed, "--scale", {"none", "auto", "first", "last", "dpi"}, 1);
+  if (!scale) return scale.status();
+  const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0);
+  if (!scan) return scan.status();
+  const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings);
+  if (!openings) return openings.status();
+  const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings);
+  if (!closings) return closings.status();
+  const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize);
+  if (!minSize) return minSize.status();
+  const auto jobs = parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs);
+  if (!jobs) return jobs.status();
   const auto maxPixels = parsed->IntValue("--max-pixels", static_cast<int>(kDefaultMaxPixels), 1,
-                                          static_cast<int>(kMaxImagePixels), error);
-  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs ||
-      !maxPixels)
-    return std::nullopt;
+                                          static_cast<int>(kMaxImagePixels));
+  if (!maxPixels) return maxPixels.status();
   settings.maxPixels = *maxPixels;
   settings.channel = *channel;
   settings.brightObjects = *objects == 1;
@@ -146,26 +149,31 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   settings.minSize = *minSize;
   const std::string threshold = parsed->Value("--threshold").value_or("auto");
   if (threshold != "auto") {
-    const auto fixed = parsed->IntValue("--threshold", 0, 0, 255, error);
-    if (!fixed) {
-      error = "--threshold must be auto or a whole number from 0 to 255, not \"" + threshold + "\"";
-      return std::nullopt;
-    }
+    const auto fixed = parsed->IntValue("--threshold", 0, 0, 255);
+    if (!fixed)
+      return Status(
+          StatusCode::Refused,
+          "--threshold must be auto or a whole number from 0 to 255, not \"" + threshold + "\"");
     settings.threshold = *fixed;
   }
-  if (const auto size = parsed->Value("--scale-size");
-      size && !ParseScaleSize(*size, settings, error))
-    return std::nullopt;
+  if (const auto size = parsed->Value("--scale-size"))
+    if (const Status read = ParseScaleSize(*size, settings); !read.ok()) return read;
   if (parsed->Has("--scale-default")) {
-    options.scaleDefault =
-        parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault, error);
-    if (!options.scaleDefault) return std::nullopt;
+    const auto scaleDefault =
+        parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault);
+    if (!scaleDefault) return scaleDefault.status();
+    options.scaleDefault = *scaleDefault;
   }
   settings.separate = parsed->Has("--separate");
   options.append = parsed->Has("--append");
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   if (const auto table = parsed->Value("--qc")) options.qualityTable = *table;
   options.jobs = *jobs;
+  if (parsed->Has("--memory")) {
+    const auto megabytes = parsed->IntValue("--memory", 0, 1, kMaxMemoryMB);
+    if (!megabytes) return megabytes.status();
+    options.memoryBudget = *megabytes * kMegabyte;
+  }
   return options;
 }
 
@@ -262,14 +270,10 @@ namespace {
 
 // The command over either route.
 int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
-          std::ostream& err, TraceCounts& counts) {
+          std::ostream& err, TraceCounts& counts, const MemoryAdmission::Watch& watch) {
   counts = TraceCounts();
-  std::string error;
-  const auto options = ParseOptions(args, error);
-  if (!options) {
-    WriteUsageError(kTraceSpec, error, err);
-    return 2;
-  }
+  const auto options = ParseOptions(args);
+  if (!options) return ReportFailure(kTraceSpec, options.status(), err);
   if (options->contactSheets) {
     std::error_code code;
     fs::create_directories(*options->contactSheets, code);
@@ -289,10 +293,13 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  ScaledImages scaled(options->settings.scale, options->scaleDefault,
-                      [&](const std::vector<ChainRecord>& records) { return output.Write(records); });
+  ScaledImages scaled(
+      options->settings.scale, options->scaleDefault,
+      [&](const std::vector<ChainRecord>& records) { return output.Write(records); });
   std::vector<ImageQuality> qualities;
   std::vector<std::pair<std::string, std::string>> groups;  // record, folder
+  const bool pictures = options->contactSheets || options->qualityTable;
+  MemoryAdmission admission(options->memoryBudget.value_or(MemoryBudget()), watch);
   bool writeFailed = false;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -306,7 +313,11 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
             route = std::make_shared<FileRoute>();
           else
             route = std::make_shared<MemoryRoute>();
-          return [&, route](std::size_t i) { return TraceOne(*route, i, *options); };
+          return [&, route](std::size_t i) {
+            const MemoryAdmission::Running running(
+                admission, i, TracePeakBytes(options->images[i], options->settings, pictures));
+            return TraceOne(*route, i, *options);
+          };
         },
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();
@@ -326,6 +337,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
 
   if (!writeFailed) writeFailed = !scaled.Finish(counts);
+  std::string error;
   if (writeFailed) error = output.writeError();
   if (writeFailed || !output.Finish(error)) {
     err << "tellix trace: " << outputName << ": "
@@ -362,17 +374,22 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   TraceCounts counts;
-  return Trace(args, false, out, err, counts);
+  return Trace(args, false, out, err, counts, {});
 }
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              TraceCounts& counts) {
-  return Trace(args, false, out, err, counts);
+  return Trace(args, false, out, err, counts, {});
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts, const MemoryAdmission::Watch& watch) {
+  return Trace(args, false, out, err, counts, watch);
 }
 
 int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   TraceCounts counts;
-  return Trace(args, true, out, err, counts);
+  return Trace(args, true, out, err, counts, {});
 }
 
 }  // namespace tellix

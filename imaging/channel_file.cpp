@@ -16,57 +16,59 @@ std::optional<std::string> ChannelPath(const std::string& base, std::int32_t cha
   return base + kExtensions[static_cast<std::size_t>(channel)];
 }
 
-Status ReadChannelHeader(std::istream& stream, ChannelSize& size) {
+ImageStatus ReadChannelHeader(std::istream& stream, ChannelSize& size) {
   if (stream.peek() == std::istream::traits_type::eof())
-    return stream.bad() ? Status::ReadFailure : Status::EmptyFile;
+    return stream.bad() ? ImageStatus::ReadFailure : ImageStatus::EmptyFile;
   std::array<std::uint8_t, kChannelHeaderSize> header{};
   stream.read(reinterpret_cast<char*>(header.data()), header.size());
   ByteReader reader(
       std::span<const std::uint8_t>(header).first(static_cast<std::size_t>(stream.gcount())));
   const int width = reader.U16BE();
   const int height = reader.U16BE();
-  if (!reader.ok() || stream.bad()) return Status::ReadFailure;
-  if (!IsImageSize(width, height)) return Status::BadDimension;
+  if (!reader.ok() || stream.bad()) return ImageStatus::ReadFailure;
+  if (!IsImageSize(width, height)) return ImageStatus::BadDimension;
   size = {width, height};
-  return Status::Ok;
+  return ImageStatus::Ok;
 }
 
-Status ReadChannel(std::istream& stream, GrayImage& image) {
+ImageStatus ReadChannel(std::istream& stream, GrayImage& image) {
   ChannelSize size;
-  if (const Status status = ReadChannelHeader(stream, size); status != Status::Ok) return status;
+  if (const ImageStatus status = ReadChannelHeader(stream, size); status != ImageStatus::Ok)
+    return status;
   image = GrayImage(size.width, size.height);
-  return ReadPadded(stream, image.pixels()) ? Status::Ok : Status::ReadFailure;
+  return ReadPadded(stream, image.pixels()) ? ImageStatus::Ok : ImageStatus::ReadFailure;
 }
 
-Status WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
-  if (!IsImageSize(width, height)) return Status::BadDimension;
+ImageStatus WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
+  if (!IsImageSize(width, height)) return ImageStatus::BadDimension;
   ByteWriter header;
   header.U16BE(static_cast<std::uint16_t>(width));
   header.U16BE(static_cast<std::uint16_t>(height));
-  return header.WriteTo(stream) ? Status::Ok : Status::WriteFailure;
+  return header.WriteTo(stream) ? ImageStatus::Ok : ImageStatus::WriteFailure;
 }
 
-Status WriteChannel(std::ostream& stream, const GrayImage& image) {
-  if (const Status status = WriteChannelHeader(stream, image.width(), image.height());
-      status != Status::Ok)
+ImageStatus WriteChannel(std::ostream& stream, const GrayImage& image) {
+  if (const ImageStatus status = WriteChannelHeader(stream, image.width(), image.height());
+      status != ImageStatus::Ok)
     return status;
   const auto pixels = image.pixels();
   stream.write(reinterpret_cast<const char*>(pixels.data()),
                static_cast<std::streamsize>(pixels.size()));
-  return stream.good() ? Status::Ok : Status::WriteFailure;
+  return stream.good() ? ImageStatus::Ok : ImageStatus::WriteFailure;
 }
 
-Status ReadChannelFile(const std::string& path, GrayImage& image) {
+ImageStatus ReadChannelFile(const std::string& path, GrayImage& image) {
   std::ifstream stream(path, std::ios::binary);
-  if (!stream.is_open()) return Status::CannotOpen;
+  if (!stream.is_open()) return ImageStatus::CannotOpen;
   return ReadChannel(stream, image);
 }
 
-Status WriteChannelFile(const std::string& path, const GrayImage& image) {
+ImageStatus WriteChannelFile(const std::string& path, const GrayImage& image) {
   ReplacingFile file(path);
-  if (!file.ok()) return Status::CannotOpen;
-  if (const Status status = WriteChannel(file.stream(), image); status != Status::Ok) return status;
-  return file.Commit() ? Status::Ok : Status::WriteFailure;
+  if (!file.ok()) return ImageStatus::CannotOpen;
+  if (const ImageStatus status = WriteChannel(file.stream(), image); status != ImageStatus::Ok)
+    return status;
+  return file.Commit() ? ImageStatus::Ok : ImageStatus::WriteFailure;
 }
 
 }  // namespace tellix

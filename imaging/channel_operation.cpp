@@ -4,19 +4,19 @@
 
 namespace tellix {
 
-Status ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image) {
-  if (base == nullptr) return Status::CannotOpen;
+ImageStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image) {
+  if (base == nullptr) return ImageStatus::CannotOpen;
   const auto path = ChannelPath(base, channel);
-  if (!path) return Status::OperationFailed;
+  if (!path) return ImageStatus::OperationFailed;
   return ReadChannelFile(*path, image);
 }
 
-Status ReplaceChannel(const char* base, std::int32_t channel,
-                      const std::function<Status(GrayImage& image)>& transform) {
+ImageStatus ReplaceChannel(const char* base, std::int32_t channel,
+                           const std::function<ImageStatus(GrayImage& image)>& transform) {
   GrayImage image;
-  if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
+  if (const ImageStatus status = ReadChannelOf(base, channel, image); status != ImageStatus::Ok)
     return status;
-  if (const Status status = transform(image); status != Status::Ok) return status;
+  if (const ImageStatus status = transform(image); status != ImageStatus::Ok) return status;
   return WriteChannelFile(*ChannelPath(base, channel), image);
 }
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "pca/pca_request.h"
 #include "pca/principal_axes.h"
 #include "pca/tavoro.h"
@@ -55,9 +55,9 @@ inline std::vector<std::string> Lines(const fs::path& path) {
 // What the score and contour libraries read of a result file, all of it;
 // a file they cannot read fails the test.
 inline PrincipalAxes Axes(const fs::path& result) {
-  PrincipalAxes axes;
-  EXPECT_TRUE(ReadPrincipalAxes(result, AxesEigenvalues::Read, axes)) << result;
-  return axes;
+  auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  EXPECT_TRUE(axes.ok()) << axes.status().message();
+  return axes.ok() ? *axes : PrincipalAxes();
 }
 
 // The records of a NEF file as the readers see them (the numbers as printed).
@@ -67,8 +67,7 @@ inline std::vector<Object> NefObjects(const fs::path& path) {
   const NefHeader header = ReadNefHeader(reader);
   std::vector<Object> objects;
   NefRecord record;
-  while (ReadNefRecord(reader, header.harmonics.value_or(0), NefNumberRule::ScanLf, record) ==
-         NefReadResult::RecordRead)
+  while (IsRecord(ReadNefRecord(reader, header.harmonics.value_or(0), NefNumberRule::ScanLf, record)))
     objects.push_back(record.values);
   return objects;
 }

@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 
 #include "tracing/image_file_types.h"
+#include "ui/fixed_window.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -49,8 +50,15 @@ int FirstSelectedRow(const QListWidget* list) {
 
 }  // namespace
 
-TdlgSelectFiles::TdlgSelectFiles(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+QStringList FolderFiles(const QString& folder, const QStringList& patterns) {
+  QDir files(folder);
+  files.setNameFilters(patterns.contains("*") ? QStringList() : patterns);
+  files.setFilter(QDir::Files | QDir::Hidden);
+  files.setSorting(QDir::Name);
+  return files.entryList();
+}
+
+TdlgSelectFiles::TdlgSelectFiles(QWidget* parent) : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setFont(WindowFont());
   setWindowTitle("Select Image Files ...");
   setFixedSize(kDialogWidth, kDialogHeight);
@@ -145,13 +153,8 @@ void TdlgSelectFiles::SetFolder(const QString& folder) {
 }
 
 void TdlgSelectFiles::ListFiles() {
-  const QStringList patterns = FilterComboBox1->currentData().toStringList();
-  QDir folder(folder_);
-  folder.setNameFilters(patterns.contains("*") ? QStringList() : patterns);
-  folder.setFilter(QDir::Files | QDir::Hidden);
-  folder.setSorting(QDir::Name);
   SrcList->clear();
-  SrcList->addItems(folder.entryList());
+  SrcList->addItems(FolderFiles(folder_, FilterComboBox1->currentData().toStringList()));
   SrcListChange();
 }
 
