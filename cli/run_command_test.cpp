@@ -94,6 +94,18 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
   EXPECT_NE(err.find("; its subfolders are read with --recursive\n"), std::string::npos) << err;
 }
 
+TEST_F(RunCommandOnTree, TakesTheLargestImageThatTheTracerNamesInItsRefusal) {
+  // A refused image names --max-pixels as the way to trace it, so the run
+  // takes that option too.
+  std::string out, err;
+  EXPECT_EQ(RunWith(Args({"--recursive", "--max-pixels", "8099"}), out, err), 1);
+  EXPECT_NE((out + err).find("r1.png: 90 x 90 pixels, more than the 8099 --max-pixels lets in; "
+                             "--max-pixels 8100 traces it"),
+            std::string::npos)
+      << out << err;
+  EXPECT_EQ(RunWith(Args({"--recursive", "--max-pixels", "8100"}), out, err), 0) << err;
+}
+
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
   std::string out, err;
   ASSERT_EQ(RunWith(Args({"--recursive", "--shapes", "--morphospace", "--csv", "--correlation"}),
