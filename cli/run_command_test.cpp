@@ -87,13 +87,13 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
 TEST_F(RunCommandOnTree, TakesTheLargestImageThatTheTracerNamesInItsRefusal) {
   // A refused image names --max-pixels as the way to trace it, so the run
   // takes that option too.
-  std::string out, err;
-  EXPECT_EQ(RunWith(Args({"--recursive", "--max-pixels", "8099"}), out, err), 1);
-  EXPECT_NE((out + err).find("r1.png: 90 x 90 pixels, more than the 8099 --max-pixels lets in; "
-                             "--max-pixels 8100 traces it"),
+  EXPECT_EQ(Run(Args({"--recursive", "--max-pixels", "8099"})), 1);
+  EXPECT_NE((out_.str() + err_.str())
+                .find("r1.png: 90 x 90 pixels, more than the 8099 --max-pixels lets in; "
+                      "--max-pixels 8100 traces it"),
             std::string::npos)
-      << out << err;
-  EXPECT_EQ(RunWith(Args({"--recursive", "--max-pixels", "8100"}), out, err), 0) << err;
+      << out_.str() << err_.str();
+  EXPECT_EQ(Run(Args({"--recursive", "--max-pixels", "8100"})), 0) << err_.str();
 }
 
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
