@@ -1,5 +1,6 @@
 #include "formats/files/temporary_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace tellix {
@@ -44,9 +46,9 @@ fs::path LinkName(const fs::path& destination) {
 }
 
 // The process id of a link name of `prefix`, or 0 for any other name.
-pid_t LinkOwner(const std::string& name, const std::string& prefix) {
+pid_t LinkOwner(std::string_view name, std::string_view prefix) {
   constexpr std::size_t kHexDigits = 16;
-  if (name.rfind(prefix, 0) != 0) return 0;
+  if (name.substr(0, prefix.size()) != prefix) return 0;
   pid_t pid = 0;
   std::size_t at = prefix.size();
   for (; at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 1'000'000'000; ++at)
@@ -61,19 +63,20 @@ pid_t LinkOwner(const std::string& name, const std::string& prefix) {
 
 // A process killed between linking and renaming leaves its link; the next
 // file moved into that place removes those of this user's processes that
-// are gone.
+// are gone. Read with the system's calls, which fail rather than throw.
 void RemoveLinksOfEndedProcesses(const fs::path& destination) {
   const std::string prefix = LinkPrefix(destination);
-  std::error_code error;
-  for (fs::directory_iterator entry(FolderOf(destination.parent_path()), error), end;
-       !error && entry != end; entry.increment(error)) {
-    const pid_t owner = LinkOwner(entry->path().filename().string(), prefix);
+  DIR* folder = opendir(FolderOf(destination.parent_path()).c_str());
+  if (!folder) return;
+  while (const dirent* entry = readdir(folder)) {
+    const pid_t owner = LinkOwner(entry->d_name, prefix);
     struct stat info {};
-    if (owner <= 0 || lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != getuid() || kill(owner, 0) == 0 || errno != ESRCH)
+    if (owner <= 0 || fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != getuid() || kill(owner, 0) == 0 || errno != ESRCH)
       continue;
-    unlink(entry->path().c_str());
+    unlinkat(dirfd(folder), entry->d_name, 0);
   }
+  closedir(folder);
 }
 
 }  // namespace
