@@ -94,6 +94,29 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
   EXPECT_NE(err.find("; its subfolders are read with --recursive\n"), std::string::npos) << err;
 }
 
+// The trace's bound on an image's pixels reaches the run's trace stage: an
+// image beyond it is refused from its header and named, the others analysed.
+TEST_F(RunCommandOnTree, AnImageBeyondMaxPixelsIsSkippedAndNamed) {
+  const fs::path large = tree_ / "quercus/robur/r3.png";
+  Save(Picture(120, 90, {}, {{10, 10, 40, 20}, {10, 50, 46, 22}}), large, "PNG");
+  std::string out, err;
+  EXPECT_EQ(RunWith(Args({"--max-pixels", "0"}), out, err), 2);
+  EXPECT_EQ(err.rfind("tellix run: the trace stage: --max-pixels must be a whole number from 1 to "
+                      "1073741824, not \"0\"\n",
+                      0),
+            0u)
+      << err;
+  EXPECT_FALSE(fs::exists(out_));
+  ASSERT_EQ(RunWith(Args({"--recursive", "--max-pixels", "8100"}), out, err), 3) << err;
+  const std::string why =
+      "Cannot load r3.png: 120 x 90 pixels, more than the 8100 --max-pixels lets in; "
+      "--max-pixels 10800 traces it, if the memory holds it\n";
+  EXPECT_NE(err.find("tellix trace: " + large.string() + ": " + why), std::string::npos) << err;
+  EXPECT_NE(out.find("tellix run: " + large.string() + ": skipped: " + why), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("tellix run: 8 objects analysed"), std::string::npos) << out;
+}
+
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
   std::string out, err;
   ASSERT_EQ(RunWith(Args({"--recursive", "--shapes", "--morphospace", "--csv", "--correlation"}),
