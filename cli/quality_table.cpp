@@ -5,13 +5,9 @@
 
 namespace tellix {
 
-bool WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images,
-                       std::string& error) {
+Status WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images) {
   ReplacingFile file(path);
-  if (!file.ok()) {
-    error = file.error();
-    return false;
-  }
+  if (!file.ok()) return Status(StatusCode::CannotWrite, file.error()).InFile(path);
   CsvRow head;
   for (const char* label :
        {"image", "data_name", "failure", "threshold", "objects_kept", "dropped_too_small",
@@ -35,7 +31,9 @@ bool WriteQualityTable(const std::filesystem::path& path, const std::vector<Imag
     }
     row.Text(warnings).WriteTo(file.stream());
   }
-  return file.Commit(&error);
+  // The commit's failure names the file itself.
+  if (std::string error; !file.Commit(&error)) return Status(StatusCode::CannotWrite, error);
+  return Status();
 }
 
 }  // namespace tellix

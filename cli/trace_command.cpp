@@ -346,8 +346,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
   if (options->qualityTable) {
     for (ImageQuality& quality : qualities) scaled.Describe(quality);
-    if (!WriteQualityTable(*options->qualityTable, qualities, error)) {
-      err << "tellix trace: " << options->qualityTable->string() << ": " << error << "\n";
+    if (const Status written = WriteQualityTable(*options->qualityTable, qualities); !written.ok()) {
+      err << "tellix trace: " << written.message() << "\n";
       return 1;
     }
   }
