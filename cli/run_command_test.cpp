@@ -89,22 +89,23 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
 TEST_F(RunCommandOnTree, AnImageBeyondMaxPixelsIsSkippedAndNamed) {
   const fs::path large = tree_ / "quercus/robur/r3.png";
   Save(Picture(120, 90, {}, {{10, 10, 40, 20}, {10, 50, 46, 22}}), large, "PNG");
-  std::string out, err;
-  EXPECT_EQ(RunWith(Args({"--max-pixels", "0"}), out, err), 2);
-  EXPECT_EQ(err.rfind("tellix run: the trace stage: --max-pixels must be a whole number from 1 to "
-                      "1073741824, not \"0\"\n",
-                      0),
+  EXPECT_EQ(Run(Args({"--max-pixels", "0"})), 2);
+  EXPECT_EQ(err_.str().rfind("tellix run: the trace stage: --max-pixels must be a whole number "
+                             "from 1 to 1073741824, not \"0\"\n",
+                             0),
             0u)
-      << err;
-  EXPECT_FALSE(fs::exists(out_));
-  ASSERT_EQ(RunWith(Args({"--recursive", "--max-pixels", "8100"}), out, err), 3) << err;
+      << err_.str();
+  EXPECT_FALSE(fs::exists(output_));
+  ASSERT_EQ(Run(Args({"--recursive", "--max-pixels", "8100"})), 3) << err_.str();
   const std::string why =
       "Cannot load r3.png: 120 x 90 pixels, more than the 8100 --max-pixels lets in; "
       "--max-pixels 10800 traces it, if the memory holds it\n";
-  EXPECT_NE(err.find("tellix trace: " + large.string() + ": " + why), std::string::npos) << err;
-  EXPECT_NE(out.find("tellix run: " + large.string() + ": skipped: " + why), std::string::npos)
-      << out;
-  EXPECT_NE(out.find("tellix run: 8 objects analysed"), std::string::npos) << out;
+  EXPECT_NE(err_.str().find("tellix trace: " + large.string() + ": " + why), std::string::npos)
+      << err_.str();
+  EXPECT_NE(out_.str().find("tellix run: " + large.string() + ": skipped: " + why),
+            std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("tellix run: 8 objects analysed"), std::string::npos) << out_.str();
 }
 
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
