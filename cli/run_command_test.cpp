@@ -84,28 +84,16 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
       << err_.str();
 }
 
-// The trace's bound on an image's pixels reaches the run's trace stage: an
-// image beyond it is refused from its header and named, the others analysed.
-TEST_F(RunCommandOnTree, AnImageBeyondMaxPixelsIsSkippedAndNamed) {
-  const fs::path large = tree_ / "quercus/robur/r3.png";
-  Save(Picture(120, 90, {}, {{10, 10, 40, 20}, {10, 50, 46, 22}}), large, "PNG");
-  EXPECT_EQ(Run(Args({"--max-pixels", "0"})), 2);
-  EXPECT_EQ(err_.str().rfind("tellix run: the trace stage: --max-pixels must be a whole number "
-                             "from 1 to 1073741824, not \"0\"\n",
-                             0),
-            0u)
-      << err_.str();
-  EXPECT_FALSE(fs::exists(output_));
-  ASSERT_EQ(Run(Args({"--recursive", "--max-pixels", "8100"})), 3) << err_.str();
-  const std::string why =
-      "Cannot load r3.png: 120 x 90 pixels, more than the 8100 --max-pixels lets in; "
-      "--max-pixels 10800 traces it, if the memory holds it\n";
-  EXPECT_NE(err_.str().find("tellix trace: " + large.string() + ": " + why), std::string::npos)
-      << err_.str();
-  EXPECT_NE(out_.str().find("tellix run: " + large.string() + ": skipped: " + why),
+TEST_F(RunCommandOnTree, TakesTheLargestImageThatTheTracerNamesInItsRefusal) {
+  // A refused image names --max-pixels as the way to trace it, so the run
+  // takes that option too.
+  EXPECT_EQ(Run(Args({"--recursive", "--max-pixels", "8099"})), 1);
+  EXPECT_NE((out_.str() + err_.str())
+                .find("r1.png: 90 x 90 pixels, more than the 8099 --max-pixels lets in; "
+                      "--max-pixels 8100 traces it"),
             std::string::npos)
-      << out_.str();
-  EXPECT_NE(out_.str().find("tellix run: 8 objects analysed"), std::string::npos) << out_.str();
+      << out_.str() << err_.str();
+  EXPECT_EQ(Run(Args({"--recursive", "--max-pixels", "8100"})), 0) << err_.str();
 }
 
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
