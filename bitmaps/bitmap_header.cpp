@@ -18,52 +18,52 @@ constexpr std::uint32_t kNoCompression = 0;
 
 }  // namespace
 
-Status ReadBitmapHeader(std::istream& stream, BitmapHeader& header) {
+ImagingStatus ReadBitmapHeader(std::istream& stream, BitmapHeader& header) {
   if (stream.peek() == std::istream::traits_type::eof())
-    return stream.bad() ? Status::ReadFailure : Status::EmptyFile;
+    return stream.bad() ? ImagingStatus::ReadFailure : ImagingStatus::EmptyFile;
   std::array<std::uint8_t, kBitmapHeaderSize> bytes{};
   stream.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-  if (stream.bad()) return Status::ReadFailure;
+  if (stream.bad()) return ImagingStatus::ReadFailure;
   ByteReader reader(
       std::span<const std::uint8_t>(bytes).first(static_cast<std::size_t>(stream.gcount())));
   stream.clear();
 
-  if (reader.U8() != kSignature[0] || reader.U8() != kSignature[1]) return Status::NotBitmap;
+  if (reader.U8() != kSignature[0] || reader.U8() != kSignature[1]) return ImagingStatus::NotBitmap;
   reader.U32LE();  // file size
   reader.U16LE();  // reserved
   reader.U16LE();
   const std::uint32_t dataOffset = reader.U32LE();
   const std::uint32_t infoSize = reader.U32LE();
-  if (!reader.ok()) return Status::ReadFailure;
-  if (infoSize < kInfoHeaderSize) return Status::NotBitmap;
+  if (!reader.ok()) return ImagingStatus::ReadFailure;
+  if (infoSize < kInfoHeaderSize) return ImagingStatus::NotBitmap;
   const std::int32_t width = reader.S32LE();
   const std::int32_t height = reader.S32LE();
   reader.U16LE();  // planes
   header.bitsPerPixel = reader.U16LE();
   header.compression = reader.U32LE();
   for (int field = 0; field < 5; ++field) reader.U32LE();  // size, resolutions, colours
-  if (!reader.ok()) return Status::ReadFailure;
-  if (!IsImageSize(width, height)) return Status::BadDimension;
+  if (!reader.ok()) return ImagingStatus::ReadFailure;
+  if (!IsImageSize(width, height)) return ImagingStatus::BadDimension;
   header.width = width;
   header.height = height;
 
   const auto fileSize = StreamSize(stream);
-  if (!fileSize) return Status::ReadFailure;
+  if (!fileSize) return ImagingStatus::ReadFailure;
   const std::uint64_t infoEnd = std::uint64_t{kFileHeaderSize} + infoSize;
   header.dataStart = dataOffset >= infoEnd && dataOffset < *fileSize ? dataOffset : infoEnd;
-  return Status::Ok;
+  return ImagingStatus::Ok;
 }
 
-Status CheckTrueColour(const BitmapHeader& header) {
-  if (header.bitsPerPixel != kTrueColourBits) return Status::NotBitmap;
-  if (header.compression != kNoCompression) return Status::Compressed;
-  return Status::Ok;
+ImagingStatus CheckTrueColour(const BitmapHeader& header) {
+  if (header.bitsPerPixel != kTrueColourBits) return ImagingStatus::NotBitmap;
+  if (header.compression != kNoCompression) return ImagingStatus::Compressed;
+  return ImagingStatus::Ok;
 }
 
-Status WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
-  if (!IsImageSize(width, height)) return Status::BadDimension;
+ImagingStatus WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
+  if (!IsImageSize(width, height)) return ImagingStatus::BadDimension;
   const std::uint64_t fileSize = kBitmapHeaderSize + RowStride(width) * height;
-  if (fileSize > std::numeric_limits<std::uint32_t>::max()) return Status::BadDimension;
+  if (fileSize > std::numeric_limits<std::uint32_t>::max()) return ImagingStatus::BadDimension;
   ByteWriter bytes;
   bytes.U8(kSignature[0]);
   bytes.U8(kSignature[1]);
@@ -78,7 +78,7 @@ Status WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t 
   bytes.U16LE(kTrueColourBits);
   bytes.U32LE(kNoCompression);
   for (int field = 0; field < 5; ++field) bytes.U32LE(0);  // size, resolutions, colours
-  return bytes.WriteTo(stream) ? Status::Ok : Status::WriteFailure;
+  return bytes.WriteTo(stream) ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
 }  // namespace tellix

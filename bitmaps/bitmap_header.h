@@ -40,13 +40,13 @@ inline std::uint64_t RowStride(std::int64_t width) {
 // stream fails or ends inside the headers, BadDimension for a side that is
 // not positive or larger than a channel file can hold, or for more than
 // kMaxImagePixels pixels.
-Status ReadBitmapHeader(std::istream& stream, BitmapHeader& header);
+ImagingStatus ReadBitmapHeader(std::istream& stream, BitmapHeader& header);
 
 // NotBitmap for a depth other than 24 bits, Compressed for a compression.
-Status CheckTrueColour(const BitmapHeader& header);
+ImagingStatus CheckTrueColour(const BitmapHeader& header);
 
 // Writes the 54-byte headers of a 24-bit bitmap; BadDimension for a size
 // that fails IsImageSize or a file too large for its 32-bit size field.
-Status WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
+ImagingStatus WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
 
 }  // namespace tellix

@@ -34,11 +34,11 @@ class FileSet {
   std::ostream* output(std::size_t i) { return &outputs_[i]->stream(); }
 
   // Puts every output in place once the operation has succeeded.
-  Status Commit(Status status) {
-    if (status != Status::Ok) return status;
+  ImagingStatus Commit(ImagingStatus status) {
+    if (status != ImagingStatus::Ok) return status;
     for (auto& output : outputs_)
-      if (!output->Commit()) return Status::WriteFailure;
-    return Status::Ok;
+      if (!output->Commit()) return ImagingStatus::WriteFailure;
+    return ImagingStatus::Ok;
   }
 
  private:
@@ -46,9 +46,9 @@ class FileSet {
   std::vector<std::unique_ptr<ReplacingFile>> outputs_;
 };
 
-ConversionResult Result(Status status, const ChannelSize& size) {
-  if (status != Status::Ok) return {StatusCode(status), 0, 0};
-  return {StatusCode(status), size.width, size.height};
+ConversionResult Converted(ImagingStatus status, const ChannelSize& size) {
+  if (status != ImagingStatus::Ok) return {ImagingStatusCode(status), 0, 0};
+  return {ImagingStatusCode(status), size.width, size.height};
 }
 
 // The channel files of a base in the order ".r", ".g", ".b".
@@ -58,7 +58,7 @@ std::array<std::string, kChannels> ChannelPaths(const char* base) {
   return paths;
 }
 
-const ConversionResult kFailedResult = {StatusCode(Status::OperationFailed), 0, 0};
+const ConversionResult kFailedResult = {ImagingStatusCode(ImagingStatus::OperationFailed), 0, 0};
 
 // When memory runs out the process ends with the memory message.
 template <typename Result>
@@ -75,13 +75,14 @@ ConversionResult RastolaConv(const char* bitmap, const char* base) {
   return kGuard<ConversionResult>(
       [&] {
         FileSet files;
-        if (!files.AddInput(bitmap) || base == nullptr) return Result(Status::CannotOpen, {});
+        if (!files.AddInput(bitmap) || base == nullptr)
+          return Converted(ImagingStatus::CannotOpen, {});
         for (const std::string& path : ChannelPaths(base))
-          if (!files.AddOutput(path.c_str())) return Result(Status::CannotOpen, {});
+          if (!files.AddOutput(path.c_str())) return Converted(ImagingStatus::CannotOpen, {});
         ChannelSize size;
-        const Status status = BitmapToChannels(
+        const ImagingStatus status = BitmapToChannels(
             *files.input(0), {files.output(0), files.output(1), files.output(2)}, size);
-        return Result(files.Commit(status), size);
+        return Converted(files.Commit(status), size);
       },
       kFailedResult);
 }
@@ -90,32 +91,32 @@ int32_t WorkBmpConv(const char* base, const char* bitmap) {
   return kGuard<std::int32_t>(
       [&] {
         FileSet files;
-        if (base == nullptr) return StatusCode(Status::CannotOpen);
+        if (base == nullptr) return ImagingStatusCode(ImagingStatus::CannotOpen);
         for (const std::string& path : ChannelPaths(base))
-          if (!files.AddInput(path.c_str())) return StatusCode(Status::CannotOpen);
-        if (!files.AddOutput(bitmap)) return StatusCode(Status::CannotOpen);
+          if (!files.AddInput(path.c_str())) return ImagingStatusCode(ImagingStatus::CannotOpen);
+        if (!files.AddOutput(bitmap)) return ImagingStatusCode(ImagingStatus::CannotOpen);
         const std::array<std::istream*, kChannels> channels = {files.input(0), files.input(1),
                                                                files.input(2)};
-        return StatusCode(
+        return ImagingStatusCode(
             files.Commit(ChannelsToBitmap(channels, /*shortIsFailure=*/false, *files.output(0))));
       },
-      StatusCode(Status::OperationFailed));
+      ImagingStatusCode(ImagingStatus::OperationFailed));
 }
 
 int32_t Work1pBmpConv(const char* base, const char* bitmap, int32_t channel) {
   return kGuard<std::int32_t>(
       [&] {
-        if (base == nullptr) return StatusCode(Status::CannotOpen);
+        if (base == nullptr) return ImagingStatusCode(ImagingStatus::CannotOpen);
         const auto path = ChannelPath(base, channel);
-        if (!path) return StatusCode(Status::OperationFailed);
+        if (!path) return ImagingStatusCode(ImagingStatus::OperationFailed);
         FileSet files;
         if (!files.AddInput(path->c_str()) || !files.AddOutput(bitmap))
-          return StatusCode(Status::CannotOpen);
+          return ImagingStatusCode(ImagingStatus::CannotOpen);
         std::istream* const grey[] = {files.input(0)};
-        return StatusCode(
+        return ImagingStatusCode(
             files.Commit(ChannelsToBitmap(grey, /*shortIsFailure=*/true, *files.output(0))));
       },
-      StatusCode(Status::OperationFailed));
+      ImagingStatusCode(ImagingStatus::OperationFailed));
 }
 
 ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t y1, int32_t x2,
@@ -123,10 +124,12 @@ ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t
   return kGuard<ConversionResult>(
       [&] {
         FileSet files;
-        if (!files.AddInput(in) || !files.AddOutput(out)) return Result(Status::CannotOpen, {});
+        if (!files.AddInput(in) || !files.AddOutput(out))
+          return Converted(ImagingStatus::CannotOpen, {});
         ChannelSize size;
-        const Status status = CutBitmap(*files.input(0), {x1, y1, x2, y2}, *files.output(0), size);
-        return Result(files.Commit(status), size);
+        const ImagingStatus status =
+            CutBitmap(*files.input(0), {x1, y1, x2, y2}, *files.output(0), size);
+        return Converted(files.Commit(status), size);
       },
       kFailedResult);
 }

@@ -16,57 +16,59 @@ std::optional<std::string> ChannelPath(const std::string& base, std::int32_t cha
   return base + kExtensions[static_cast<std::size_t>(channel)];
 }
 
-Status ReadChannelHeader(std::istream& stream, ChannelSize& size) {
+ImagingStatus ReadChannelHeader(std::istream& stream, ChannelSize& size) {
   if (stream.peek() == std::istream::traits_type::eof())
-    return stream.bad() ? Status::ReadFailure : Status::EmptyFile;
+    return stream.bad() ? ImagingStatus::ReadFailure : ImagingStatus::EmptyFile;
   std::array<std::uint8_t, kChannelHeaderSize> header{};
   stream.read(reinterpret_cast<char*>(header.data()), header.size());
   ByteReader reader(
       std::span<const std::uint8_t>(header).first(static_cast<std::size_t>(stream.gcount())));
   const int width = reader.U16BE();
   const int height = reader.U16BE();
-  if (!reader.ok() || stream.bad()) return Status::ReadFailure;
-  if (!IsImageSize(width, height)) return Status::BadDimension;
+  if (!reader.ok() || stream.bad()) return ImagingStatus::ReadFailure;
+  if (!IsImageSize(width, height)) return ImagingStatus::BadDimension;
   size = {width, height};
-  return Status::Ok;
+  return ImagingStatus::Ok;
 }
 
-Status ReadChannel(std::istream& stream, GrayImage& image) {
+ImagingStatus ReadChannel(std::istream& stream, GrayImage& image) {
   ChannelSize size;
-  if (const Status status = ReadChannelHeader(stream, size); status != Status::Ok) return status;
+  if (const ImagingStatus status = ReadChannelHeader(stream, size); status != ImagingStatus::Ok)
+    return status;
   image = GrayImage(size.width, size.height);
-  return ReadPadded(stream, image.pixels()) ? Status::Ok : Status::ReadFailure;
+  return ReadPadded(stream, image.pixels()) ? ImagingStatus::Ok : ImagingStatus::ReadFailure;
 }
 
-Status WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
-  if (!IsImageSize(width, height)) return Status::BadDimension;
+ImagingStatus WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height) {
+  if (!IsImageSize(width, height)) return ImagingStatus::BadDimension;
   ByteWriter header;
   header.U16BE(static_cast<std::uint16_t>(width));
   header.U16BE(static_cast<std::uint16_t>(height));
-  return header.WriteTo(stream) ? Status::Ok : Status::WriteFailure;
+  return header.WriteTo(stream) ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
-Status WriteChannel(std::ostream& stream, const GrayImage& image) {
-  if (const Status status = WriteChannelHeader(stream, image.width(), image.height());
-      status != Status::Ok)
+ImagingStatus WriteChannel(std::ostream& stream, const GrayImage& image) {
+  if (const ImagingStatus status = WriteChannelHeader(stream, image.width(), image.height());
+      status != ImagingStatus::Ok)
     return status;
   const auto pixels = image.pixels();
   stream.write(reinterpret_cast<const char*>(pixels.data()),
                static_cast<std::streamsize>(pixels.size()));
-  return stream.good() ? Status::Ok : Status::WriteFailure;
+  return stream.good() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
-Status ReadChannelFile(const std::string& path, GrayImage& image) {
+ImagingStatus ReadChannelFile(const std::string& path, GrayImage& image) {
   std::ifstream stream(path, std::ios::binary);
-  if (!stream.is_open()) return Status::CannotOpen;
+  if (!stream.is_open()) return ImagingStatus::CannotOpen;
   return ReadChannel(stream, image);
 }
 
-Status WriteChannelFile(const std::string& path, const GrayImage& image) {
+ImagingStatus WriteChannelFile(const std::string& path, const GrayImage& image) {
   ReplacingFile file(path);
-  if (!file.ok()) return Status::CannotOpen;
-  if (const Status status = WriteChannel(file.stream(), image); status != Status::Ok) return status;
-  return file.Commit() ? Status::Ok : Status::WriteFailure;
+  if (!file.ok()) return ImagingStatus::CannotOpen;
+  if (const ImagingStatus status = WriteChannel(file.stream(), image); status != ImagingStatus::Ok)
+    return status;
+  return file.Commit() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
 }  // namespace tellix

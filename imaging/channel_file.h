@@ -28,23 +28,23 @@ struct ChannelSize {
 // Reads the header at the stream's start: EmptyFile when the stream holds no
 // byte, ReadFailure when it fails or ends inside the header, BadDimension
 // for a side of 0 or more than kMaxImagePixels pixels.
-Status ReadChannelHeader(std::istream& stream, ChannelSize& size);
+ImagingStatus ReadChannelHeader(std::istream& stream, ChannelSize& size);
 
 // Reads the header and the pixels. A file shorter than its header promises
 // is read without failure, its missing pixels as 255; only a stream error
 // while the pixels are read gives ReadFailure.
-Status ReadChannel(std::istream& stream, GrayImage& image);
+ImagingStatus ReadChannel(std::istream& stream, GrayImage& image);
 
 // Writes a header; BadDimension for a size that fails IsImageSize.
-Status WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
+ImagingStatus WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
 
 // Writes header and pixels; WriteFailure when the stream reports an error.
-Status WriteChannel(std::ostream& stream, const GrayImage& image);
+ImagingStatus WriteChannel(std::ostream& stream, const GrayImage& image);
 
 // The same on a path: CannotOpen when the file cannot be opened. The writer
 // replaces the file only once it is complete, so a failed write leaves the
 // previous file as it was.
-Status ReadChannelFile(const std::string& path, GrayImage& image);
-Status WriteChannelFile(const std::string& path, const GrayImage& image);
+ImagingStatus ReadChannelFile(const std::string& path, GrayImage& image);
+ImagingStatus WriteChannelFile(const std::string& path, const GrayImage& image);
 
 }  // namespace tellix

@@ -4,19 +4,19 @@
 
 namespace tellix {
 
-Status ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image) {
-  if (base == nullptr) return Status::CannotOpen;
+ImagingStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image) {
+  if (base == nullptr) return ImagingStatus::CannotOpen;
   const auto path = ChannelPath(base, channel);
-  if (!path) return Status::OperationFailed;
+  if (!path) return ImagingStatus::OperationFailed;
   return ReadChannelFile(*path, image);
 }
 
-Status ReplaceChannel(const char* base, std::int32_t channel,
-                      const std::function<Status(GrayImage& image)>& transform) {
+ImagingStatus ReplaceChannel(const char* base, std::int32_t channel,
+                             const std::function<ImagingStatus(GrayImage& image)>& transform) {
   GrayImage image;
-  if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
+  if (const ImagingStatus status = ReadChannelOf(base, channel, image); status != ImagingStatus::Ok)
     return status;
-  if (const Status status = transform(image); status != Status::Ok) return status;
+  if (const ImagingStatus status = transform(image); status != ImagingStatus::Ok) return status;
   return WriteChannelFile(*ChannelPath(base, channel), image);
 }
 

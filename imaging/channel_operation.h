@@ -14,11 +14,11 @@ namespace tellix {
 // Reads channel `channel` of `base` (see ChannelPath): CannotOpen for a null
 // base, OperationFailed for a channel index other than 0, 1 or 2, else the
 // status of ReadChannelFile.
-Status ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image);
+ImagingStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image);
 
 // Reads the channel, lets `transform` turn the image into its result, and
 // writes the result back when the transform returned Ok.
-Status ReplaceChannel(const char* base, std::int32_t channel,
-                      const std::function<Status(GrayImage& image)>& transform);
+ImagingStatus ReplaceChannel(const char* base, std::int32_t channel,
+                             const std::function<ImagingStatus(GrayImage& image)>& transform);
 
 }  // namespace tellix

@@ -22,56 +22,56 @@
 namespace tellix {
 namespace {
 
-const std::int32_t kFailed = StatusCode(Status::OperationFailed);
+const std::int32_t kFailed = ImagingStatusCode(ImagingStatus::OperationFailed);
 
 // When memory runs out the process ends with the memory message.
 constexpr ExportGuard<std::int32_t> kGuard{OutOfMemory::ExitProcess};
 
 template <typename Body>
 std::int32_t Guarded(Body&& body) {
-  return kGuard([&] { return StatusCode(body()); }, kFailed);
+  return kGuard([&] { return ImagingStatusCode(body()); }, kFailed);
 }
 
 // The histogram of the pixels of `rect` (the whole image when null) and
 // its threshold; BadDimension when no pixel of the rectangle lies inside
 // the image.
-Status Threshold(const char* base, std::int32_t channel, double* histogram, const PixelRect* rect,
-                 std::int32_t& threshold) {
-  if (histogram == nullptr) return Status::OperationFailed;
+ImagingStatus Threshold(const char* base, std::int32_t channel, double* histogram,
+                        const PixelRect* rect, std::int32_t& threshold) {
+  if (histogram == nullptr) return ImagingStatus::OperationFailed;
   GrayImage image;
-  if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
+  if (const ImagingStatus status = ReadChannelOf(base, channel, image); status != ImagingStatus::Ok)
     return status;
   const std::span<double> bins(histogram, kGreyLevels);
   if (CountHistogram(image, rect ? *rect : PixelRect{0, 0, image.width(), image.height()}, bins) ==
       0)
-    return Status::BadDimension;
+    return ImagingStatus::BadDimension;
   threshold = DiscriminantThreshold(bins);
-  return Status::Ok;
+  return ImagingStatus::Ok;
 }
 
-Status TraceObjects(const char* base, std::int32_t channel, const char* chainPath,
-                    std::int32_t expected, const ObjectRecord* table, ScanRule rule) {
-  if (chainPath == nullptr) return Status::CannotOpen;
-  if (table == nullptr) return Status::OperationFailed;
+ImagingStatus TraceObjects(const char* base, std::int32_t channel, const char* chainPath,
+                           std::int32_t expected, const ObjectRecord* table, ScanRule rule) {
+  if (chainPath == nullptr) return ImagingStatus::CannotOpen;
+  if (table == nullptr) return ImagingStatus::OperationFailed;
   ReplacingFile file(chainPath);
-  if (!file.ok()) return Status::CannotOpen;
+  if (!file.ok()) return ImagingStatus::CannotOpen;
   GrayImage image;
-  if (const Status status = ReadChannelOf(base, channel, image); status != Status::Ok)
+  if (const ImagingStatus status = ReadChannelOf(base, channel, image); status != ImagingStatus::Ok)
     return status;
   std::vector<std::int8_t> codes;
   std::string line;
   std::int32_t traced = 0;
   for (int i = 0; i < kObjectTableSize && table[i].Area > 0; ++i) {
     if (TraceOutline(image, table[i].SX, table[i].SY, rule, codes) != TraceResult::Traced)
-      return Status::OperationFailed;
+      return ImagingStatus::OperationFailed;
     line.clear();
     AppendChainLine(codes, line);
     if (!file.stream().write(line.data(), static_cast<std::streamsize>(line.size())))
-      return Status::WriteFailure;
+      return ImagingStatus::WriteFailure;
     ++traced;
   }
-  if (traced != expected) return Status::OperationFailed;
-  return file.Commit() ? Status::Ok : Status::WriteFailure;
+  if (traced != expected) return ImagingStatus::OperationFailed;
+  return file.Commit() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
 }  // namespace
@@ -85,20 +85,20 @@ int32_t LookupFilter(const char* base, int32_t channel, int32_t curve, int32_t s
                      int32_t width) {
   return Guarded([&] {
     const auto table = BuildToneTable(curve, start, width);
-    if (!table) return Status::OperationFailed;
+    if (!table) return ImagingStatus::OperationFailed;
     return ReplaceChannel(base, channel, [&](GrayImage& image) {
       ApplyToneTable(*table, image);
-      return Status::Ok;
+      return ImagingStatus::Ok;
     });
   });
 }
 
 int32_t LocalFilter(const char* base, int32_t channel, int32_t mode, int32_t size) {
   return Guarded([&] {
-    if (!IsLocalFilter(mode, size)) return Status::OperationFailed;
+    if (!IsLocalFilter(mode, size)) return ImagingStatus::OperationFailed;
     return ReplaceChannel(base, channel, [&](GrayImage& image) {
       ApplyLocalFilter(mode, size, image);
-      return Status::Ok;
+      return ImagingStatus::Ok;
     });
   });
 }
@@ -107,8 +107,8 @@ int32_t FindThreshold(const char* base, int32_t channel, double* histogram) {
   return kGuard(
       [&] {
         std::int32_t threshold = 0;
-        const Status status = Threshold(base, channel, histogram, nullptr, threshold);
-        return status == Status::Ok ? threshold : -StatusCode(status);
+        const ImagingStatus status = Threshold(base, channel, histogram, nullptr, threshold);
+        return status == ImagingStatus::Ok ? threshold : -ImagingStatusCode(status);
       },
       -kFailed);
 }
@@ -120,8 +120,8 @@ int32_t FindLocalThreshold(const char* base, int32_t channel, double* histogram,
         // The rectangle includes its last column and row.
         const PixelRect rect{x0, y0, std::int64_t{x1} + 1, std::int64_t{y1} + 1};
         std::int32_t threshold = 0;
-        const Status status = Threshold(base, channel, histogram, &rect, threshold);
-        return status == Status::Ok ? threshold : StatusCode(status);
+        const ImagingStatus status = Threshold(base, channel, histogram, &rect, threshold);
+        return status == ImagingStatus::Ok ? threshold : ImagingStatusCode(status);
       },
       kFailed);
 }
@@ -130,7 +130,7 @@ int32_t EroDilFilter(const char* base, int32_t channel, int32_t connectivity, in
   return Guarded([&] {
     return ReplaceChannel(base, channel, [&](GrayImage& image) {
       Opening(connectivity, times, image);
-      return Status::Ok;
+      return ImagingStatus::Ok;
     });
   });
 }
@@ -139,7 +139,7 @@ int32_t DilEroFilter(const char* base, int32_t channel, int32_t connectivity, in
   return Guarded([&] {
     return ReplaceChannel(base, channel, [&](GrayImage& image) {
       Closing(connectivity, times, image);
-      return Status::Ok;
+      return ImagingStatus::Ok;
     });
   });
 }
@@ -147,10 +147,10 @@ int32_t DilEroFilter(const char* base, int32_t channel, int32_t connectivity, in
 int32_t Labeling(const char* base, int32_t channel, ObjectRecord* table, int32_t minSize,
                  int32_t scanDirection) {
   return Guarded([&] {
-    if (table == nullptr) return Status::OperationFailed;
+    if (table == nullptr) return ImagingStatus::OperationFailed;
     return ReplaceChannel(base, channel, [&](GrayImage& image) {
       FillObjectTable(LabelObjects(image, minSize, ScanRuleOf(scanDirection)), table);
-      return Status::Ok;
+      return ImagingStatus::Ok;
     });
   });
 }
@@ -166,7 +166,7 @@ int32_t ExtractContour(const char* base, int32_t channel) {
   return Guarded([&] {
     return ReplaceChannel(base, channel, [](GrayImage& image) {
       ExtractBoundary(image);
-      return Status::Ok;
+      return ImagingStatus::Ok;
     });
   });
 }

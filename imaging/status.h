@@ -6,7 +6,7 @@
 
 namespace tellix {
 
-enum class Status : std::int32_t {
+enum class ImagingStatus : std::int32_t {
   Ok = 0,
   ReadFailure = 1,        // the input is in error, or ends inside a header
   WriteFailure = 2,       // an output stream reports an error
@@ -18,7 +18,7 @@ enum class Status : std::int32_t {
   OperationFailed = 100,  // the operation itself failed (bad argument, untraceable outline)
 };
 
-inline std::int32_t StatusCode(Status status) {
+inline std::int32_t ImagingStatusCode(ImagingStatus status) {
   return static_cast<std::int32_t>(status);
 }
 
