@@ -28,7 +28,7 @@ class FileSet {
   bool AddOutput(const char* path) {
     if (path == nullptr) return false;
     outputs_.push_back(std::make_unique<ReplacingFile>(path));
-    return outputs_.back()->ok();
+    return outputs_.back()->opened().ok();
   }
   std::istream* input(std::size_t i) { return inputs_[i].get(); }
   std::ostream* output(std::size_t i) { return &outputs_[i]->stream(); }
@@ -37,7 +37,7 @@ class FileSet {
   ImagingStatus Commit(ImagingStatus status) {
     if (status != ImagingStatus::Ok) return status;
     for (auto& output : outputs_)
-      if (!output->Commit()) return ImagingStatus::WriteFailure;
+      if (!output->Commit().ok()) return ImagingStatus::WriteFailure;
     return ImagingStatus::Ok;
   }
 

@@ -17,9 +17,9 @@ namespace {
 // replacing the output only when complete.
 bool WriteStandardised(const ResultAxes& axes, int count, const std::string& pcc) {
   ReplacingFile file(pcc);
-  if (!file.ok()) return false;
+  if (!file.opened().ok()) return false;
   WriteStandardisedContours(axes, count, file.stream());
-  return file.Commit();
+  return file.Commit().ok();
 }
 
 }  // namespace
@@ -55,8 +55,8 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   if (axes && !axes->covariance && !standardised)
     err << "tellix contours: warning: " << result << " " << kContoursCorrelationWarning << "\n";
-  if (const auto refused = RefusedOutput(pcc)) {
-    err << "tellix contours: " << pcc << ": " << *refused << "\n";
+  if (const Status accepted = AcceptedOutput(pcc); !accepted.ok()) {
+    err << "tellix contours: " << pcc << ": " << accepted.message() << "\n";
     return 1;
   }
   if (standardised ? !WriteStandardised(*axes, *count, pcc)

@@ -108,10 +108,9 @@ std::optional<std::vector<int>> ComponentCounts(const Arguments& args, int propo
 template <typename Write>
 bool WriteTable(const std::string& path, Write write, std::ostream& err) {
   ReplacingFile file(path);
-  std::string error = file.error();
-  if (file.ok()) write(file.stream());
-  if (!file.ok() || !file.Commit(&error)) {
-    err << kName << path << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+  if (file.opened().ok()) write(file.stream());
+  if (const Status committed = file.Commit(); !committed.ok()) {
+    err << kName << path << ": " << committed.message() << "\n";
     return false;
   }
   return true;

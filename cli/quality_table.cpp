@@ -8,8 +8,8 @@ namespace tellix {
 bool WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images,
                        std::string& error) {
   ReplacingFile file(path);
-  if (!file.ok()) {
-    error = file.error();
+  if (!file.opened().ok()) {
+    error = file.opened().message();
     return false;
   }
   CsvRow head;
@@ -35,7 +35,9 @@ bool WriteQualityTable(const std::filesystem::path& path, const std::vector<Imag
     }
     row.Text(warnings).WriteTo(file.stream());
   }
-  return file.Commit(&error);
+  const Status committed = file.Commit();
+  error = committed.message();
+  return committed.ok();
 }
 
 }  // namespace tellix

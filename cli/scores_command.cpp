@@ -57,8 +57,8 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     }
   } else {
     ReplacingFile file(score);
-    if (!file.ok()) {
-      err << "tellix scores: " << score << ": " << file.error() << "\n";
+    if (!file.opened().ok()) {
+      err << "tellix scores: " << score << ": " << file.opened().message() << "\n";
       return 1;
     }
     if (const auto failure = WriteStandardisedScores(nef, *axes, *count, file.stream())) {
@@ -66,8 +66,8 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
           << result << ": " << *failure << ")\n";
       return 1;
     }
-    if (!file.Commit(&error)) {
-      err << "tellix scores: " << score << ": " << error << "\n";
+    if (const Status committed = file.Commit(); !committed.ok()) {
+      err << "tellix scores: " << score << ": " << committed.message() << "\n";
       return 1;
     }
   }

@@ -34,9 +34,9 @@ bool ReconstructContours(const std::filesystem::path& resultPath,
     return false;
   if (SameFile(pccPath, resultPath)) return false;
   ReplacingFile pcc(pccPath);
-  if (!pcc.ok()) return false;
+  if (!pcc.opened().ok()) return false;
   WriteContours(pcc.stream(), axes, count);
-  return pcc.Commit();
+  return pcc.Commit().ok();
 }
 
 }  // namespace tellix

@@ -65,10 +65,10 @@ ImagingStatus ReadChannelFile(const std::string& path, GrayImage& image) {
 
 ImagingStatus WriteChannelFile(const std::string& path, const GrayImage& image) {
   ReplacingFile file(path);
-  if (!file.ok()) return ImagingStatus::CannotOpen;
+  if (!file.opened().ok()) return ImagingStatus::CannotOpen;
   if (const ImagingStatus status = WriteChannel(file.stream(), image); status != ImagingStatus::Ok)
     return status;
-  return file.Commit() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
+  return file.Commit().ok() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
 }  // namespace tellix

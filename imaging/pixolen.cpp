@@ -54,7 +54,7 @@ ImagingStatus TraceObjects(const char* base, std::int32_t channel, const char* c
   if (chainPath == nullptr) return ImagingStatus::CannotOpen;
   if (table == nullptr) return ImagingStatus::OperationFailed;
   ReplacingFile file(chainPath);
-  if (!file.ok()) return ImagingStatus::CannotOpen;
+  if (!file.opened().ok()) return ImagingStatus::CannotOpen;
   GrayImage image;
   if (const ImagingStatus status = ReadChannelOf(base, channel, image); status != ImagingStatus::Ok)
     return status;
@@ -71,7 +71,7 @@ ImagingStatus TraceObjects(const char* base, std::int32_t channel, const char* c
     ++traced;
   }
   if (traced != expected) return ImagingStatus::OperationFailed;
-  return file.Commit() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
+  return file.Commit().ok() ? ImagingStatus::Ok : ImagingStatus::WriteFailure;
 }
 
 }  // namespace

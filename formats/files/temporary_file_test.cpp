@@ -70,7 +70,7 @@ TEST_F(TemporaryFiles, AnUnnamedFileLeavesNothingBehindAndMovesIntoPlace) {
 
   TemporaryFile file(folder_.path(), ".x.");
   std::ofstream(file.path(), std::ios::binary) << "text";
-  ASSERT_TRUE(file.MoveTo(Path("out")));
+  ASSERT_TRUE(file.MoveTo(Path("out")).ok());
   EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"out"});
   EXPECT_EQ(Text(Path("out")), "text");
 }
@@ -114,7 +114,7 @@ TEST_F(TemporaryFiles, ReplacingWritesThroughALinkAndKeepsThePermissions) {
   {
     ReplacingFile file(link);
     file.stream() << "new";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
   }
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Text(real), "new");
@@ -126,7 +126,7 @@ TEST_F(TemporaryFiles, ReplacingWritesThroughALinkAndKeepsThePermissions) {
   {
     ReplacingFile file(Path("ahead.nef"));
     file.stream() << "made";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
   }
   umask(mask);
   EXPECT_TRUE(fs::is_symlink(Path("ahead.nef")));
