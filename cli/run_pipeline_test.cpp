@@ -149,8 +149,8 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
     EXPECT_EQ(axes.harmonics, 20);
     EXPECT_EQ(axes.size, 77);  // a1, b1 and c1 are constant
     ResultDisplay display;
-    std::string problem;
-    ASSERT_TRUE(ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display, problem)) << problem;
+    const Status read = ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display);
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(display.effectiveCount, 2);
   }
 
