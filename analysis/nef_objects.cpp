@@ -1,7 +1,5 @@
 #include "analysis/nef_objects.h"
-#include "formats/textio/read_failure.h"
 
-#include <cmath>
 #include <fstream>
 
 namespace tellix {
@@ -23,22 +21,13 @@ std::optional<int> ForEachNefObject(const std::filesystem::path& path,
   NefRecord record;
   long long count = 0;
   for (;; ++count) {
-    const NefReadResult read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-    if (read == NefReadResult::EndOfData) break;
-    if (read == NefReadResult::ReadError) {
-      error = kUnreadableFileText;
+    const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+    Status problem = read.ok() ? CheckNefRecordFinite(record) : read.status();
+    if (read.ok() && *read == NefRead::EndOfData) break;
+    if (!problem.ok()) {
+      error = problem.message();
       return std::nullopt;
     }
-    if (read == NefReadResult::CutShort) {
-      error = "record " + std::to_string(count + 1) + " (" + record.name + ") is cut short";
-      return std::nullopt;
-    }
-    for (double value : record.values)
-      if (!std::isfinite(value)) {
-        error = "record " + std::to_string(count + 1) + " (" + record.name +
-                ") holds a coefficient out of range";
-        return std::nullopt;
-      }
     each(record);
   }
   if (count == 0) {

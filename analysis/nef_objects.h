@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 
 namespace tellix {
 

@@ -8,8 +8,8 @@
 
 namespace tellix {
 
-std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
-                                          std::span<const OptionSpec> options, std::string& error) {
+Result<Arguments> Arguments::Parse(std::span<const std::string> args,
+                                   std::span<const OptionSpec> options) {
   Arguments parsed;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -27,23 +27,16 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     const OptionSpec* option = nullptr;
     for (const auto& s : options)
       if (s.name == name) option = &s;
-    if (!option) {
-      error = "unknown option " + name + " (a file whose name begins with \"-\" goes after \"" +
-              kEndOfOptions + "\")";
-      return std::nullopt;
-    }
+    if (!option)
+      return Status(StatusCode::Refused, "unknown option " + name +
+                                             " (a file whose name begins with \"-\" goes after \"" +
+                                             kEndOfOptions + "\")");
     std::string value;
     if (equals != std::string::npos) {
-      if (!option->takesValue) {
-        error = name + " takes no value";
-        return std::nullopt;
-      }
+      if (!option->takesValue) return Status(StatusCode::Refused, name + " takes no value");
       value = arg.substr(equals + 1);
     } else if (option->takesValue) {
-      if (i + 1 >= args.size()) {
-        error = name + " needs a value";
-        return std::nullopt;
-      }
+      if (i + 1 >= args.size()) return Status(StatusCode::Refused, name + " needs a value");
       value = args[++i];
     }
     parsed.options_[name] = value;
@@ -61,31 +54,28 @@ std::optional<std::string> Arguments::Value(const std::string& name) const {
   return it->second;
 }
 
-std::optional<int> Arguments::IntValue(const std::string& name, int fallback, int low, int high,
-                                       std::string& error) const {
+Result<int> Arguments::IntValue(const std::string& name, int fallback, int low, int high) const {
   const auto text = Value(name);
   if (!text) return fallback;
   int value = 0;
   const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (ec != std::errc() || end != text->data() + text->size() || value < low || value > high) {
-    error = name + " must be a whole number from " + std::to_string(low) + " to " +
-            std::to_string(high) + ", not \"" + *text + "\"";
-    return std::nullopt;
-  }
+  if (ec != std::errc() || end != text->data() + text->size() || value < low || value > high)
+    return Status(StatusCode::Refused, name + " must be a whole number from " +
+                                           std::to_string(low) + " to " + std::to_string(high) +
+                                           ", not \"" + *text + "\"");
   return value;
 }
 
-std::optional<double> Arguments::DoubleValue(const std::string& name, double fallback, double low,
-                                             double high, std::string& error) const {
+Result<double> Arguments::DoubleValue(const std::string& name, double fallback, double low,
+                                      double high) const {
   const auto text = Value(name);
   if (!text) return fallback;
   std::size_t consumed = 0;
   const double value = ParseStrtod(*text, &consumed);
-  if (text->empty() || consumed != text->size() || !(value >= low && value <= high)) {
-    error = name + " must be a number from " + FormatShortest(low) + " to " + FormatShortest(high) +
-            ", not \"" + *text + "\"";
-    return std::nullopt;
-  }
+  if (text->empty() || consumed != text->size() || !(value >= low && value <= high))
+    return Status(StatusCode::Refused, name + " must be a number from " + FormatShortest(low) +
+                                           " to " + FormatShortest(high) + ", not \"" + *text +
+                                           "\"");
   return value;
 }
 

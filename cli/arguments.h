@@ -8,21 +8,16 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "formats/files/protected_inputs.h"
+#include "formats/status.h"
 
 namespace tellix {
 
 inline constexpr const char* kEndOfOptions = "--";
-
-// What runs one subcommand: its arguments (without the command's name), the
-// stream for its summary and the one for its messages; returns the exit
-// status.
-using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // One option of a command, as its command's table declares it (see
 // command_options.h): the parser reads `name` and `takesValue`; the help, the
@@ -40,21 +35,21 @@ struct OptionSpec {
 
 class Arguments {
  public:
-  // Empty, with `error` set, for an unknown option or a missing value.
-  static std::optional<Arguments> Parse(std::span<const std::string> args,
-                                        std::span<const OptionSpec> options, std::string& error);
+  // Refused for an unknown option, a value given to a flag or a missing
+  // value: a mistake on the command line, which the message names.
+  static Result<Arguments> Parse(std::span<const std::string> args,
+                                 std::span<const OptionSpec> options);
 
   const std::vector<std::string>& positional() const { return positional_; }
   bool Has(const std::string& name) const { return options_.count(name) != 0; }
   std::optional<std::string> Value(const std::string& name) const;
 
   // The option's value as an integer in [low, high], `fallback` when it is
-  // absent; empty, with `error` set, when it is no such integer.
-  std::optional<int> IntValue(const std::string& name, int fallback, int low, int high,
-                              std::string& error) const;
+  // absent; Refused when it is no such integer.
+  Result<int> IntValue(const std::string& name, int fallback, int low, int high) const;
   // The same for a number in [low, high], read as strtod reads it.
-  std::optional<double> DoubleValue(const std::string& name, double fallback, double low,
-                                    double high, std::string& error) const;
+  Result<double> DoubleValue(const std::string& name, double fallback, double low,
+                             double high) const;
 
  private:
   std::vector<std::string> positional_;

@@ -41,43 +41,35 @@ void WriteClusterTable(std::ostream& out, const std::vector<std::string>& names,
 }  // namespace
 
 int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kClusterSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "a score file and -o OUT.pdf, .svg or .png are needed";
-  std::optional<Linkage> linkage;
-  if (parsed && error.empty()) {
-    const std::string word = parsed->Value("--method").value_or(LinkageWord(Linkage::Ward));
-    linkage = LinkageOfWord(word);
-    if (!linkage) error = "--method must be ward, average or complete, not \"" + word + "\"";
-  }
-  if (linkage && parsed->Has("--csv") && !parsed->Has("--k")) {
-    error = "--csv writes each object's cluster: give --k N too";
-    linkage.reset();
-  }
-  if (!linkage) {
-    WriteUsageError(kClusterSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kClusterSpec));
+  if (!parsed) return ReportFailure(kClusterSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kClusterSpec, "a score file and -o OUT.pdf, .svg or .png are needed", err);
+  const std::string word = parsed->Value("--method").value_or(LinkageWord(Linkage::Ward));
+  const auto linkage = LinkageOfWord(word);
+  if (!linkage)
+    return UsageError(kClusterSpec,
+                      "--method must be ward, average or complete, not \"" + word + "\"", err);
+  if (parsed->Has("--csv") && !parsed->Has("--k"))
+    return UsageError(kClusterSpec, "--csv writes each object's cluster: give --k N too", err);
   const Result<GroupSource> choice = ChooseGroups(*parsed);
-  if (!choice) return ReportGroupFailure(kClusterSpec, choice.status(), err);
+  if (!choice) return ReportFailure(kClusterSpec, choice.status(), err);
   const std::string& path = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
-  if (!PlotFormatOf(output)) {
-    WriteUsageError(kClusterSpec, output + ": the output must be " + kPlotFormatsText, err);
-    return 2;
-  }
+  if (!PlotFormatOf(output))
+    return UsageError(kClusterSpec, output + ": the output must be " + kPlotFormatsText, err);
+  std::string error;
   const auto scores = ReadScoreTable(path, error);
   if (!scores || scores->objects() == 0) {
     err << kName << path << ": " << (scores ? "the score file holds no object" : error) << "\n";
     return 1;
   }
-  const auto components =
-      parsed->IntValue("--pcs", scores->components, 1, scores->components, error);
-  const auto k = parsed->IntValue("--k", 0, 1, scores->objects(), error);
+  const auto components = parsed->IntValue("--pcs", scores->components, 1, scores->components);
+  const auto k = parsed->IntValue("--k", 0, 1, scores->objects());
   if (!components || !k) {
-    err << kName << path << ": " << error << " (the file holds PC1 to PC" << scores->components
-        << " of " << scores->objects() << " objects)\n";
+    err << kName << path << ": " << (components ? k : components).status().message()
+        << " (the file holds PC1 to PC" << scores->components << " of " << scores->objects()
+        << " objects)\n";
     return 2;
   }
   // Groups by the default rule colour the names only when they tell objects

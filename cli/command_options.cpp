@@ -105,14 +105,20 @@ void WriteHelp(const CommandSpec& cmd, std::ostream& out) {
 bool AsksForHelp(const CommandSpec& cmd, std::span<const std::string> args) {
   std::vector<OptionSpec> options = AllOptions(cmd);
   options.insert(options.end(), std::begin(kHelpOptions), std::end(kHelpOptions));
-  std::string error;
-  const auto parsed = Arguments::Parse(args, options, error);
+  const auto parsed = Arguments::Parse(args, options);
   return parsed && (parsed->Has("--help") || parsed->Has("-h"));
 }
 
-void WriteUsageError(const CommandSpec& cmd, const std::string& message, std::ostream& err) {
+int UsageError(const CommandSpec& cmd, const std::string& message, std::ostream& err) {
   err << kProgramName << " " << cmd.name << ": " << message << "\n"
       << UsageLine(cmd) << "(" << kProgramName << " " << cmd.name << " --help lists the options)\n";
+  return 2;
+}
+
+int ReportFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err) {
+  if (failure.code() == StatusCode::Refused) return UsageError(cmd, failure.message(), err);
+  err << kProgramName << " " << cmd.name << ": " << failure.message() << "\n";
+  return 1;
 }
 
 }  // namespace tellix

@@ -21,7 +21,7 @@
 //       .run = RunPca,
 //   };
 //
-// and its code parses with `Arguments::Parse(args, AllOptions(kPcaSpec), error)`.
+// and its code parses with `Arguments::Parse(args, AllOptions(kPcaSpec))`.
 // A new option is one line in that table, with its value's name (for an
 // option that takes one), a short help line and its default; nothing else
 // lists options. --help and -h are every command's own (the program answers
@@ -35,6 +35,8 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_table.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -85,7 +87,13 @@ void WriteHelp(const CommandSpec& cmd, std::ostream& out);
 bool AsksForHelp(const CommandSpec& cmd, std::span<const std::string> args);
 
 // "tellix pca: MESSAGE\nusage: ...\n(tellix pca --help lists the options)\n":
-// how every command reports a mistake on its command line (exit status 2).
-void WriteUsageError(const CommandSpec& cmd, const std::string& message, std::ostream& err);
+// how every command reports a mistake on its command line; gives its exit
+// status, 2.
+int UsageError(const CommandSpec& cmd, const std::string& message, std::ostream& err);
+
+// Says `failure` for the command `cmd` and gives the exit status: a Refused
+// failure is a mistake on the command line, said as UsageError says it; any
+// other is said after the command's name ("tellix pca: MESSAGE"), status 1.
+int ReportFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err);
 
 }  // namespace tellix

@@ -11,18 +11,20 @@
 
 namespace tellix {
 
-using CommandFunction = int (*)(std::span<const std::string> args, std::ostream& out,
-                                std::ostream& err);
+// What runs one subcommand: its arguments (without the command's name), the
+// stream for its summary and the one for its messages; returns the exit
+// status.
+using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 struct Command {
   const char* name;
-  CommandFunction run;
+  CommandRun run;
 };
 
 // The module, in the folder of the suite's libraries, and its entry point:
 // the function of the drawing command of that name, or null.
 inline constexpr const char* kDrawingModule = "libtellix_drawing.so";
 inline constexpr const char* kDrawingEntry = "TellixDrawingCommand";
-using DrawingEntry = CommandFunction (*)(const char* name);
+using DrawingEntry = CommandRun (*)(const char* name);
 
 }  // namespace tellix

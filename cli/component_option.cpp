@@ -11,11 +11,7 @@ Result<int> ComponentCount(const Arguments& args, const std::filesystem::path& r
   if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem))
     return Status(StatusCode::Damaged, problem.empty() ? kDamagedResultText : problem)
         .InFile(result);
-  std::string error;
-  const auto count =
-      args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size, error);
-  if (!count) return Status(StatusCode::Refused, error);
-  return *count;
+  return args.IntValue("--components", ProposedComponentCount(axes.eigenvalues), 1, axes.size);
 }
 
 }  // namespace tellix

@@ -2,9 +2,9 @@
 
 #include "cli/arguments.h"
 #include "cli/command_list.h"
-#include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
+#include "cli/input_kind.h"
 #include "cli/standardised_files.h"
 #include "contours/drawlen.h"
 #include "formats/files/replacing_file.h"
@@ -25,14 +25,10 @@ bool WriteStandardised(const ResultAxes& axes, int count, const std::string& pcc
 }  // namespace
 
 int RunContours(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kContoursSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "one PCA result file and -o OUT.pcc are needed";
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kContoursSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kContoursSpec));
+  if (!parsed) return ReportFailure(kContoursSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kContoursSpec, "one PCA result file and -o OUT.pcc are needed", err);
   const std::string& result = parsed->positional()[0];
   const std::string pcc = *parsed->Value("-o");
   if (!InputIsOfKind(kContoursSpec, result, FileKind::PcaResult, err)) return 1;

@@ -4,7 +4,7 @@
 
 #include "analysis/score_table.h"
 #include "formats/files/replacing_file.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/status.h"
 #include "formats/textio/csv.h"
 #include "pca/principal_axes.h"
@@ -13,12 +13,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kLetters = "abcd";
-
-std::string CoefficientName(int index) {
-  return kLetters[index % 4] + std::to_string(index / 4 + 1);
-}
 
 // Writes `fill`'s rows through a replacing file, so an old table survives a
 // failure and no half table is left.
@@ -48,12 +42,10 @@ Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
     for (int i = 0; i < 4 * harmonics; ++i) head.Label(CoefficientName(i));
     head.WriteTo(out);
     NefRecord record;
-    for (long long number = 1;; ++number) {
-      const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-      if (result == NefReadResult::EndOfData) return Status();
-      if (result == NefReadResult::CutShort)
-        return Status(StatusCode::Damaged, "record " + std::to_string(number) + " is cut short")
-            .InFile(nef);
+    for (;;) {
+      const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+      if (!read.ok()) return read.status().InFile(nef);
+      if (*read == NefRead::EndOfData) return Status();
       CsvRow row;
       row.Text(record.name);
       for (const double value : record.values) row.Number(value);

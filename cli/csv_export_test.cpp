@@ -10,7 +10,7 @@
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 #include "formats/chain_record.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
 #include "test_support/chain_files.h"
@@ -64,7 +64,7 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
   ReadNefHeader(reader);
   NefRecord record;
   for (std::size_t row = 1; row < nefRows.size(); ++row) {
-    ASSERT_EQ(ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record), NefReadResult::RecordRead);
+    ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record)));
     ASSERT_EQ(nefRows[row].size(), 81u);
     EXPECT_EQ(nefRows[row][0], record.name);
     for (int i = 0; i < 80; ++i) EXPECT_EQ(Number(nefRows[row][i + 1]), record.values[i]);

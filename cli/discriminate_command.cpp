@@ -36,7 +36,7 @@ struct Choices {
   bool pairwise = false;
 };
 
-std::optional<Choices> ReadChoices(const Arguments& args, std::string& error) {
+Result<Choices> ReadChoices(const Arguments& args) {
   Choices c;
   const bool fromScores = args.positional().size() == 1;
   const std::string validate =
@@ -46,45 +46,42 @@ std::optional<Choices> ReadChoices(const Arguments& args, std::string& error) {
   } else if (validate == "kfold") {
     c.nested = ValidationScheme::KFold;
   } else if (validate != "resubstitution-loo") {
-    error = "--validate must be loo, kfold or resubstitution-loo, not \"" + validate + "\"";
-    return std::nullopt;
+    return Status(StatusCode::Refused,
+                  "--validate must be loo, kfold or resubstitution-loo, not \"" + validate + "\"");
   }
-  if (c.nested && fromScores) {
-    error = "--validate " + validate +
-            " refits the PCA on each fold: give the NEF file and its PCA result in place of the "
-            "score file";
-    return std::nullopt;
-  }
-  if (c.nested != ValidationScheme::KFold && (args.Has("--folds") || args.Has("--repeats"))) {
-    error = "--folds and --repeats are for --validate kfold";
-    return std::nullopt;
-  }
-  if (args.Has("--pcs-range") && args.Has("--pcs")) {
-    error = "--pcs and --pcs-range exclude each other";
-    return std::nullopt;
-  }
-  const auto repeats = args.IntValue("--repeats", 1, 1, kMostRepeats, error);
+  if (c.nested && fromScores)
+    return Status(StatusCode::Refused,
+                  "--validate " + validate +
+                      " refits the PCA on each fold: give the NEF file and its PCA result in place "
+                      "of the score file");
+  if (c.nested != ValidationScheme::KFold && (args.Has("--folds") || args.Has("--repeats")))
+    return Status(StatusCode::Refused, "--folds and --repeats are for --validate kfold");
+  if (args.Has("--pcs-range") && args.Has("--pcs"))
+    return Status(StatusCode::Refused, "--pcs and --pcs-range exclude each other");
+  const auto repeats = args.IntValue("--repeats", 1, 1, kMostRepeats);
+  if (!repeats) return repeats.status();
   const std::string word = args.Value("--test").value_or(ManovaStatisticWord(c.statistic));
   const auto statistic = ManovaStatisticOfWord(word);
-  if (!statistic && error.empty())
-    error = std::string("--test must be ") + kManovaStatisticWords + ", not \"" + word + "\"";
+  if (!statistic)
+    return Status(StatusCode::Refused, std::string("--test must be ") + kManovaStatisticWords +
+                                           ", not \"" + word + "\"");
   const auto permutations =
-      args.IntValue("--permutations", kDefaultPermutations, 0, kMostPermutations, error);
+      args.IntValue("--permutations", kDefaultPermutations, 0, kMostPermutations);
+  if (!permutations) return permutations.status();
   const auto seed =
-      args.IntValue("--seed", kDefaultPermutationSeed, 0, std::numeric_limits<int>::max(), error);
-  if (!repeats || !statistic || !permutations || !seed) return std::nullopt;
+      args.IntValue("--seed", kDefaultPermutationSeed, 0, std::numeric_limits<int>::max());
+  if (!seed) return seed.status();
   c.repeats = *repeats, c.statistic = *statistic, c.permutations = *permutations, c.seed = *seed;
   c.pairwise = args.Has("--pairwise") || args.Has("--pairwise-csv");
   return c;
 }
 
 // The component counts to validate: --pcs-range A:B, else the one of --pcs.
-std::optional<std::vector<int>> ComponentCounts(const Arguments& args, int proposed, int highest,
-                                                std::string& error) {
+Result<std::vector<int>> ComponentCounts(const Arguments& args, int proposed, int highest) {
   const auto range = args.Value("--pcs-range");
   if (!range) {
-    const auto k = args.IntValue("--pcs", std::min(proposed, highest), 1, highest, error);
-    if (!k) return std::nullopt;
+    const auto k = args.IntValue("--pcs", std::min(proposed, highest), 1, highest);
+    if (!k) return k.status();
     return std::vector<int>{*k};
   }
   const auto colon = range->find(':');
@@ -94,11 +91,9 @@ std::optional<std::vector<int>> ComponentCounts(const Arguments& args, int propo
     return ec == std::errc() && end == text.data() + text.size();
   };
   if (colon == std::string::npos || !whole(range->substr(0, colon), from) ||
-      !whole(range->substr(colon + 1), to) || from < 1 || to < from || to > highest) {
-    error = "--pcs-range must be A:B with 1 <= A <= B <= " + std::to_string(highest) + ", not \"" +
-            *range + "\"";
-    return std::nullopt;
-  }
+      !whole(range->substr(colon + 1), to) || from < 1 || to < from || to > highest)
+    return Status(StatusCode::Refused, "--pcs-range must be A:B with 1 <= A <= B <= " +
+                                           std::to_string(highest) + ", not \"" + *range + "\"");
   std::vector<int> counts;
   for (int k = from; k <= to; ++k) counts.push_back(k);
   return counts;
@@ -119,18 +114,17 @@ bool WriteTable(const std::string& path, Write write, std::ostream& err) {
 }  // namespace
 
 int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kDiscriminateSpec), error);
-  const std::size_t files = parsed ? parsed->positional().size() : 0;
-  if (parsed && files != 1 && files != 2)
-    error = "a NEF file and its PCA result, or one score file, are needed";
-  const auto choices = parsed && error.empty() ? ReadChoices(*parsed, error) : std::nullopt;
-  if (!choices) {
-    WriteUsageError(kDiscriminateSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kDiscriminateSpec));
+  if (!parsed) return ReportFailure(kDiscriminateSpec, parsed.status(), err);
+  const std::size_t files = parsed->positional().size();
+  if (files != 1 && files != 2)
+    return UsageError(kDiscriminateSpec,
+                      "a NEF file and its PCA result, or one score file, are needed", err);
+  const auto choices = ReadChoices(*parsed);
+  if (!choices) return ReportFailure(kDiscriminateSpec, choices.status(), err);
   const Result<GroupSource> source = ChooseGroups(*parsed);
-  if (!source) return ReportGroupFailure(kDiscriminateSpec, source.status(), err);
+  if (!source) return ReportFailure(kDiscriminateSpec, source.status(), err);
+  std::string error;
   auto inputs = ReadDiscriminantInputs(*parsed, error);
   if (!inputs) {
     err << kName << error << "\n";
@@ -150,10 +144,10 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
     return 1;
   }
   const int highest = inputs->components;
-  const auto counts = ComponentCounts(*parsed, inputs->proposedComponents, highest, error);
+  const auto counts = ComponentCounts(*parsed, inputs->proposedComponents, highest);
   if (!counts) {
-    err << kName << inputs->title << ": " << error << " (the " << (files == 1 ? "file" : "result")
-        << " holds PC1 to PC" << highest << ")\n";
+    err << kName << inputs->title << ": " << counts.status().message() << " (the "
+        << (files == 1 ? "file" : "result") << " holds PC1 to PC" << highest << ")\n";
     return 2;
   }
   const int k = counts->back();
@@ -174,11 +168,8 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   plan.seed = static_cast<std::uint64_t>(choices->seed);
   if (plan.scheme == ValidationScheme::KFold) {
     const auto folds = parsed->IntValue("--folds", std::min<int>(kDefaultFolds, data.rows()), 2,
-                                        static_cast<int>(data.rows()), error);
-    if (!folds) {
-      WriteUsageError(kDiscriminateSpec, error, err);
-      return 2;
-    }
+                                        static_cast<int>(data.rows()));
+    if (!folds) return ReportFailure(kDiscriminateSpec, folds.status(), err);
     plan.folds = *folds;
   }
   const bool range = parsed->Has("--pcs-range");

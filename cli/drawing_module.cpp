@@ -11,7 +11,7 @@
 #include "cli/shapes_command.h"
 #include "cli/trace_command.h"
 
-extern "C" [[gnu::visibility("default")]] tellix::CommandFunction TellixDrawingCommand(
+extern "C" [[gnu::visibility("default")]] tellix::CommandRun TellixDrawingCommand(
     const char* name) {
   static const tellix::Command kCommands[] = {
       {"trace", tellix::RunTrace},

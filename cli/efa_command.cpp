@@ -59,53 +59,49 @@ struct EfaOptions {
   Arguments arguments;                   // its inputs stay protected while the options live
 };
 
-std::optional<EfaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, AllOptions(kEfaSpec), error);
-  if (!parsed) return std::nullopt;
+Result<EfaOptions> ParseOptions(std::span<const std::string> args) {
+  const auto parsed = Arguments::Parse(args, AllOptions(kEfaSpec));
+  if (!parsed) return parsed.status();
   const auto& inputs = parsed->positional();
   const bool coordinates = !inputs.empty() && IsOutlineFile(inputs.front());
-  if ((inputs.size() != 1 && !coordinates) || inputs.empty() || !parsed->Value("-o")) {
-    error =
-        "one chain code file, or files of coordinates (.csv, .tps, .txt), and -o OUT.nef are "
-        "needed";
-    return std::nullopt;
-  }
+  if ((inputs.size() != 1 && !coordinates) || inputs.empty() || !parsed->Value("-o"))
+    return Status(StatusCode::Refused,
+                  "one chain code file, or files of coordinates (.csv, .tps, .txt), and -o "
+                  "OUT.nef are needed");
   EfaOptions options;
   options.arguments = *parsed;
   options.input = inputs.front();
   if (coordinates)
     for (const std::string& input : inputs) {
-      if (!IsOutlineFile(input)) {
-        error = input + ": outlines are read from .csv, .tps or .txt files";
-        return std::nullopt;
-      }
+      if (!IsOutlineFile(input))
+        return Status(StatusCode::Refused,
+                      input + ": outlines are read from .csv, .tps or .txt files");
       options.outlineFiles.push_back(input);
     }
   options.output = *parsed->Value("-o");
-  const auto harmonics = parsed->IntValue("--harmonics", kDefaultMaxHarmonic, kLowestMaxHarmonic,
-                                          kHighestMaxHarmonic, error);
-  const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
-  const auto jobs = parsed->IntValue("--jobs", DefaultJobs(), 1, 1024, error);
-  if (!harmonics || !maxCodes || !jobs) return std::nullopt;
+  const auto harmonics =
+      parsed->IntValue("--harmonics", kDefaultMaxHarmonic, kLowestMaxHarmonic, kHighestMaxHarmonic);
+  if (!harmonics) return harmonics.status();
+  const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000);
+  if (!maxCodes) return maxCodes.status();
+  const auto jobs = parsed->IntValue("--jobs", DefaultJobs(), 1, 1024);
+  if (!jobs) return jobs.status();
   options.harmonics = *harmonics;
   options.maxCodes = *maxCodes;
   options.jobs = *jobs;
   const std::string method = parsed->Value("--method").value_or("first");
-  if (method != "first" && method != "radius") {
-    error = "--method must be first or radius, not \"" + method + "\"";
-    return std::nullopt;
-  }
+  if (method != "first" && method != "radius")
+    return Status(StatusCode::Refused, "--method must be first or radius, not \"" + method + "\"");
   options.method = method == "first" ? NormMethod::FirstHarmonic : NormMethod::LongestRadius;
   options.halfTurn = parsed->Has("--half-turn");
   options.keepGoing = parsed->Has("--keep-going");
   options.csv = parsed->Has("--csv");
-  if (parsed->Has("--ratio") && !parsed->Has("--report-ambiguous")) {
-    error = "--ratio goes with --report-ambiguous";
-    return std::nullopt;
-  }
+  if (parsed->Has("--ratio") && !parsed->Has("--report-ambiguous"))
+    return Status(StatusCode::Refused, "--ratio goes with --report-ambiguous");
   if (parsed->Has("--report-ambiguous")) {
-    options.ambiguousRatio = parsed->DoubleValue("--ratio", kDefaultAmbiguousRatio, 0, 1, error);
-    if (!options.ambiguousRatio) return std::nullopt;
+    const auto ratio = parsed->DoubleValue("--ratio", kDefaultAmbiguousRatio, 0, 1);
+    if (!ratio) return ratio.status();
+    options.ambiguousRatio = *ratio;
   }
   return options;
 }
@@ -230,7 +226,8 @@ ConvertedBlock ConvertBlock(ChainBlock block, const EfaOptions& options, Harmoni
 // this thread reads on from that block record after record.
 void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter& writer) {
   const std::streampos start = input.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-  if (options.jobs == 1 || start == std::streampos(-1)) return ConvertInOrder(input, options, writer);
+  if (options.jobs == 1 || start == std::streampos(-1))
+    return ConvertInOrder(input, options, writer);
 
   ChainBlockReader blocks(input, kBlockBytes);
   std::mutex mutex;
@@ -325,12 +322,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
 
 int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            ConversionCounts& counts) {
-  std::string error;
-  const auto options = ParseOptions(args, error);
-  if (!options) {
-    WriteUsageError(kEfaSpec, error, err);
-    return 2;
-  }
+  const auto options = ParseOptions(args);
+  if (!options) return ReportFailure(kEfaSpec, options.status(), err);
   const std::string outputName = options->output.string();
   const std::string inputName =
       options->outlineFiles.size() > 1

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "formats/chain_record.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/test_chains.h"
 #include "test_support/chain_files.h"
 #include "test_support/command_test.h"
@@ -33,8 +33,7 @@ class EfaCommand : public CommandTest {
     if (header) *header = h;
     std::vector<NefRecord> records;
     NefRecord record;
-    while (ReadNefRecord(reader, h.harmonics.value_or(0), NefNumberRule::ScanLf, record) ==
-           NefReadResult::RecordRead)
+    while (IsRecord(ReadNefRecord(reader, h.harmonics.value_or(0), NefNumberRule::ScanLf, record)))
       records.push_back(record);
     return records;
   }

@@ -12,7 +12,7 @@
 #include "converter/object_normalization.h"
 #include "formats/chain_record.h"
 #include "formats/chain_step.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/polygon_check.h"
 #include "formats/textio/number_parse.h"
 #include "formats/textio/text_reader.h"
@@ -56,8 +56,7 @@ std::pair<std::vector<std::string>, std::vector<double>> NefRecords(const fs::pa
   std::pair<std::vector<std::string>, std::vector<double>> records;
   const NefHeader header = ReadNefHeader(reader);
   NefRecord record;
-  while (ReadNefRecord(reader, *header.harmonics, NefNumberRule::ScanLf, record) ==
-         NefReadResult::RecordRead) {
+  while (IsRecord(ReadNefRecord(reader, *header.harmonics, NefNumberRule::ScanLf, record))) {
     records.first.push_back(record.name);
     records.second.insert(records.second.end(), record.values.begin(), record.values.end());
   }

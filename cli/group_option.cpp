@@ -32,15 +32,6 @@ Result<GroupSource> ChooseGroups(const Arguments& args) {
   return GroupSource(std::move(*pattern));
 }
 
-int ReportGroupFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err) {
-  if (failure.code() == StatusCode::Refused) {
-    WriteUsageError(cmd, failure.message(), err);
-    return 2;
-  }
-  err << kProgramName << " " << cmd.name << ": " << failure.message() << "\n";
-  return 1;
-}
-
 bool GroupsAsked(const Arguments& args) {
   return args.Has(kGroupsOption.name) || args.Has(kTableOption.name);
 }

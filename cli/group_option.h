@@ -10,7 +10,6 @@
 
 #include "analysis/group_source.h"
 #include "cli/arguments.h"
-#include "cli/command_options.h"
 
 namespace tellix {
 
@@ -24,14 +23,9 @@ inline const OptionSpec kFactorOption = {
 
 // The source the options name, else the default rule (the part of a name
 // before its first "_"). Refused for options that do not fit together, a
-// bad expression or a table without the factor asked for (a usage mistake);
-// the table's own failure when it cannot be read.
+// bad expression or a table without the factor asked for (a usage mistake,
+// as ReportFailure says it); the table's own failure when it cannot be read.
 Result<GroupSource> ChooseGroups(const Arguments& args);
-
-// Says a failure of ChooseGroups for the command `cmd` (with its usage for
-// a mistake on the command line) and gives the exit status: 2 for a usage
-// mistake, else 1.
-int ReportGroupFailure(const CommandSpec& cmd, const Status& failure, std::ostream& err);
 
 // Whether --groups or --table was given.
 bool GroupsAsked(const Arguments& args);

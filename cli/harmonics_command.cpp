@@ -12,9 +12,9 @@
 #include "converter/object_normalization.h"
 #include "formats/chain_messages.h"
 #include "formats/chain_record.h"
+#include "formats/files/open_failure.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_fit.h"
-#include "formats/files/open_failure.h"
 #include "formats/harmonic_limits.h"
 #include "formats/status.h"
 #include "formats/textio/csv.h"
@@ -41,23 +41,22 @@ struct HarmonicsOptions {
   Arguments arguments;  // its inputs stay protected while the options live
 };
 
-std::optional<HarmonicsOptions> ParseOptions(std::span<const std::string> args,
-                                             std::string& error) {
-  const auto parsed = Arguments::Parse(args, AllOptions(kHarmonicsSpec), error);
-  if (!parsed) return std::nullopt;
-  if (parsed->positional().size() != 1) {
-    error = "one chain code file is needed";
-    return std::nullopt;
-  }
+Result<HarmonicsOptions> ParseOptions(std::span<const std::string> args) {
+  const auto parsed = Arguments::Parse(args, AllOptions(kHarmonicsSpec));
+  if (!parsed) return parsed.status();
+  if (parsed->positional().size() != 1)
+    return Status(StatusCode::Refused, "one chain code file is needed");
   HarmonicsOptions options;
   options.arguments = *parsed;
   options.input = parsed->positional().front();
   if (const auto csv = parsed->Value("--csv")) options.csv = *csv;
-  const auto power = parsed->DoubleValue("--power", kDefaultPowerTarget, 0, 1, error);
+  const auto power = parsed->DoubleValue("--power", kDefaultPowerTarget, 0, 1);
+  if (!power) return power.status();
   const auto max =
-      parsed->IntValue("--max", kDefaultMaxFitted, kLowestMaxHarmonic, kHighestMaxHarmonic, error);
-  const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000, error);
-  if (!power || !max || !maxCodes) return std::nullopt;
+      parsed->IntValue("--max", kDefaultMaxFitted, kLowestMaxHarmonic, kHighestMaxHarmonic);
+  if (!max) return max.status();
+  const auto maxCodes = parsed->IntValue("--max-codes", kMaxChainCodes, 1, 100'000'000);
+  if (!maxCodes) return maxCodes.status();
   options.powerTarget = *power;
   options.maxHarmonics = *max;
   options.maxCodes = *maxCodes;
@@ -175,12 +174,8 @@ Status WriteCsv(const Sample& sample, const fs::path& path) {
 }  // namespace
 
 int RunHarmonics(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto options = ParseOptions(args, error);
-  if (!options) {
-    WriteUsageError(kHarmonicsSpec, error, err);
-    return 2;
-  }
+  const auto options = ParseOptions(args);
+  if (!options) return ReportFailure(kHarmonicsSpec, options.status(), err);
   if (!InputIsOfKind(kHarmonicsSpec, options->input, FileKind::ChainCodes, err)) return 1;
   const std::string inputName = options->input.string();
   std::ifstream input(options->input, std::ios::binary);

@@ -36,7 +36,7 @@ int Usage(const std::string& message) {
 // The drawing command of that name from the module beside the suite's
 // libraries, as the program's own library path has them: ../lib from the
 // program's folder. Null, said on `err`, when the module cannot be loaded.
-tellix::CommandFunction LoadDrawingCommand(const char* name) {
+tellix::CommandRun LoadDrawingCommand(const char* name) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::filesystem::path module =
@@ -45,7 +45,7 @@ tellix::CommandFunction LoadDrawingCommand(const char* name) {
   const auto entry =
       loaded ? reinterpret_cast<tellix::DrawingEntry>(dlsym(loaded, tellix::kDrawingEntry))
              : nullptr;
-  const tellix::CommandFunction run = entry ? entry(name) : nullptr;
+  const tellix::CommandRun run = entry ? entry(name) : nullptr;
   if (!run) {
     const char* why = dlerror();
     std::cerr << "tellix: the commands that draw cannot be loaded (" << module.string()
@@ -81,6 +81,6 @@ int main(int argc, char** argv) {
     tellix::WriteHelp(*cmd, std::cout);
     return 0;
   }
-  const tellix::CommandFunction run = cmd->run ? cmd->run : LoadDrawingCommand(cmd->name);
+  const tellix::CommandRun run = cmd->run ? cmd->run : LoadDrawingCommand(cmd->name);
   return run ? run(args, std::cout, std::cerr) : 1;
 }

@@ -110,16 +110,12 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
 int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 MeasureCounts& counts) {
   counts = MeasureCounts();
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kMeasuresSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "one chain code file and -o OUT.csv are needed";
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kMeasuresSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kMeasuresSpec));
+  if (!parsed) return ReportFailure(kMeasuresSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kMeasuresSpec, "one chain code file and -o OUT.csv are needed", err);
   const Result<GroupSource> groups = ChooseGroups(*parsed);
-  if (!groups) return ReportGroupFailure(kMeasuresSpec, groups.status(), err);
+  if (!groups) return ReportFailure(kMeasuresSpec, groups.status(), err);
   const std::string& input = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
   if (!InputIsOfKind(kMeasuresSpec, input, FileKind::ChainCodes, err)) return 1;
@@ -133,6 +129,7 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
     err << kName << objects.status().message() << "; " << output << " is left as it is\n";
     return 1;
   }
+  std::string error;
   const bool grouped = GroupsAsked(*parsed);
   if (grouped) {
     std::vector<std::string> names;

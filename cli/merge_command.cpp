@@ -12,7 +12,7 @@
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_limits.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/textio/read_failure.h"
 
 namespace tellix {
@@ -86,18 +86,13 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
   ReadNefHeader(reader);
   NefRecord record;
   HarmonicTable table(harmonics);
-  for (long long number = 1;; ++number) {
-    const NefReadResult result = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-    if (result == NefReadResult::EndOfData) return true;
-    if (result == NefReadResult::ReadError) {
-      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
+  for (;;) {
+    const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+    if (!read.ok()) {
+      error = read.status().message();
       return false;
     }
-    if (result == NefReadResult::CutShort) {
-      error = "record " + std::to_string(number) + " (" + record.name + ") does not hold all its " +
-              std::to_string(4 * harmonics) + " coefficients";
-      return false;
-    }
+    if (*read == NefRead::EndOfData) return true;
     for (int n = 1; n <= harmonics; ++n) {
       const double* v = &record.values[static_cast<std::size_t>(n - 1) * 4];
       table[n] = {v[0], v[1], v[2], v[3]};
@@ -110,21 +105,15 @@ bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long lon
 }  // namespace
 
 int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kMergeSpec), error);
-  if (parsed && (parsed->positional().empty() || !parsed->Value("-o")))
-    error = "one or more .chc or .nef files and -o OUT are needed";
-  std::optional<FileKind> kind;
-  if (parsed && error.empty()) {
-    kind = KindOf(parsed->positional().front());
-    for (const std::string& input : parsed->positional())
-      if (!kind || KindOf(input) != kind) error = "the files must all be .chc or all .nef files";
-  }
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kMergeSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kMergeSpec));
+  if (!parsed) return ReportFailure(kMergeSpec, parsed.status(), err);
   const std::vector<std::string>& inputs = parsed->positional();
+  if (inputs.empty() || !parsed->Value("-o"))
+    return UsageError(kMergeSpec, "one or more .chc or .nef files and -o OUT are needed", err);
+  const std::optional<FileKind> kind = KindOf(inputs.front());
+  for (const std::string& input : inputs)
+    if (!kind || KindOf(input) != kind)
+      return UsageError(kMergeSpec, "the files must all be .chc or all .nef files", err);
   const std::string output = *parsed->Value("-o");
   for (const std::string& input : inputs)
     if (!InputIsOfKind(kMergeSpec, input, *kind, err)) return 1;
@@ -134,6 +123,7 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
   long long records = 0;
+  std::string error;
   std::optional<NefHead> first;
   for (const std::string& input : inputs) {
     std::ifstream in(input, std::ios::binary);

@@ -97,7 +97,8 @@ TEST_F(MergeCommand, LeavesNoOutputWhenAnInputIsCutShort) {
   EXPECT_EQ(ReadWholeFile(Path("old.chc")), "old");
   EXPECT_EQ(Run(RunMerge, {Path("b.nef"), Path("cut.nef"), "-o", Path("out.nef")}), 1);
   EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.nef") +
-                            ": record 2 (b_2) does not hold all its 80 coefficients\n");
+                            ": line 44: expected a number for c20 of record 2 (b_2), not the end of "
+                            "the file\n");
   EXPECT_FALSE(fs::exists(Path("out.nef")));
 }
 

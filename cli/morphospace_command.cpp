@@ -20,13 +20,13 @@ namespace {
 
 constexpr const char* kName = "tellix morphospace: ";
 
-std::optional<GroupRegion> RegionOption(const Arguments& args, std::string& error) {
+Result<GroupRegion> RegionOption(const Arguments& args) {
   const std::string region = args.Value("--regions").value_or("hull");
   if (region == "hull") return GroupRegion::Hull;
   if (region == "ellipse") return GroupRegion::Ellipse;
   if (region == "none") return GroupRegion::None;
-  error = "--regions must be hull, ellipse or none, not \"" + region + "\"";
-  return std::nullopt;
+  return Status(StatusCode::Refused,
+                "--regions must be hull, ellipse or none, not \"" + region + "\"");
 }
 
 // "PC1 (62.3 %)": the component's share of the total variance.
@@ -39,28 +39,24 @@ std::string AxisTitle(const PrincipalAxes& axes, int component) {
 }  // namespace
 
 int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kMorphospaceSpec), error);
-  if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
-    error = "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed";
-  std::optional<GroupRegion> region;
-  if (parsed && error.empty()) region = RegionOption(*parsed, error);
-  if (!parsed || !region) {
-    WriteUsageError(kMorphospaceSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kMorphospaceSpec));
+  if (!parsed) return ReportFailure(kMorphospaceSpec, parsed.status(), err);
+  if (parsed->positional().size() != 2 || !parsed->Value("-o"))
+    return UsageError(kMorphospaceSpec,
+                      "a PCA result file, a score file and -o OUT.pdf, .svg or .png are needed",
+                      err);
+  const auto region = RegionOption(*parsed);
+  if (!region) return ReportFailure(kMorphospaceSpec, region.status(), err);
   const Result<GroupSource> choice = ChooseGroups(*parsed);
-  if (!choice) return ReportGroupFailure(kMorphospaceSpec, choice.status(), err);
+  if (!choice) return ReportFailure(kMorphospaceSpec, choice.status(), err);
   const std::string& resultPath = parsed->positional()[0];
   const std::string& scorePath = parsed->positional()[1];
   const std::string output = *parsed->Value("-o");
   if (!InputIsOfKind(kMorphospaceSpec, resultPath, FileKind::PcaResult, err) ||
       !InputIsOfKind(kMorphospaceSpec, scorePath, FileKind::Scores, err))
     return 1;
-  if (!PlotFormatOf(output)) {
-    WriteUsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
-    return 2;
-  }
+  if (!PlotFormatOf(output))
+    return UsageError(kMorphospaceSpec, output + ": the output must be " + kPlotFormatsText, err);
   // A correlation result's outlines need the analysed NEF file; without it
   // the plot is drawn without them.
   auto result = ReadResultAxes(resultPath, true);
@@ -75,6 +71,7 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << result.status().message() << "\n";
     return 1;
   }
+  std::string error;
   const auto scores = ReadScoreTable(scorePath, error);
   if (!scores) {
     err << kName << scorePath << ": " << error << "\n";

@@ -1,26 +1,22 @@
 #include "cli/nef_problem.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 
 namespace tellix {
 
-std::string NonFiniteRecordText(const std::filesystem::path& nefPath) {
+Status NefRecordsProblem(const std::filesystem::path& nefPath) {
   std::ifstream nef(nefPath, std::ios::binary);
-  TextReader reader(nef);
+  TextReader reader(nef, TextReader::StreamUse::Exclusive);
   const int harmonics = ReadNefHeader(reader).harmonics.value_or(kDefaultNefHarmonics);
   NefRecord record;
-  for (long long recordNo = 1;
-       ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record) == NefReadResult::RecordRead;
-       ++recordNo)
-    if (!std::all_of(record.values.begin(), record.values.end(),
-                     [](double v) { return std::isfinite(v); }))
-      return nefPath.string() + ": record " + std::to_string(recordNo) + " (" + record.name +
-             ") holds a number that is not finite";
-  return {};
+  for (;;) {
+    const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
+    if (!read.ok()) return read.status().InFile(nefPath);
+    if (*read == NefRead::EndOfData) return Status();
+    if (Status finite = CheckNefRecordFinite(record); !finite.ok()) return finite.InFile(nefPath);
+  }
 }
 
 }  // namespace tellix

@@ -1,15 +1,18 @@
-// Why the analysis or the scores refused a NEF file, told afterwards: the
-// libraries only return a status, and the user needs the record to mend.
+// Why the analysis refused a NEF file, told afterwards: the library only
+// returns a status, and the user needs the file, the line and the record to
+// mend.
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "formats/status.h"
 
 namespace tellix {
 
-// "NAME: record K (DATA NAME) holds a number that is not finite" for the
-// first such record of the NEF file, read as the analysis reads it; empty
-// when every record is finite or the file cannot be read.
-std::string NonFiniteRecordText(const std::filesystem::path& nefPath);
+// The first failure of the NEF file's records read as the analysis reads
+// them (a number missing or not a number, a value that is not finite), placed
+// in the file: "NAME: line L: expected ..."; success when every record reads
+// and is finite.
+Status NefRecordsProblem(const std::filesystem::path& nefPath);
 
 }  // namespace tellix

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr int kDefaultPngDpi = 300;
 
-bool ParseKinds(const std::string& text, DrawSettings& settings, std::string& error) {
+Status ParseKinds(const std::string& text, DrawSettings& settings) {
   settings.overlapped = false;
   settings.alone = {false, false, false};
   std::stringstream list(text);
@@ -32,31 +32,29 @@ bool ParseKinds(const std::string& text, DrawSettings& settings, std::string& er
       settings.alone[1] = true;
     else if (kind == "plus")
       settings.alone[2] = true;
-    else {
-      error = "--kinds takes overlapped, minus, mean and plus, not \"" + kind + "\"";
-      return false;
-    }
+    else
+      return Status(StatusCode::Refused,
+                    "--kinds takes overlapped, minus, mean and plus, not \"" + kind + "\"");
   }
-  if (settings.KindCount() == 0) error = "--kinds must name at least one kind of contour";
-  return settings.KindCount() > 0;
+  if (settings.KindCount() == 0)
+    return Status(StatusCode::Refused, "--kinds must name at least one kind of contour");
+  return Status();
 }
 
-std::optional<DrawSettings> ParseSettings(const Arguments& args, int pcCount, std::string& error) {
+Result<DrawSettings> ParseSettings(const Arguments& args, int pcCount) {
   DrawSettings settings;
-  const auto perPage = args.IntValue("--per-page", kDefaultPerPage, 1, INT32_MAX, error);
-  if (!perPage) return std::nullopt;
+  const auto perPage = args.IntValue("--per-page", kDefaultPerPage, 1, INT32_MAX);
+  if (!perPage) return perPage.status();
   // As the program does on opening: no more per page than the file holds.
   settings.perPage = std::min(*perPage, pcCount);
   if (const auto arrange = args.Value("--arrange")) {
     if (*arrange == "column")
       settings.arrangement = Arrangement::Column;
-    else if (*arrange != "row") {
-      error = "--arrange takes row or column, not \"" + *arrange + "\"";
-      return std::nullopt;
-    }
+    else if (*arrange != "row")
+      return Status(StatusCode::Refused, "--arrange takes row or column, not \"" + *arrange + "\"");
   }
-  if (const auto kinds = args.Value("--kinds"); kinds && !ParseKinds(*kinds, settings, error))
-    return std::nullopt;
+  if (const auto kinds = args.Value("--kinds"))
+    if (const Status listed = ParseKinds(*kinds, settings); !listed.ok()) return listed;
   return settings;
 }
 
@@ -80,22 +78,15 @@ bool IsSvg(const fs::path& path) {
 }  // namespace
 
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kPagesSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "one contour file and -o OUT.pdf are needed";
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kPagesSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kPagesSpec));
+  if (!parsed) return ReportFailure(kPagesSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kPagesSpec, "one contour file and -o OUT.pdf are needed", err);
   const fs::path input = parsed->positional()[0];
   const fs::path pdf = *parsed->Value("-o");
   if (!InputIsOfKind(kPagesSpec, input, FileKind::Contours, err)) return 1;
-  const auto dpi = parsed->IntValue("--dpi", kDefaultPngDpi, 10, 2400, error);
-  if (!dpi) {
-    WriteUsageError(kPagesSpec, error, err);
-    return 2;
-  }
+  const auto dpi = parsed->IntValue("--dpi", kDefaultPngDpi, 10, 2400);
+  if (!dpi) return ReportFailure(kPagesSpec, dpi.status(), err);
 
   const PccOpenResult opened = ReadPccHeader(input);
   if (!opened.header) {
@@ -104,11 +95,8 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
         << "\n";
     return 1;
   }
-  const auto settings = ParseSettings(*parsed, opened.header->pcCount, error);
-  if (!settings) {
-    WriteUsageError(kPagesSpec, error, err);
-    return 2;
-  }
+  const auto settings = ParseSettings(*parsed, opened.header->pcCount);
+  if (!settings) return ReportFailure(kPagesSpec, settings.status(), err);
 
   const CommandApplication app(CommandApplication::Kind::Gui);
   PccFile file(input, *opened.header);

@@ -38,30 +38,28 @@ struct PcaOptions {
   Arguments arguments;  // its inputs stay protected while the options live
 };
 
-std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, AllOptions(kPcaSpec), error);
-  if (!parsed) return std::nullopt;
-  if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
-    error = "one NEF file and -o OUT.pcr are needed";
-    return std::nullopt;
-  }
+Result<PcaOptions> ParseOptions(std::span<const std::string> args) {
+  const auto parsed = Arguments::Parse(args, AllOptions(kPcaSpec));
+  if (!parsed) return parsed.status();
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return Status(StatusCode::Refused, "one NEF file and -o OUT.pcr are needed");
   PcaOptions options;
   options.arguments = *parsed;
   options.input = parsed->positional().front();
   options.output = *parsed->Value("-o");
   options.csv = parsed->Has("--csv");
   if (parsed->Has("--harmonics")) {
-    options.analysedHarmonics =
-        parsed->IntValue("--harmonics", 0, kLowestMaxHarmonic, kHighestMaxHarmonic, error);
-    if (!options.analysedHarmonics) return std::nullopt;
+    const auto harmonics =
+        parsed->IntValue("--harmonics", 0, kLowestMaxHarmonic, kHighestMaxHarmonic);
+    if (!harmonics) return harmonics.status();
+    options.analysedHarmonics = *harmonics;
   }
   const std::string letters = parsed->Value("--coefficients").value_or(std::string(kLetters));
   for (char letter : letters) {
     const auto at = kLetters.find(letter);
-    if (at == std::string_view::npos) {
-      error = "--coefficients takes letters of abcd, not \"" + letters + "\"";
-      return std::nullopt;
-    }
+    if (at == std::string_view::npos)
+      return Status(StatusCode::Refused,
+                    "--coefficients takes letters of abcd, not \"" + letters + "\"");
     options.letters[at] = true;
   }
   options.correlation = parsed->Has("--correlation");
@@ -71,42 +69,35 @@ std::optional<PcaOptions> ParseOptions(std::span<const std::string> args, std::s
 // The request the analysis program writes for this NEF header: its header
 // line count, its N (20 without "#HARMO") and its constant flags (a1, b1, c1
 // without "#CONST"), with absolute paths as its file dialogs give them.
-std::optional<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader& header,
-                                      std::string& error) {
+Result<PcaRequest> MakeRequest(const PcaOptions& options, const NefHeader& header) {
   PcaRequest request;
   std::error_code noFolder;  // the working folder may be gone
   request.nefPath = fs::absolute(options.input, noFolder).string();
   if (!noFolder) request.resultPath = fs::absolute(options.output, noFolder).string();
-  if (noFolder) {
-    error = "cannot find the working folder (" + noFolder.message() + "); give absolute paths";
-    return std::nullopt;
-  }
-  if (!WritablePath(request.nefPath) || !WritablePath(request.resultPath)) {
-    error = "a path with a line break cannot be handed to the analysis";
-    return std::nullopt;
-  }
+  if (noFolder)
+    return Status(StatusCode::CannotOpen, "cannot find the working folder (" + noFolder.message() +
+                                              "); give absolute paths");
+  if (!WritablePath(request.nefPath) || !WritablePath(request.resultPath))
+    return Status(StatusCode::Refused, "a path with a line break cannot be handed to the analysis");
   request.headerLines = header.headerLines;
   request.harmonics = header.harmonics.value_or(kDefaultNefHarmonics);
-  if (request.harmonics < kLowestMaxHarmonic || request.harmonics > kHighestMaxHarmonic) {
-    error = "the NEF file's #HARMO line gives " + std::to_string(request.harmonics) +
-            " harmonics; " + std::to_string(kLowestMaxHarmonic) + " to " +
-            std::to_string(kHighestMaxHarmonic) + " can be analysed";
-    return std::nullopt;
-  }
+  if (request.harmonics < kLowestMaxHarmonic || request.harmonics > kHighestMaxHarmonic)
+    return Status(StatusCode::Refused,
+                  "the NEF file's #HARMO line gives " + std::to_string(request.harmonics) +
+                      " harmonics; " + std::to_string(kLowestMaxHarmonic) + " to " +
+                      std::to_string(kHighestMaxHarmonic) + " can be analysed");
   request.analysedHarmonics = options.analysedHarmonics.value_or(request.harmonics);
-  if (request.analysedHarmonics > request.harmonics) {
-    error = "--harmonics must be at most the file's " + std::to_string(request.harmonics);
-    return std::nullopt;
-  }
+  if (request.analysedHarmonics > request.harmonics)
+    return Status(StatusCode::Refused,
+                  "--harmonics must be at most the file's " + std::to_string(request.harmonics));
   const auto flags = header.constantFlags.value_or(kDefaultConstantFlags);
   const std::array<bool, 4> constant = {flags[0] == 1, flags[1] == 1, flags[2] == 1, flags[3] == 1};
   request.correlation = options.correlation;
   request.flags =
       RequestedFlags(constant, options.letters, request.harmonics, request.analysedHarmonics);
-  if (AnalysedIndices(request.flags).empty()) {
-    error = "no coefficient is left to analyse: the chosen ones are all constant";
-    return std::nullopt;
-  }
+  if (AnalysedIndices(request.flags).empty())
+    return Status(StatusCode::Refused,
+                  "no coefficient is left to analyse: the chosen ones are all constant");
   return request;
 }
 
@@ -119,12 +110,8 @@ std::string ObjectCount(const fs::path& result) {
 }  // namespace
 
 int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto options = ParseOptions(args, error);
-  if (!options) {
-    WriteUsageError(kPcaSpec, error, err);
-    return 2;
-  }
+  const auto options = ParseOptions(args);
+  if (!options) return ReportFailure(kPcaSpec, options.status(), err);
   if (!InputIsOfKind(kPcaSpec, options->input, FileKind::Nef, err)) return 1;
   const std::string inputName = options->input.string(), outputName = options->output.string();
   std::ifstream nef(options->input, std::ios::binary);
@@ -138,16 +125,19 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     err << "tellix pca: " << inputName << ": cannot read the NEF file\n";
     return 1;
   }
-  const auto request = MakeRequest(*options, header, error);
+  const auto request = MakeRequest(*options, header);
   nef.close();
   if (!request) {
-    err << "tellix pca: " << inputName << ": " << error << "\n";
+    err << "tellix pca: " << request.status().InFile(inputName).message() << "\n";
     return 1;
   }
+  std::string error;
   const RequestRun run = RunPcaRequest(*request);
   if (!run.requestWritten) error = "cannot write the request file into a private temporary folder";
   const PcaStatus status = run.status;
-  if (status == PcaStatus::NotFinite && error.empty()) error = NonFiniteRecordText(options->input);
+  // The library says only what went wrong; the records say where.
+  if ((status == PcaStatus::NotFinite || status == PcaStatus::RecordCutShort) && error.empty())
+    error = NefRecordsProblem(options->input).message();
   if (status != PcaStatus::Done) {
     err << "tellix pca: " << outputName << ": " << kPcaFailedText << ": "
         << (error.empty() ? PcaStatusText(status) : error) << "\n";

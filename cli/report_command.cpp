@@ -25,9 +25,8 @@ const struct {
     {"eigenvectors", &ReportChoices::eigenvectors},
 };
 
-// The blocks named in a comma-separated list; empty, with `error` set, for
-// an unknown name.
-std::optional<ReportChoices> ParseBlocks(const std::string& list, std::string& error) {
+// The blocks named in a comma-separated list; Refused for an unknown name.
+Result<ReportChoices> ParseBlocks(const std::string& list) {
   ReportChoices choices{false, false, false, false, false, false};
   std::size_t start = 0;
   while (start <= list.size()) {
@@ -36,11 +35,10 @@ std::optional<ReportChoices> ParseBlocks(const std::string& list, std::string& e
     bool known = false;
     for (const auto& block : kBlocks)
       if (name == block.name) choices.*block.block = known = true;
-    if (!known) {
-      error = "--blocks takes info, mean, std, matrix, eigenvalues and eigenvectors, not \"" +
-              name + "\"";
-      return std::nullopt;
-    }
+    if (!known)
+      return Status(StatusCode::Refused,
+                    "--blocks takes info, mean, std, matrix, eigenvalues and eigenvectors, not \"" +
+                        name + "\"");
     start = comma + 1;
   }
   return choices;
@@ -49,22 +47,22 @@ std::optional<ReportChoices> ParseBlocks(const std::string& list, std::string& e
 }  // namespace
 
 int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kReportSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "one PCA result file and -o OUT.txt are needed";
+  const auto parsed = Arguments::Parse(args, AllOptions(kReportSpec));
+  if (!parsed) return ReportFailure(kReportSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kReportSpec, "one PCA result file and -o OUT.txt are needed", err);
   std::optional<ReportChoices> chosen;
-  if (parsed && error.empty() && parsed->Has("--blocks"))
-    chosen = ParseBlocks(*parsed->Value("--blocks"), error);
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kReportSpec, error, err);
-    return 2;
+  if (const auto blocks = parsed->Value("--blocks")) {
+    const auto listed = ParseBlocks(*blocks);
+    if (!listed) return ReportFailure(kReportSpec, listed.status(), err);
+    chosen = *listed;
   }
   const std::string& result = parsed->positional()[0];
   const std::string report = *parsed->Value("-o");
   if (!InputIsOfKind(kReportSpec, result, FileKind::PcaResult, err)) return 1;
 
   ResultDisplay display;
+  std::string error;
   // The window names the file as its dialog does: absolute, with no "."
   // or ".." in it.
   const std::string shown = fs::absolute(result).lexically_normal().string();

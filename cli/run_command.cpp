@@ -95,7 +95,7 @@ struct Stage {
 };
 
 // A stage whose command tells the run nothing but its status.
-template <CommandFunction command>
+template <CommandRun command>
 int Plain(std::span<const std::string> args, std::ostream& out, std::ostream& err, RunCounts&) {
   return command(args, out, err);
 }
@@ -178,30 +178,24 @@ bool Wanted(const RunPlan& plan, const Stage& stage) {
   return true;
 }
 
-std::optional<RunPlan> Plan(std::span<const std::string> args, std::string& error) {
-  auto parsed = Arguments::Parse(args, AllOptions(kRunSpec), error);
-  if (!parsed) return std::nullopt;
-  if (parsed->positional().size() != 1 || !parsed->Value("-o")) {
-    error = "one image folder and -o OUT_DIR are needed";
-    return std::nullopt;
-  }
+Result<RunPlan> Plan(std::span<const std::string> args) {
+  const auto parsed = Arguments::Parse(args, AllOptions(kRunSpec));
+  if (!parsed) return parsed.status();
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return Status(StatusCode::Refused, "one image folder and -o OUT_DIR are needed");
   const fs::path images = parsed->positional().front();
   std::error_code code;
-  if (!fs::is_directory(images, code)) {
-    error = images.string() + " is not a folder of images";
-    return std::nullopt;
-  }
+  if (!fs::is_directory(images, code))
+    return Status(StatusCode::Refused, images.string() + " is not a folder of images");
   const fs::path out = *parsed->Value("-o");
   const std::string name = parsed->Value("--name").value_or(FolderName(images));
-  if (name.empty() || name.find('/') != std::string::npos) {
-    error = "--name must be a file name without a folder, not \"" + name + "\"";
-    return std::nullopt;
-  }
+  if (name.empty() || name.find('/') != std::string::npos)
+    return Status(StatusCode::Refused,
+                  "--name must be a file name without a folder, not \"" + name + "\"");
   const bool correlation = parsed->Has("--correlation");
-  if (parsed->Has("--standardised") && !correlation) {
-    error = "--standardised is for the scores and contours of a --correlation analysis";
-    return std::nullopt;
-  }
+  if (parsed->Has("--standardised") && !correlation)
+    return Status(StatusCode::Refused,
+                  "--standardised is for the scores and contours of a --correlation analysis");
   RunPlan plan{*parsed,
                images,
                Output(out, name, ".chc"),
@@ -253,7 +247,7 @@ bool CheckStageOptions(const RunPlan& plan, std::ostream& err) {
     text = text.substr(0, text.find('\n'));
     const std::string label = std::string(kProgramName) + " " + stage.name + ": ";
     if (text.rfind(label, 0) == 0) text.erase(0, label.size());
-    WriteUsageError(kRunSpec, "the " + std::string(stage.name) + " stage: " + text, err);
+    UsageError(kRunSpec, "the " + std::string(stage.name) + " stage: " + text, err);
     return false;
   }
   return true;
@@ -266,33 +260,29 @@ bool HasSubfolder(const fs::path& folder) {
   return false;
 }
 
-// After a stage: whether the run can go on, with the reason when it cannot.
-bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts,
-                std::string& why) {
+// After a stage: whether the run can go on; the reason when it cannot.
+Status CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts) {
   if (stage == "trace") {
     if (counts.trace.objects == 0) {
-      why = "no object was traced in " + plan.images.string() +
-            " (no image there, every image failed, or none held an object); there is nothing "
-            "to analyse";
+      std::string why = "no object was traced in " + plan.images.string() +
+                        " (no image there, every image failed, or none held an object); there "
+                        "is nothing to analyse";
       if (counts.trace.images == 0 && !plan.args.Has("--recursive") && HasSubfolder(plan.images))
         why += "; its subfolders are read with --recursive";
-      return false;
+      return Status(StatusCode::Refused, why);
     }
   } else if (stage == "efa") {
     const long long converted = counts.conversion.written;
-    if (converted < 2) {
-      why = std::to_string(converted) + (converted == 1 ? " object was" : " objects were") +
-            " converted; an analysis needs at least 2";
-      return false;
-    }
+    if (converted < 2)
+      return Status(StatusCode::Refused, std::to_string(converted) +
+                                             (converted == 1 ? " object was" : " objects were") +
+                                             " converted; an analysis needs at least 2");
   } else if (stage == "pca") {
     const auto count = ComponentCount(plan.args, plan.result);
+    if (!count) return count.status();
     PrincipalAxes axes;
-    if (!count || !ReadPrincipalAxes(plan.result, AxesEigenvalues::Read, axes)) {
-      why =
-          count ? plan.result.string() + ": cannot read the PCA result" : count.status().message();
-      return false;
-    }
+    if (!ReadPrincipalAxes(plan.result, AxesEigenvalues::Read, axes))
+      return Status(StatusCode::Damaged, "cannot read the PCA result").InFile(plan.result);
     double total = 0, kept = 0;
     for (int i = 0; i < axes.size; ++i) {
       total += axes.eigenvalues[i];
@@ -301,7 +291,7 @@ bool CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& counts
     counts.components = *count;
     counts.cumulative = total > 0 ? 100 * kept / total : 0;
   }
-  return true;
+  return Status();
 }
 
 void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
@@ -341,15 +331,11 @@ void Summary(const RunPlan& plan, const RunCounts& counts, std::ostream& out) {
 }  // namespace
 
 int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  auto plan = Plan(args, error);
-  if (!plan) {
-    WriteUsageError(kRunSpec, error, err);
-    return 2;
-  }
+  const auto plan = Plan(args);
+  if (!plan) return ReportFailure(kRunSpec, plan.status(), err);
   // The groups' options and table, before any stage.
   if (const auto groups = ChooseGroups(plan->args); !groups)
-    return ReportGroupFailure(kRunSpec, groups.status(), err);
+    return ReportFailure(kRunSpec, groups.status(), err);
   if (!CheckStageOptions(*plan, err)) return 2;
   if (plan->standardised)
     err << "tellix run: note: the analysis is of the correlation matrix, so the scores and "
@@ -371,8 +357,8 @@ int RunPipeline(std::span<const std::string> args, std::ostream& out, std::ostre
       err << "tellix run: the " << stage.name << " stage failed; the run stops\n";
       return status == 2 ? 2 : 1;
     }
-    if (!CheckStage(stage.name, *plan, counts, error)) {
-      err << "tellix run: " << error << "\n";
+    if (const Status checked = CheckStage(stage.name, *plan, counts); !checked.ok()) {
+      err << "tellix run: " << checked.message() << "\n";
       return 1;
     }
   }

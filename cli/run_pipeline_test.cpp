@@ -13,7 +13,7 @@
 #include "cli/run_command.h"
 #include "formats/chain_record.h"
 #include "formats/files/private_folder.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "pca/principal_axes.h"
 #include "pca/result_display.h"
 #include "printing/pcc_reader.h"
@@ -133,8 +133,8 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
     EXPECT_EQ(header.harmonics, 20);
     NefRecord record;
     std::vector<std::string> nefNames;
-    while (ReadNefRecord(reader, 20, byTokens ? NefNumberRule::Strtod : NefNumberRule::ScanLf,
-                         record) == NefReadResult::RecordRead) {
+    while (IsRecord(ReadNefRecord(reader, 20, byTokens ? NefNumberRule::Strtod : NefNumberRule::ScanLf,
+                         record))) {
       nefNames.push_back(record.name);
       EXPECT_EQ(record.values[0], 1.0);  // a1 under the first-harmonic normalisation
     }

@@ -2,11 +2,11 @@
 
 #include "cli/arguments.h"
 #include "cli/command_list.h"
-#include "cli/input_kind.h"
 #include "cli/component_option.h"
 #include "cli/counted.h"
 #include "cli/csv_export.h"
 #include "cli/csv_option.h"
+#include "cli/input_kind.h"
 #include "cli/standardised_files.h"
 #include "formats/files/replacing_file.h"
 #include "pca/tavoro_messages.h"
@@ -15,14 +15,10 @@
 namespace tellix {
 
 int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kScoresSpec), error);
-  if (parsed && (parsed->positional().size() != 2 || !parsed->Value("-o")))
-    error = "a NEF file, a PCA result file and -o OUT.pcs are needed";
-  if (!parsed || !error.empty()) {
-    WriteUsageError(kScoresSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kScoresSpec));
+  if (!parsed) return ReportFailure(kScoresSpec, parsed.status(), err);
+  if (parsed->positional().size() != 2 || !parsed->Value("-o"))
+    return UsageError(kScoresSpec, "a NEF file, a PCA result file and -o OUT.pcs are needed", err);
   const std::string& nef = parsed->positional()[0];
   const std::string& result = parsed->positional()[1];
   const std::string score = *parsed->Value("-o");

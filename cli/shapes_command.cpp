@@ -7,8 +7,8 @@
 #include "analysis/outline_points.h"
 #include "cli/arguments.h"
 #include "cli/command_list.h"
-#include "cli/input_kind.h"
 #include "cli/group_option.h"
+#include "cli/input_kind.h"
 #include "formats/files/replacing_file.h"
 #include "formats/textio/csv.h"
 #include "plots/group_shapes_plot.h"
@@ -44,29 +44,23 @@ void WriteOutlineTable(std::ostream& out, const GroupShapes& plot) {
 }  // namespace
 
 int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto parsed = Arguments::Parse(args, AllOptions(kShapesSpec), error);
-  if (parsed && (parsed->positional().size() != 1 || !parsed->Value("-o")))
-    error = "one NEF file and -o OUT.pdf, .svg or .png are needed";
-  std::optional<int> resamples, seed;
-  if (parsed && error.empty()) {
-    resamples = parsed->IntValue("--bootstrap", 0, 1, kMostResamples, error);
-    seed = parsed->IntValue("--seed", 1, 0, std::numeric_limits<int>::max(), error);
-  }
-  if (!resamples || !seed) {
-    WriteUsageError(kShapesSpec, error, err);
-    return 2;
-  }
+  const auto parsed = Arguments::Parse(args, AllOptions(kShapesSpec));
+  if (!parsed) return ReportFailure(kShapesSpec, parsed.status(), err);
+  if (parsed->positional().size() != 1 || !parsed->Value("-o"))
+    return UsageError(kShapesSpec, "one NEF file and -o OUT.pdf, .svg or .png are needed", err);
+  const auto resamples = parsed->IntValue("--bootstrap", 0, 1, kMostResamples);
+  if (!resamples) return ReportFailure(kShapesSpec, resamples.status(), err);
+  const auto seed = parsed->IntValue("--seed", 1, 0, std::numeric_limits<int>::max());
+  if (!seed) return ReportFailure(kShapesSpec, seed.status(), err);
   const Result<GroupSource> groups = ChooseGroups(*parsed);
-  if (!groups) return ReportGroupFailure(kShapesSpec, groups.status(), err);
+  if (!groups) return ReportFailure(kShapesSpec, groups.status(), err);
   const std::string& nef = parsed->positional()[0];
   const std::string output = *parsed->Value("-o");
   if (!InputIsOfKind(kShapesSpec, nef, FileKind::Nef, err)) return 1;
-  if (!PlotFormatOf(output)) {
-    WriteUsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
-    return 2;
-  }
+  if (!PlotFormatOf(output))
+    return UsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
   const std::string csv = parsed->Value("--csv").value_or("");
+  std::string error;
   const auto means = ReadGroupMeans(nef, *groups, error, *resamples > 0);
   if (!means) {
     err << kName << nef << ": " << error << "\n";

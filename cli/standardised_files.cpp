@@ -6,7 +6,7 @@
 
 #include "analysis/standardised_axes.h"
 #include "contours/contouring.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/score_kind.h"
 #include "formats/textio/line_end.h"
 #include "pca/coefficient_flags.h"
@@ -29,15 +29,13 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
   NefRecord record;
   score << kStandardisedScoresLine << kLineEnd;
   WriteScoreHeader(score, count);
-  for (long long number = 1;; ++number) {
-    const NefReadResult read = ReadNefRecord(reader, axes.harmonics, NefNumberRule::ScanLf, record);
-    if (read == NefReadResult::EndOfData) return std::nullopt;
-    if (read == NefReadResult::CutShort)
-      return "record " + std::to_string(number) + " (" + record.name + ") is cut short";
+  for (;;) {
+    const Result<NefRead> read = ReadNefRecord(reader, axes.harmonics, NefNumberRule::ScanLf, record);
+    if (!read.ok()) return read.status().message();
+    if (*read == NefRead::EndOfData) return std::nullopt;
     ProjectObject(axes, analysed, record.values, count, scores);
     if (!std::all_of(scores.begin(), scores.end(), [](double s) { return std::isfinite(s); }))
-      return "the scores of record " + std::to_string(number) + " (" + record.name + ")" +
-             kScoresOverflowText;
+      return "the scores of " + NefRecordPlace(record) + kScoresOverflowText;
     WriteScoreName(score, record.name);
     WriteScoreValues(score, scores, count);
   }

@@ -10,8 +10,8 @@
 
 #include "analysis/specimen_table.h"
 #include "cli/arguments.h"
-#include "cli/default_jobs.h"
 #include "cli/command_list.h"
+#include "cli/default_jobs.h"
 #include "cli/image_listing.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
@@ -62,9 +62,8 @@ struct TraceOptions {
 };
 
 // One of `choices` for a named option, its index; `fallback` when absent.
-std::optional<int> Choice(const Arguments& parsed, const std::string& name,
-                          std::initializer_list<const char*> choices, int fallback,
-                          std::string& error) {
+Result<int> Choice(const Arguments& parsed, const std::string& name,
+                   std::initializer_list<const char*> choices, int fallback) {
   const auto value = parsed.Value(name);
   if (!value) return fallback;
   int index = 0;
@@ -72,13 +71,12 @@ std::optional<int> Choice(const Arguments& parsed, const std::string& name,
     if (*value == choice) return index;
     ++index;
   }
-  error = name + " must be one of";
-  for (const char* choice : choices) error += std::string(" ") + choice;
-  error += ", not \"" + *value + "\"";
-  return std::nullopt;
+  std::string message = name + " must be one of";
+  for (const char* choice : choices) message += std::string(" ") + choice;
+  return Status(StatusCode::Refused, message + ", not \"" + *value + "\"");
 }
 
-bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::string& error) {
+Status ParseScaleSize(const std::string& text, TraceSettings& settings) {
   const auto x = text.find_first_of("xX");
   // At most six digits: from_chars cannot overflow on them.
   const auto whole = [](const std::string& s, int high, int& value) {
@@ -87,55 +85,53 @@ bool ParseScaleSize(const std::string& text, TraceSettings& settings, std::strin
     return value <= high;
   };
   if (x == std::string::npos || !whole(text.substr(0, x), kMaxScaleSizeX, settings.scaleSizeX) ||
-      !whole(text.substr(x + 1), kMaxScaleSizeY, settings.scaleSizeY)) {
-    error = "--scale-size must be XxY in millimetres, X 0 to " + std::to_string(kMaxScaleSizeX) +
-            " and Y 0 to " + std::to_string(kMaxScaleSizeY) + ", not \"" + text + "\"";
-    return false;
-  }
-  return true;
+      !whole(text.substr(x + 1), kMaxScaleSizeY, settings.scaleSizeY))
+    return Status(StatusCode::Refused, "--scale-size must be XxY in millimetres, X 0 to " +
+                                           std::to_string(kMaxScaleSizeX) + " and Y 0 to " +
+                                           std::to_string(kMaxScaleSizeY) + ", not \"" + text +
+                                           "\"");
+  return Status();
 }
 
-std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std::string& error) {
-  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec), error);
-  if (!parsed) return std::nullopt;
-  if (parsed->positional().empty() || !parsed->Value("-o")) {
-    error = "images or folders of images and -o OUT.chc are needed";
-    return std::nullopt;
-  }
+Result<TraceOptions> ParseOptions(std::span<const std::string> args) {
+  const auto parsed = Arguments::Parse(args, AllOptions(kTraceSpec));
+  if (!parsed) return parsed.status();
+  if (parsed->positional().empty() || !parsed->Value("-o"))
+    return Status(StatusCode::Refused, "images or folders of images and -o OUT.chc are needed");
   TraceOptions options;
   options.arguments = *parsed;
   options.recursive = parsed->Has("--recursive");
-  if (options.recursive && parsed->Has("--append")) {
-    error =
-        "--recursive writes the groups table of the records it writes, and does not go with "
-        "--append";
-    return std::nullopt;
-  }
+  if (options.recursive && parsed->Has("--append"))
+    return Status(StatusCode::Refused,
+                  "--recursive writes the groups table of the records it writes, and does not go "
+                  "with --append");
   auto listed = ListImages(parsed->positional(), options.recursive);
-  if (!listed) {
-    error = listed.status().message();
-    return std::nullopt;
-  }
+  // A folder that cannot be listed is a command line that cannot be run.
+  if (!listed) return Status(StatusCode::Refused, listed.status().message());
   options.images = std::move(listed->paths);
   options.folders = std::move(listed->folders);
   options.dataNames = UniqueDataNames(options.images);
   options.output = *parsed->Value("-o");
   TraceSettings& settings = options.settings;
-  const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0, error);
-  const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0, error);
-  const auto scale =
-      Choice(*parsed, "--scale", {"none", "auto", "first", "last", "dpi"}, 1, error);
-  const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0, error);
-  const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings, error);
-  const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings, error);
-  const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize, error);
-  const auto jobs =
-      parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs, error);
+  const auto channel = Choice(*parsed, "--channel", {"r", "g", "b"}, 0);
+  if (!channel) return channel.status();
+  const auto objects = Choice(*parsed, "--objects", {"dark", "bright"}, 0);
+  if (!objects) return objects.status();
+  const auto scale = Choice(*parsed, "--scale", {"none", "auto", "first", "last", "dpi"}, 1);
+  if (!scale) return scale.status();
+  const auto scan = Choice(*parsed, "--scan", {"y", "x"}, 0);
+  if (!scan) return scan.status();
+  const auto openings = parsed->IntValue("--open", settings.openings, 0, kMaxOpenings);
+  if (!openings) return openings.status();
+  const auto closings = parsed->IntValue("--close", settings.closings, 0, kMaxClosings);
+  if (!closings) return closings.status();
+  const auto minSize = parsed->IntValue("--min-size", settings.minSize, 0, kMaxMinSize);
+  if (!minSize) return minSize.status();
+  const auto jobs = parsed->IntValue("--jobs", std::min(DefaultJobs(), kMaxJobs), 1, kMaxJobs);
+  if (!jobs) return jobs.status();
   const auto maxPixels = parsed->IntValue("--max-pixels", static_cast<int>(kDefaultMaxPixels), 1,
-                                          static_cast<int>(kMaxImagePixels), error);
-  if (!channel || !objects || !scale || !scan || !openings || !closings || !minSize || !jobs ||
-      !maxPixels)
-    return std::nullopt;
+                                          static_cast<int>(kMaxImagePixels));
+  if (!maxPixels) return maxPixels.status();
   settings.maxPixels = *maxPixels;
   settings.channel = *channel;
   settings.brightObjects = *objects == 1;
@@ -146,20 +142,20 @@ std::optional<TraceOptions> ParseOptions(std::span<const std::string> args, std:
   settings.minSize = *minSize;
   const std::string threshold = parsed->Value("--threshold").value_or("auto");
   if (threshold != "auto") {
-    const auto fixed = parsed->IntValue("--threshold", 0, 0, 255, error);
-    if (!fixed) {
-      error = "--threshold must be auto or a whole number from 0 to 255, not \"" + threshold + "\"";
-      return std::nullopt;
-    }
+    const auto fixed = parsed->IntValue("--threshold", 0, 0, 255);
+    if (!fixed)
+      return Status(
+          StatusCode::Refused,
+          "--threshold must be auto or a whole number from 0 to 255, not \"" + threshold + "\"");
     settings.threshold = *fixed;
   }
-  if (const auto size = parsed->Value("--scale-size");
-      size && !ParseScaleSize(*size, settings, error))
-    return std::nullopt;
+  if (const auto size = parsed->Value("--scale-size"))
+    if (const Status read = ParseScaleSize(*size, settings); !read.ok()) return read;
   if (parsed->Has("--scale-default")) {
-    options.scaleDefault =
-        parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault, error);
-    if (!options.scaleDefault) return std::nullopt;
+    const auto scaleDefault =
+        parsed->DoubleValue("--scale-default", 0, kMinScaleDefault, kMaxScaleDefault);
+    if (!scaleDefault) return scaleDefault.status();
+    options.scaleDefault = *scaleDefault;
   }
   settings.separate = parsed->Has("--separate");
   options.append = parsed->Has("--append");
@@ -259,12 +255,8 @@ namespace {
 int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
           std::ostream& err, TraceCounts& counts) {
   counts = TraceCounts();
-  std::string error;
-  const auto options = ParseOptions(args, error);
-  if (!options) {
-    WriteUsageError(kTraceSpec, error, err);
-    return 2;
-  }
+  const auto options = ParseOptions(args);
+  if (!options) return ReportFailure(kTraceSpec, options.status(), err);
   if (options->contactSheets) {
     std::error_code code;
     fs::create_directories(*options->contactSheets, code);
@@ -284,8 +276,9 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
-  ScaledImages scaled(options->settings.scale, options->scaleDefault,
-                      [&](const std::vector<ChainRecord>& records) { return output.Write(records); });
+  ScaledImages scaled(
+      options->settings.scale, options->scaleDefault,
+      [&](const std::vector<ChainRecord>& records) { return output.Write(records); });
   std::vector<ImageQuality> qualities;
   std::vector<std::pair<std::string, std::string>> groups;  // record, folder
   Status written;
@@ -328,6 +321,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
   if (options->qualityTable) {
     for (ImageQuality& quality : qualities) scaled.Describe(quality);
+    std::string error;
     if (!WriteQualityTable(*options->qualityTable, qualities, error)) {
       err << "tellix trace: " << options->qualityTable->string() << ": " << error << "\n";
       return 1;

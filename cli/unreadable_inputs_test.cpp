@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/merge_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
+#include "pca/tavoro_messages.h"
 #include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
 #include "test_support/whole_file.h"
@@ -134,7 +136,9 @@ TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
       "huge.pcr",
       Replaced(ReadWholeFile(result_), "[COEFFICIENTS MEAN]\r\n", "[COEFFICIENTS MEAN]\r\n-inf "));
   const std::string h = huge.string(), r = result_.string(), hr = hugeResult.string();
-  const std::string record = h + ": record 3 (obj_3) holds a number that is not finite";
+  // Record 3's name stands on line 11 after the two header lines and the
+  // 2 x 4 lines of records 1 and 2; b2 is the second value of its line 13.
+  const std::string record = h + ": line 13: expected a finite number for b2 of record 3 (obj_3)";
   const std::string mean = hr + ": number 1 under [COEFFICIENTS MEAN] is not a finite number";
   const Case cases[] = {
       {"pca", RunPca, {h, "-o", "OUT"}, "tellix pca: "},
@@ -149,6 +153,31 @@ TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
   err.str("");
   RunScores(std::vector<std::string>{h, r, "-o", Path("x.pcs").string()}, out, err);
   EXPECT_NE(err.str().find(record), std::string::npos) << err.str();
+}
+
+// A word for a number and a file cut short inside a record: the analysis and
+// the scores name the file, the line and the coefficient expected there.
+TEST_F(UnreadableInputs, ADamagedNefRecordIsNamedByItsLine) {
+  auto objects = test_results::RandomObjects(5, 3, 7);
+  objects[2][5] = kMarker;  // b2 of record 3, on line 13
+  const std::string text = ReadWholeFile(WriteNef("marked.nef", 3, objects));
+  const std::string word = WriteFile("word.nef", Replaced(text, kMarkerText, "oops")).string();
+  const std::string cut =
+      WriteFile("cut.nef", text.substr(0, text.find(kMarkerText) + std::strlen(kMarkerText)))
+          .string();
+  MakeInputs();
+  const std::string r = result_.string();
+  const std::string failed = "tellix pca: " + Path("old.out").string() + ": " + kPcaFailedText + ": ";
+  const std::string wordAt = ": line 13: expected a number for b2 of record 3 (obj_3)\n";
+  const std::string cutAt =
+      ": line 13: expected a number for c2 of record 3 (obj_3), not the end of the file\n";
+  const Case cases[] = {
+      {"pca, a word", RunPca, {word, "-o", "OUT"}, failed + word + wordAt},
+      {"pca, cut short", RunPca, {cut, "-o", "OUT"}, failed + cut + cutAt},
+      {"scores, a word", RunScores, {word, r, "-o", "OUT"}, "tellix scores: " + word + wordAt},
+      {"scores, cut short", RunScores, {cut, r, "-o", "OUT"}, "tellix scores: " + cut + cutAt},
+  };
+  for (const Case& c : cases) Check(c);
 }
 
 TEST_F(UnreadableInputs, PcaRunsWithoutAWorkingFolder) {

@@ -21,7 +21,7 @@
 #include "converter/program_identity.h"
 #include "formats/chain_record.h"
 #include "formats/elliptic_fourier.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/test_chains.h"
 #include "formats/textio/number_format.h"
 #include "test_support/temp_folder.h"
@@ -228,7 +228,7 @@ TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
   ASSERT_EQ(ReadNefHeader(reader).harmonics, 20);
   NefRecord record;
   std::vector<std::string> names;
-  while (ReadNefRecord(reader, 20, NefNumberRule::Strtod, record) == NefReadResult::RecordRead)
+  while (IsRecord(ReadNefRecord(reader, 20, NefNumberRule::Strtod, record)))
     names.push_back(record.name);
   EXPECT_EQ(names, (std::vector<std::string>{"leaf_1", "leaf_3"}));
 }

@@ -31,12 +31,6 @@ std::array<int, 4> ReadFlags(TextReader& reader) {
   return flags;
 }
 
-std::optional<double> ReadValue(TextReader& reader, NefNumberRule rule) {
-  if (rule == NefNumberRule::ScanLf) return reader.ScanDouble();
-  std::string token;
-  if (!reader.ReadToken(token)) return std::nullopt;
-  return ParseStrtod(token);
-}
 
 }  // namespace
 
@@ -106,17 +100,8 @@ NefHeader ReadNefHeaderByTokens(TextReader& reader) {
   return header;
 }
 
-NefReadResult ReadNefRecord(TextReader& reader, int harmonics, NefNumberRule rule,
-                            NefRecord& record) {
-  record.values.clear();
-  if (!reader.ReadToken(record.name))
-    return reader.failed() ? NefReadResult::ReadError : NefReadResult::EndOfData;
-  for (long long i = 0; i < 4LL * harmonics; ++i) {
-    const auto value = ReadValue(reader, rule);
-    if (!value) return reader.failed() ? NefReadResult::ReadError : NefReadResult::CutShort;
-    record.values.push_back(*value);
-  }
-  return NefReadResult::RecordRead;
+std::string CoefficientName(int index) {
+  return "abcd"[index % 4] + std::to_string(index / 4 + 1);
 }
 
 }  // namespace tellix

@@ -58,20 +58,8 @@ NefHeader ReadNefHeaderByTokens(TextReader& reader);
 // that is no number gives 0), or straight from the text as scanf "%lf".
 enum class NefNumberRule { Strtod, ScanLf };
 
-struct NefRecord {
-  std::string name;
-  std::vector<double> values;  // 4N values: a1 b1 c1 d1 a2 ... d_N
-};
-
-enum class NefReadResult {
-  RecordRead,
-  EndOfData,  // no name token left
-  CutShort,   // the data ends (or, as scanf "%lf", a number fails) inside the record
-  ReadError,  // the file could not be read (see TextReader::failed)
-};
-
-// Reads the next record as tokens; line ends carry no meaning.
-NefReadResult ReadNefRecord(TextReader& reader, int harmonics, NefNumberRule rule,
-                            NefRecord& record);
+// The name of coefficient `index` (0-based, in the file's order): "a1", "b1",
+// "c1", "d1", "a2", ...
+std::string CoefficientName(int index);
 
 }  // namespace tellix

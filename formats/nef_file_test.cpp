@@ -1,4 +1,4 @@
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(ReadNef, RecordsRoundTripWithBothNumberRules) {
     const HarmonicTable table = SampleTable();
     for (const char* name : {"leaf_A_1", "leaf_A_2"}) {
       NefRecord record;
-      ASSERT_EQ(ReadNefRecord(reader, 2, rule, record), NefReadResult::RecordRead);
+      ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 2, rule, record)));
       EXPECT_EQ(record.name, name);
       ASSERT_EQ(record.values.size(), 8u);
       for (int i = 0; i < 8; ++i) {
@@ -103,19 +103,79 @@ TEST(ReadNef, RecordsRoundTripWithBothNumberRules) {
       }
     }
     NefRecord record;
-    EXPECT_EQ(ReadNefRecord(reader, 2, rule, record), NefReadResult::EndOfData);
+    const Result<NefRead> end = ReadNefRecord(reader, 2, rule, record);
+    ASSERT_TRUE(end.ok());
+    EXPECT_EQ(*end, NefRead::EndOfData);
   }
 }
 
-TEST(ReadNef, RecordCutShort) {
+// The sample file with token `token` (from 0) of line `line` (from 1) replaced.
+std::string WithToken(int line, int token, const std::string& text) {
+  std::istringstream in(SampleFile());
+  std::string result, each;
+  for (int n = 1; std::getline(in, each); ++n) {
+    if (n == line) {
+      std::istringstream words(each);
+      std::string word, joined;
+      for (int t = 0; words >> word; ++t) joined += " " + (t == token ? text : word);
+      each = joined + "\r";
+    }
+    result += each + "\n";
+  }
+  return result;
+}
+
+// A damaged record names its line and what was expected there; the records
+// before it read whole.
+TEST(ReadNef, DamagedRecordsNameTheirLine) {
   const std::string file = SampleFile();
-  for (const NefNumberRule rule : {NefNumberRule::Strtod, NefNumberRule::ScanLf}) {
-    std::istringstream in(file.substr(0, file.size() - 20));
+  struct Case {
+    const char* damage;
+    std::string text;
+    bool scanLfOnly;  // strtod takes a word as 0
+    int wholeRecords;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"cut after a line", file.substr(0, file.find("leaf_A_2") + 72), false, 1,
+       "line 8: expected a number for a2 of record 2 (leaf_A_2), not the end of the file"},
+      {"cut after the name", file.substr(0, file.find("leaf_A_2") + 8), false, 1,
+       "line 6: expected a number for a1 of record 2 (leaf_A_2), not the end of the file"},
+      {"a word for a number", WithToken(4, 1, "zz"), true, 0,
+       "line 4: expected a number for b1 of record 1 (leaf_A_1)"},
+      {"a second word", WithToken(8, 2, "x1.0"), true, 1,
+       "line 8: expected a number for c2 of record 2 (leaf_A_2)"},
+  };
+  for (const Case& c : cases) {
+    for (const NefNumberRule rule : {NefNumberRule::Strtod, NefNumberRule::ScanLf}) {
+      if (c.scanLfOnly && rule == NefNumberRule::Strtod) continue;
+      SCOPED_TRACE(c.damage);
+      std::istringstream in(c.text);
+      TextReader reader(in);
+      ReadNefHeader(reader);
+      NefRecord record;
+      for (int n = 0; n < c.wholeRecords; ++n)
+        ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 2, rule, record)));
+      const Result<NefRead> read = ReadNefRecord(reader, 2, rule, record);
+      ASSERT_FALSE(read.ok());
+      EXPECT_EQ(read.status().code(), StatusCode::Damaged);
+      EXPECT_EQ(read.status().message(), c.message);
+    }
+  }
+}
+
+TEST(ReadNef, AValueThatIsNotFiniteIsPlaced) {
+  for (const char* value : {"nan", "-inf", "1e309"}) {
+    SCOPED_TRACE(value);
+    std::istringstream in(WithToken(7, 2, value));
     TextReader reader(in);
     ReadNefHeader(reader);
     NefRecord record;
-    ASSERT_EQ(ReadNefRecord(reader, 2, rule, record), NefReadResult::RecordRead);
-    EXPECT_EQ(ReadNefRecord(reader, 2, rule, record), NefReadResult::CutShort);
+    ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 2, NefNumberRule::ScanLf, record)));
+    EXPECT_TRUE(CheckNefRecordFinite(record).ok());
+    ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 2, NefNumberRule::ScanLf, record)));
+    EXPECT_EQ(CheckNefRecordFinite(record).message(),
+              "line 7: expected a finite number for c1 of record 2 (leaf_A_2)");
   }
 }
 
@@ -126,7 +186,9 @@ TEST(ReadNef, HeaderOnlyFileHasNoRecord) {
   TextReader reader(in);
   EXPECT_EQ(ReadNefHeader(reader).constantFlags, (std::array<int, 4>{0, 0, 0, 0}));
   NefRecord record;
-  EXPECT_EQ(ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record), NefReadResult::EndOfData);
+  const Result<NefRead> read = ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(*read, NefRead::EndOfData);
 }
 
 // A file cut anywhere gives the whole records before the cut and then the
@@ -142,15 +204,14 @@ TEST(ReadNef, FileCutAnywhere) {
       ReadNefHeader(reader);
       NefRecord record;
       int records = 0;
-      NefReadResult result;
-      while ((result = ReadNefRecord(reader, 2, rule, record)) == NefReadResult::RecordRead)
-        ++records;
+      Result<NefRead> read = NefRead::EndOfData;
+      while (IsRecord(read = ReadNefRecord(reader, 2, rule, record))) ++records;
       EXPECT_LE(records, 2);
       if (cut >= firstRecordEnd) {
         EXPECT_GE(records, 1);
       }
       if (cut == file.size()) {
-        EXPECT_EQ(result, NefReadResult::EndOfData);
+        EXPECT_TRUE(read.ok());
       }
     }
   }

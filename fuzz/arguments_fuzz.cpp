@@ -20,17 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto specs = CommandSpecs();
   const CommandSpec& cmd = *specs[args.front().size() % specs.size()];
   const std::vector<OptionSpec> options = AllOptions(cmd);
-  std::string error;
-  const auto parsed = Arguments::Parse(std::span(args).subspan(1), options, error);
+  const auto parsed = Arguments::Parse(std::span(args).subspan(1), options);
   AsksForHelp(cmd, std::span(args).subspan(1));
   if (!parsed) {
-    fuzz::Check(!error.empty(), "a refused command line says why");
+    fuzz::Check(parsed.status().code() == StatusCode::Refused && !parsed.status().message().empty(),
+                "a refused command line is Refused and says why");
     return 0;
   }
   for (const auto& option : options) {
     parsed->Has(option.name);
     parsed->Value(option.name);
-    parsed->IntValue(option.name, 1, 1, 99, error);
+    const auto value = parsed->IntValue(option.name, 1, 1, 99);
+    fuzz::Check(value ? *value >= 1 && *value <= 99 : value.status().code() == StatusCode::Refused,
+                "a value is in its range, or Refused");
   }
   return 0;
 }

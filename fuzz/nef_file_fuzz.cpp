@@ -3,16 +3,15 @@
 // numbers as strtod takes them (Orbisk).
 #include <sstream>
 
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
 
 void ReadRecords(tellix::TextReader& reader, int harmonics, tellix::NefNumberRule rule) {
   tellix::NefRecord record;
-  while (tellix::ReadNefRecord(reader, harmonics, rule, record) ==
-         tellix::NefReadResult::RecordRead) {
-  }
+  while (tellix::IsRecord(tellix::ReadNefRecord(reader, harmonics, rule, record)))
+    (void)tellix::CheckNefRecordFinite(record);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "pca/pca_run.h"
 
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "pca/coefficient_flags.h"
 #include "pca/coefficient_statistics.h"
 #include "pca/principal_components.h"
@@ -25,12 +24,6 @@ std::string LocalDateTime() {
   return text;
 }
 
-bool AllFinite(const std::vector<double>& values) {
-  for (double value : values)
-    if (!std::isfinite(value)) return false;
-  return true;
-}
-
 // Skips the header lines and feeds every record to `statistics`.
 PcaStatus ReadObjects(std::istream& nef, const PcaRequest& request,
                       CoefficientStatistics& statistics) {
@@ -40,18 +33,13 @@ PcaStatus ReadObjects(std::istream& nef, const PcaRequest& request,
     if (!reader.ReadLine(line)) break;
   NefRecord record;
   for (;;) {
-    switch (ReadNefRecord(reader, request.harmonics, NefNumberRule::ScanLf, record)) {
-      case NefReadResult::EndOfData:
-        return PcaStatus::Done;
-      case NefReadResult::CutShort:
-        return PcaStatus::RecordCutShort;
-      case NefReadResult::ReadError:
-        return PcaStatus::NefUnreadable;
-      case NefReadResult::RecordRead:
-        if (!AllFinite(record.values)) return PcaStatus::NotFinite;
-        statistics.Add(record.values);
-        break;
-    }
+    const Result<NefRead> read = ReadNefRecord(reader, request.harmonics, NefNumberRule::ScanLf, record);
+    if (!read.ok())
+      return read.status().code() == StatusCode::CannotRead ? PcaStatus::NefUnreadable
+                                                             : PcaStatus::RecordCutShort;
+    if (*read == NefRead::EndOfData) return PcaStatus::Done;
+    if (!CheckNefRecordFinite(record).ok()) return PcaStatus::NotFinite;
+    statistics.Add(record.values);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "formats/nef_file.h"
 #include "formats/textio/number_format.h"
 #include "formats/textio/number_parse.h"
 #include "formats/textio/text_reader.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kValuesPerLine = 4;
 constexpr int kInformationLines = 27;
 constexpr int kLetterColumns = 5;  // the harmonic number and a, b, c, d
-constexpr std::string_view kLetters = "abcd";
 constexpr const char* kComponentPrefix = "Prin";
 constexpr const char* kEffectiveMark = "*";
 constexpr std::array<const char*, 4> kEigenvalueHeaders = {"", "Eigenvalue", "Proportion(%)",
@@ -30,10 +30,6 @@ constexpr ExponentForm kTotalForm{0, kResultGridForm.precision, true,
                                   kResultGridForm.exponentDigits};
 constexpr int kProportionWidth = 14;  // "%14.4f"
 constexpr int kProportionDigits = 4;
-
-std::string CoefficientName(int index) {
-  return kLetters[index % 4] + std::to_string(index / 4 + 1);
-}
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";

@@ -7,7 +7,7 @@
 
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "pca/coefficient_flags.h"
 #include "pca/memory_exit.h"
 #include "pca/principal_axes.h"
@@ -25,28 +25,20 @@ Status Damaged(const std::string& message) {
   return Status(StatusCode::Damaged, message);
 }
 
-std::string Record(long long number, const std::string& name) {
-  return "record " + std::to_string(number) + " (" + name + ")";
-}
-
 // Scores every record after the header.
 Status ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::ostream& score) {
   return ExitIfOutOfMemory(MemoryUse::Vector, [&] {
     const std::vector<int> analysed = AnalysedIndices(axes.flags);
     std::vector<double> scores(count);
     NefRecord record;
-    for (long long number = 1;; ++number) {
-      const NefReadResult read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
-      if (read == NefReadResult::EndOfData) return Status();
-      if (read == NefReadResult::ReadError)
-        return Status(StatusCode::CannotRead, "the file cannot be read");
-      if (read == NefReadResult::CutShort)
-        return Damaged(Record(number, record.name) + " is cut short");
-      if (!AllFinite(record.values))
-        return Damaged(Record(number, record.name) + " holds a number that is not finite");
+    for (;;) {
+      const Result<NefRead> read = ReadNefRecord(nef, axes.harmonics, NefNumberRule::ScanLf, record);
+      if (!read.ok()) return read.status();
+      if (*read == NefRead::EndOfData) return Status();
+      if (Status finite = CheckNefRecordFinite(record); !finite.ok()) return finite;
       ProjectObject(axes, analysed, record.values, count, scores);
       if (!AllFinite(scores))
-        return Damaged("the scores of " + Record(number, record.name) + kScoresOverflowText);
+        return Damaged("the scores of " + NefRecordPlace(record) + kScoresOverflowText);
       WriteScoreName(score, record.name);
       WriteScoreValues(score, scores, count);
     }

@@ -10,18 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "formats/chain_record.h"
 #include "test_support/temp_folder.h"
 
 namespace tellix {
-
-using CommandRun = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 class CommandTest : public ::testing::Test {
  protected:

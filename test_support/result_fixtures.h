@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "pca/pca_request.h"
 #include "pca/principal_axes.h"
 #include "pca/tavoro.h"
@@ -67,8 +67,7 @@ inline std::vector<Object> NefObjects(const fs::path& path) {
   const NefHeader header = ReadNefHeader(reader);
   std::vector<Object> objects;
   NefRecord record;
-  while (ReadNefRecord(reader, header.harmonics.value_or(0), NefNumberRule::ScanLf, record) ==
-         NefReadResult::RecordRead)
+  while (IsRecord(ReadNefRecord(reader, header.harmonics.value_or(0), NefNumberRule::ScanLf, record)))
     objects.push_back(record.values);
   return objects;
 }

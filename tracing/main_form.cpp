@@ -28,6 +28,7 @@ void PaintCaption(QToolButton* button, const QColor& colour) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateControls();
   ConnectHandlers();
+  AcceptDroppedImages();
   adjustSize();
   CentreOnScreen(*this);
   MainFormCreate();

@@ -178,6 +178,10 @@ class TMainForm : public QMainWindow {
 
   // Batch and views.
   void SelectImageFiles1Click();
+  // Images and folders dropped on the window join the batch as the chosen
+  // files do: a folder with the images the dialog's ">>" takes from it.
+  void AcceptDroppedImages();
+  void AddFiles(const QStringList& paths);
   void btCurrentClick();
   void btPreviousClick();
   void btEnlargeClick();

@@ -27,7 +27,8 @@ constexpr int kClientHeight = 553;
 constexpr int kControlWidth = 177;
 constexpr int kToolBarHeight = 30;
 constexpr int kStatusPanelWidths[] = {178, 400, 50};
-constexpr int kFileGridColumnWidths[] = {20, 87, 115};
+// The number and the name; the folder has the rest of the grid's width.
+constexpr int kFileGridColumnWidths[] = {20, 87};
 constexpr int kFileGridRowHeight = 15;
 constexpr int kFileGridRows = 50;  // below the headings
 // The step buttons and, beside them, their values: wide enough for the
@@ -186,8 +187,14 @@ void TMainForm::CreateFilesTab() {
   sgFiles->verticalHeader()->hide();
   sgFiles->verticalHeader()->setDefaultSectionSize(kFileGridRowHeight);
   sgFiles->horizontalHeader()->setFixedHeight(kFileGridRowHeight + 2);
-  for (int column = 0; column < 3; ++column)
+  for (int column = 0; column < 2; ++column)
     sgFiles->setColumnWidth(column, kFileGridColumnWidths[column]);
+  // Within the grid, so no column runs out of sight: a long folder is cut in
+  // its middle like a long name. The stretched column never narrows below
+  // the width it had before, hence the least width first.
+  QHeaderView* headings = sgFiles->horizontalHeader();
+  headings->resizeSection(2, headings->minimumSectionSize());
+  headings->setStretchLastSection(true);
   const struct {
     const char* caption;
     const char* name;

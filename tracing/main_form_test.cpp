@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include <deque>
@@ -26,6 +29,7 @@
 #include "tracing/select_files_dlg.h"
 #include "tracing/selection_box.h"
 #include "tracing/testing/test_pictures.h"
+#include "ui/testing/dropped_files.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -462,6 +466,91 @@ TEST_F(Rimtrace, TheBatchGrowsByEachSelectionAndCountsWhatIsSaved) {
   EXPECT_EQ(form.fmChainCode()->edDataName->text(), "b");
   EXPECT_EQ(Status(1), "b.png 120x160");
   EXPECT_EQ(Status(0), "Loading Image");
+}
+
+// An image and a folder dropped on the window give the rows the dialog gives
+// for the image chosen with ">" and the folder's files with ">>": the
+// folder's images, not its other files nor the files of its folders.
+TEST_F(Rimtrace, DroppedImagesAndFoldersJoinTheBatchAsChosenOnes) {
+  SavePicture(ScaleAndLeaves(), "a.png");
+  const fs::path more = folder_.Path("more leaves");
+  fs::create_directories(more / "deeper");
+  for (const char* name : {"c.png", "d.BMP", "deeper/f.png"}) Save(ScaleAndLeaves(), more / name);
+  std::ofstream(more / "notes.txt") << "not an image\n";
+  TMainForm& form = Form();
+  form.pcControl->setCurrentWidget(form.TabSheet2);
+
+  // Files that are not images, or a folder without any, are refused whole.
+  fs::create_directory(folder_.Path("empty"));
+  const QStringList refused[] = {{Text(more / "notes.txt")},
+                                 {Text(images_ / "a.png"), Text(more / "notes.txt")},
+                                 {Text(folder_.Path("empty"))}};
+  for (const QStringList& paths : refused)
+    EXPECT_FALSE(DropFilesOn(form, paths)) << paths.join(' ').toStdString();
+  EXPECT_EQ(form.sgFiles->item(0, 1), nullptr);
+  EXPECT_EQ(form.pcControl->currentWidget(), form.TabSheet2);
+
+  ASSERT_TRUE(DropFilesOn(form, {Text(images_ / "a.png"), Text(more)}));
+  EXPECT_EQ(form.lbTotal->text(), "3");
+  EXPECT_EQ(form.lbRemain->text(), "3");
+  EXPECT_EQ(form.pcControl->currentWidget(), form.TabSheet1);
+  const std::pair<fs::path, const char*> rows[] = {
+      {images_, "a.png"}, {more, "c.png"}, {more, "d.BMP"}};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(form.sgFiles->item(row, 1)->text(), rows[row].second);
+    EXPECT_EQ(form.sgFiles->item(row, 2)->text(), Text(rows[row].first));
+  }
+
+  actions_.push_back([&](QDialog& dialog) {
+    auto& select = dynamic_cast<TdlgSelectFiles&>(dialog);
+    select.SetFolder(Text(images_));
+    select.SrcList->findItems("a.png", Qt::MatchExactly).front()->setSelected(true);
+    select.IncludeBtn->click();
+    select.SetFolder(Text(more));
+    select.IncAllBtn->click();
+    select.OKBtn->click();
+    return dialog.result();
+  });
+  form.SelectImageFiles1->trigger();
+  ASSERT_EQ(form.lbTotal->text(), "6");
+  for (int row = 0; row < 3; ++row)
+    for (int column : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+      EXPECT_EQ(form.sgFiles->item(row, column)->text(),
+                form.sgFiles->item(row + 3, column)->text());
+      EXPECT_EQ(form.sgFiles->item(row, column)->toolTip(),
+                form.sgFiles->item(row + 3, column)->toolTip());
+    }
+  form.btLoadImage->click();
+  EXPECT_EQ(Status(1), "a.png 120x160");
+}
+
+// The file grid's columns lie within it at its starting size, their headings
+// and the numbers of its rows whole; the name and the folder are cut in
+// their middle.
+TEST_F(Rimtrace, TheFileGridsColumnsFitTheGrid) {
+  TMainForm& form = Form();
+  form.show();
+  form.pcControl->setCurrentWidget(form.TabSheet2);
+  QApplication::processEvents();
+  QTableWidget& grid = *form.sgFiles;
+  int columns = 0;
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    columns += grid.columnWidth(column);
+    const QString heading = grid.horizontalHeaderItem(column)->text();
+    // A heading keeps the header's margin on each side.
+    EXPECT_LE(grid.horizontalHeader()->fontMetrics().horizontalAdvance(heading) +
+                  2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin),
+              grid.columnWidth(column))
+        << heading.toStdString();
+  }
+  EXPECT_EQ(columns, grid.viewport()->width());
+  EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+  // An item's text keeps the focus frame's margin and a pixel on each side.
+  const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  EXPECT_LE(grid.fontMetrics().horizontalAdvance(QString::number(grid.rowCount())) + margins,
+            grid.columnWidth(0));
+  EXPECT_EQ(grid.textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(Rimtrace, ZoomShowsTheFactorAsAUserReadsItAndSizesBothImages) {

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "tracing/image_file_types.h"
 #include "tracing/main_form.h"
 #include "tracing/select_files_dlg.h"
 #include "tracing/selection_box.h"
 #include "tracing/zoom.h"
+#include "ui/file_drop.h"
 #include "ui/modal_dialog.h"
 
 namespace tellix::rimtrace {
@@ -29,12 +31,41 @@ QTableWidgetItem* Cell(const QString& text, const QString& tip = {}) {
   return cell;
 }
 
+// The files a dropped path brings, as full paths: an image itself, a folder
+// the images the selection dialog lists in it under its first filter.
+// Nothing for anything else.
+QStringList DroppedImages(const QString& path) {
+  const QFileInfo dropped(path);
+  if (!dropped.isDir())
+    return IsImageFile(path.toStdString())
+               ? QStringList{QDir::toNativeSeparators(dropped.absoluteFilePath())}
+               : QStringList();
+  const QDir folder(dropped.absoluteFilePath());
+  QStringList images;
+  for (const QString& name : FolderFiles(folder.path(), kImageFileTypes.front().patterns))
+    images << QDir::toNativeSeparators(folder.filePath(name));
+  return images;
+}
+
 }  // namespace
 
 void TMainForm::SelectImageFiles1Click() {
   dlgSelectFiles_->ClearChosen();
   if (RunModal(*dlgSelectFiles_) != QDialog::Accepted) return;
-  const QStringList paths = dlgSelectFiles_->chosenFiles();
+  AddFiles(dlgSelectFiles_->chosenFiles());
+}
+
+void TMainForm::AcceptDroppedImages() {
+  AcceptFileDrops(
+      *this, [](const QString& path) { return !DroppedImages(path).isEmpty(); },
+      [this](const QStringList& paths) {
+        QStringList images;
+        for (const QString& path : paths) images << DroppedImages(path);
+        AddFiles(images);
+      });
+}
+
+void TMainForm::AddFiles(const QStringList& paths) {
   const int chosen = static_cast<int>(paths.size());
   if (sgFiles->rowCount() < total_ + chosen) sgFiles->setRowCount(total_ + chosen);
   for (int i = 1; i <= chosen; ++i) {

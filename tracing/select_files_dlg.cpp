@@ -49,6 +49,14 @@ int FirstSelectedRow(const QListWidget* list) {
 
 }  // namespace
 
+QStringList FolderFiles(const QString& folder, const QStringList& patterns) {
+  QDir files(folder);
+  files.setNameFilters(patterns.contains("*") ? QStringList() : patterns);
+  files.setFilter(QDir::Files | QDir::Hidden);
+  files.setSorting(QDir::Name);
+  return files.entryList();
+}
+
 TdlgSelectFiles::TdlgSelectFiles(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setFont(WindowFont());
@@ -145,13 +153,8 @@ void TdlgSelectFiles::SetFolder(const QString& folder) {
 }
 
 void TdlgSelectFiles::ListFiles() {
-  const QStringList patterns = FilterComboBox1->currentData().toStringList();
-  QDir folder(folder_);
-  folder.setNameFilters(patterns.contains("*") ? QStringList() : patterns);
-  folder.setFilter(QDir::Files | QDir::Hidden);
-  folder.setSorting(QDir::Name);
   SrcList->clear();
-  SrcList->addItems(folder.entryList());
+  SrcList->addItems(FolderFiles(folder_, FilterComboBox1->currentData().toStringList()));
   SrcListChange();
 }
 

@@ -17,6 +17,11 @@
 
 namespace tellix::rimtrace {
 
+// The names of the files of `folder` that match `patterns` ("*" or an empty
+// list for every file), hidden ones too, in name order: what the dialog
+// lists for the folder under a filter.
+QStringList FolderFiles(const QString& folder, const QStringList& patterns);
+
 class TdlgSelectFiles : public QDialog {
   Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "formats/nef_record.h"
 #include "viewers/nef_reconstruction.h"
 
 namespace tellix {
@@ -21,22 +22,17 @@ ViewerRecord NefViewer::ReadRecord(TextReader& reader) {
   } catch (const std::bad_alloc&) {
     return ViewerRecord::NotRead(kMemoryAllocationMessage);
   }
-  switch (ReadNefRecord(reader, harmoCount_, NefNumberRule::Strtod, record)) {
-    case NefReadResult::RecordRead: {
-      AmbiguousOrientationNote note;
-      if (record.values.size() >= 4)
-        note = AmbiguousOrientation(
-            {record.values[0], record.values[1], record.values[2], record.values[3]});
-      return ViewerRecord::Shown(std::move(record.name), ReconstructNef(record.values),
-                                 std::move(note));
-    }
-    case NefReadResult::CutShort:
-      return ViewerRecord::Refused(std::move(record.name), kMissingCoefficientsMessage);
-    case NefReadResult::EndOfData:
-    case NefReadResult::ReadError:  // the frame tells a failed file from its end
-      break;
-  }
-  return ViewerRecord::NotRead(kEndOfDataMessage);
+  const Result<NefRead> read = ReadNefRecord(reader, harmoCount_, NefNumberRule::Strtod, record);
+  // The frame tells a failed file from its end.
+  if (!read.ok() && read.status().code() == StatusCode::Damaged)
+    return ViewerRecord::Refused(std::move(record.name), kMissingCoefficientsMessage);
+  if (!read.ok() || *read == NefRead::EndOfData) return ViewerRecord::NotRead(kEndOfDataMessage);
+  AmbiguousOrientationNote note;
+  if (record.values.size() >= 4)
+    note = AmbiguousOrientation(
+        {record.values[0], record.values[1], record.values[2], record.values[3]});
+  return ViewerRecord::Shown(std::move(record.name), ReconstructNef(record.values),
+                             std::move(note));
 }
 
 }  // namespace tellix

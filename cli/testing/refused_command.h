@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "cli/command_table.h"
 
 namespace tellix {
 

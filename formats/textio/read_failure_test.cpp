@@ -9,7 +9,7 @@
 #include <streambuf>
 
 #include "formats/chain_record.h"
-#include "formats/nef_file.h"
+#include "formats/nef_record.h"
 #include "formats/textio/text_reader.h"
 
 namespace tellix {
@@ -80,9 +80,12 @@ TEST(ReadFailure, RecordReadersReportIt) {
     std::istream stream(&buffer);
     TextReader reader(stream);
     NefRecord record;
-    EXPECT_EQ(ReadNefRecord(reader, 1, rule, record), NefReadResult::RecordRead);
-    EXPECT_EQ(ReadNefRecord(reader, 1, rule, record), NefReadResult::ReadError);
-    EXPECT_EQ(ReadNefRecord(reader, 1, rule, record), NefReadResult::ReadError);
+    EXPECT_TRUE(ReadNefRecord(reader, 1, rule, record).ok());
+    for (int again = 0; again < 2; ++again) {
+      const Result<NefRead> read = ReadNefRecord(reader, 1, rule, record);
+      ASSERT_FALSE(read.ok());
+      EXPECT_EQ(read.status().code(), StatusCode::CannotRead);
+    }
   }
 }
 

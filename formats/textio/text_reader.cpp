@@ -25,7 +25,8 @@ TextReader::TextReader(std::istream& stream, StreamUse use)
       block_(use == StreamUse::Exclusive ? std::make_unique<char[]>(kBlockSize) : nullptr) {
   const auto start = buffer_->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
-  next_ = end_ = block_.get();
+  startOffset_ = offset_;
+  next_ = end_ = counted_ = block_.get();
 }
 
 TextReader::~TextReader() {
@@ -41,7 +42,8 @@ TextReader::~TextReader() {
 // operators would turn that into badbit, but the reader calls the buffer
 // directly, so it turns the failure into the end of the data itself.
 int TextReader::Refill() {
-  next_ = end_ = block_.get();
+  lineEnds_ += std::count(counted_, end_, '\n');
+  next_ = end_ = counted_ = block_.get();
   if (failed_) return kEnd;
   try {
     if (!block_) return buffer_->sgetc();
@@ -56,6 +58,7 @@ int TextReader::Refill() {
 int TextReader::SharedNext() {
   if (failed_) return kEnd;
   try {
+    if (buffer_->sgetc() == '\n') ++lineEnds_;
     return buffer_->snextc();
   } catch (const std::exception&) {
     failed_ = true;
@@ -89,8 +92,36 @@ bool TextReader::Seek(std::int64_t offset) {
   }
   if (at == std::streampos(-1)) return false;
   offset_ = offset;
-  next_ = end_ = block_.get();  // the block read ahead is no longer the stream's
+  next_ = end_ = counted_ = block_.get();  // the block read ahead is no longer the stream's
+  lineEnds_ = 0;
+  seekedTo_ = offset;
+  linesKnown_ = false;
   return true;
+}
+
+std::int64_t TextReader::Line() {
+  lineEnds_ += std::count(counted_, next_, '\n');
+  counted_ = next_;
+  if (!linesKnown_ && !failed_) {
+    // The line ends between the start and the offset sought, read once more.
+    try {
+      const auto here = buffer_->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+      buffer_->pubseekpos(std::streampos(startOffset_), std::ios_base::in);
+      char chunk[4096];
+      for (std::int64_t left = seekedTo_ - startOffset_; left > 0;) {
+        const std::streamsize read =
+            buffer_->sgetn(chunk, static_cast<std::streamsize>(std::min<std::int64_t>(left, sizeof chunk)));
+        if (read <= 0) break;
+        lineEnds_ += std::count(chunk, chunk + read, '\n');
+        left -= read;
+      }
+      buffer_->pubseekpos(here, std::ios_base::in);
+      linesKnown_ = true;
+    } catch (const std::exception&) {
+      failed_ = true;
+    }
+  }
+  return lineEnds_ + 1;
 }
 
 bool TextReader::ReadToken(std::string& token) {

@@ -75,6 +75,13 @@ class TextReader {
   std::int64_t Offset() const { return offset_; }
   bool Seek(std::int64_t offset);
 
+  // The line the next character stands on, counted from 1 at the line where
+  // the reader started; at the end of data after a line end, the line after
+  // the last. Line ends are counted only when asked for (and after a Seek
+  // the stream is read once more up to it), so the readers pay nothing for
+  // it until they name a place in a message.
+  std::int64_t Line();
+
   // True once the stream could not be read (a folder, a failing disk), as
   // opposed to its end: from then on every read finds the end of the data,
   // so a caller that meets the end checks this to tell a failure from it.
@@ -108,6 +115,13 @@ class TextReader {
   const char* end_;
   std::int64_t offset_ = 0;
   bool failed_ = false;
+  // Line ends before `counted_` (a place in the block), counted from where
+  // the reader started, or from `seekedTo_` while `linesKnown_` is false.
+  std::int64_t lineEnds_ = 0;
+  const char* counted_;
+  std::int64_t startOffset_;
+  std::int64_t seekedTo_ = 0;
+  bool linesKnown_ = true;
 };
 
 }  // namespace tellix

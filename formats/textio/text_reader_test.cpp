@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +62,53 @@ TEST(TextReader, OffsetsLeadBackToAToken) {
 
 // scanf "%lf" reads numbers straight from the text: two numbers printed
 // without a blank between them still read as two.
+// The line is 1 + the line ends before the offset, however the text was
+// taken (tokens, numbers, lines), across blocks and after a seek back.
+TEST(TextReader, LineCountsTheLineEndsBeforeTheOffset) {
+  std::mt19937 random(7);
+  std::string text;
+  while (text.size() < 40000) {
+    text += std::to_string(random() % 1000) + (random() % 3 ? " " : random() % 2 ? "\r\n" : "\n\n");
+    if (random() % 50 == 0) text += std::string(random() % 3000, 'x') + "\n";
+  }
+  auto expected = [&](std::int64_t offset) {
+    return 1 + std::count(text.begin(), text.begin() + offset, '\n');
+  };
+  for (const auto use : {TextReader::StreamUse::Shared, TextReader::StreamUse::Exclusive}) {
+    SCOPED_TRACE(use == TextReader::StreamUse::Shared ? "shared" : "exclusive");
+    std::istringstream stream(text, std::ios::binary | std::ios::in);
+    TextReader reader(stream, use);
+    std::string token;
+    std::int64_t mark = 0;
+    for (int step = 0; reader.Peek() != -1; ++step) {
+      if (step % 3 == 0) reader.ReadToken(token);
+      if (step % 3 == 1) reader.ScanDouble();
+      if (step % 3 == 2) reader.ReadLine(token);
+      if (step == 500) mark = reader.Offset();
+      if (step % 7 == 0) {
+        ASSERT_EQ(reader.Line(), expected(reader.Offset())) << step;
+      }
+    }
+    EXPECT_EQ(reader.Line(), expected(reader.Offset()));
+    ASSERT_TRUE(reader.Seek(mark));
+    reader.ReadLine(token);
+    reader.ReadToken(token);
+    EXPECT_EQ(reader.Line(), expected(reader.Offset()));
+  }
+}
+
+TEST(TextReader, LinesCountFromWhereTheReaderStarted) {
+  std::istringstream stream("skipped\nline one\nline two", std::ios::binary | std::ios::in);
+  std::string line;
+  std::getline(stream, line);
+  TextReader reader(stream, TextReader::StreamUse::Exclusive);
+  reader.ReadLine(line);
+  reader.ReadToken(line);
+  EXPECT_EQ(reader.Line(), 2);
+  ASSERT_TRUE(reader.Seek(8));
+  EXPECT_EQ(reader.Line(), 1);
+}
+
 TEST(TextReader, ScanDoubleReadsLikeScanf) {
   std::istringstream stream(" 1.5e+00-2.0e-100\n+.5 7. INF 1e x");
   TextReader reader(stream);
