@@ -9,6 +9,11 @@
 namespace tellix {
 namespace {
 
+Status Refusal(std::string why) {
+  return Status(StatusCode::Refused, std::move(why));
+}
+
+// False when a left-out object's within scatter is singular.
 bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
                  const GroupScatter& scatter, DiscriminantResult& result) {
   const Eigen::Index n = data.rows();
@@ -42,41 +47,31 @@ bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
 
 }  // namespace
 
-std::optional<std::string> DiscriminantRefusal(int objects, int variables,
-                                               const ObjectGroups& groups) {
+Status DiscriminantRefusal(int objects, int variables, const ObjectGroups& groups) {
   if (groups.count() < 2)
-    return "the objects form " + std::to_string(groups.count()) + " group; at least two are needed";
+    return Refusal("the objects form " + std::to_string(groups.count()) +
+                   " group; at least two are needed");
   for (int h = 0; h < groups.count(); ++h)
     if (groups.sizes[h] < 2)
-      return "the group \"" + groups.labels[h] + "\" holds " + std::to_string(groups.sizes[h]) +
-             " object; every group needs at least two";
+      return Refusal("the group \"" + groups.labels[h] + "\" holds " +
+                     std::to_string(groups.sizes[h]) + " object; every group needs at least two");
   if (variables < 1 || variables >= objects - groups.count())
-    return "the analysis on " + std::to_string(variables) + " scores needs more than " +
-           std::to_string(variables) + " objects beyond the number of groups; " +
-           std::to_string(objects) + " objects in " + std::to_string(groups.count()) +
-           " groups allow at most " + std::to_string(std::max(0, objects - groups.count() - 1)) +
-           " scores";
-  return std::nullopt;
+    return Refusal("the analysis on " + std::to_string(variables) + " scores needs more than " +
+                   std::to_string(variables) + " objects beyond the number of groups; " +
+                   std::to_string(objects) + " objects in " + std::to_string(groups.count()) +
+                   " groups allow at most " +
+                   std::to_string(std::max(0, objects - groups.count() - 1)) + " scores");
+  return Status();
 }
 
-std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
-                                               const ObjectGroups& groups, std::string& error) {
+Result<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data, const ObjectGroups& groups) {
   const int n = static_cast<int>(data.rows()), k = static_cast<int>(data.cols());
-  if (const auto refusal = DiscriminantRefusal(n, k, groups)) {
-    error = *refusal;
-    return std::nullopt;
-  }
+  if (Status refusal = DiscriminantRefusal(n, k, groups); !refusal.ok()) return refusal;
   const GroupScatter scatter = ComputeGroupScatter(data, groups.group, groups.count());
-  const std::string singular = kDependentScoresText;
-  if (!WellConditioned(scatter.within)) {
-    error = singular;
-    return std::nullopt;
-  }
+  const Status singular = Refusal(kDependentScoresText);
+  if (!WellConditioned(scatter.within)) return singular;
   Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> axes(scatter.between, scatter.within);
-  if (axes.info() != Eigen::Success) {
-    error = singular;
-    return std::nullopt;
-  }
+  if (axes.info() != Eigen::Success) return singular;
   DiscriminantResult result;
   const int count = std::min(k, groups.count() - 1);
   double sum = 0;
@@ -87,10 +82,7 @@ std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
   }
   for (double value : result.axisEigenvalues)
     result.axisProportions.push_back(sum > 0 ? value / sum : 0);
-  if (!LeaveOneOut(data, groups, scatter, result)) {
-    error = singular;
-    return std::nullopt;
-  }
+  if (!LeaveOneOut(data, groups, scatter, result)) return singular;
   return result;
 }
 

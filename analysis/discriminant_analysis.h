@@ -4,12 +4,11 @@
 #pragma once
 
 #include <Eigen/Dense>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/classification.h"
 #include "analysis/object_groups.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -22,15 +21,14 @@ struct DiscriminantResult {
   Classification leaveOneOut;
 };
 
-// Why a sample cannot be analysed on K variables, or empty when it can:
+// Refused, saying why, when a sample cannot be analysed on K variables:
 // fewer than two groups, a group of fewer than two objects (leaving it out
 // would leave its mean undefined), or K not below objects minus groups.
-std::optional<std::string> DiscriminantRefusal(int objects, int variables,
-                                               const ObjectGroups& groups);
+// Success when it can.
+Status DiscriminantRefusal(int objects, int variables, const ObjectGroups& groups);
 
-// `data` holds one object per row. Empty, with `error` set, when the sample
-// is refused as above or its within-group scatter is singular.
-std::optional<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data,
-                                               const ObjectGroups& groups, std::string& error);
+// `data` holds one object per row. Refused when the sample is refused as
+// above or its within-group scatter is singular.
+Result<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data, const ObjectGroups& groups);
 
 }  // namespace tellix

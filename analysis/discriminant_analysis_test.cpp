@@ -38,10 +38,9 @@ TEST(ObjectGroups, DefaultRuleAndPatterns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pattern ? c.pattern : "default") + " on " + c.name);
-    std::string error;
     const auto pattern =
-        c.pattern ? GroupPattern::FromExpression(c.pattern, error) : GroupPattern();
-    ASSERT_TRUE(pattern) << error;
+        c.pattern ? GroupPattern::FromExpression(c.pattern) : Result<GroupPattern>(GroupPattern());
+    ASSERT_TRUE(pattern) << pattern.status().message();
     const auto group = pattern->GroupOf(c.name);
     EXPECT_EQ(group.has_value(), c.group != nullptr);
     if (group && c.group) {
@@ -58,13 +57,16 @@ TEST(ObjectGroups, NumberedInOrderOfFirstAppearance) {
 }
 
 TEST(ObjectGroups, RefusesANameWithoutGroupAndABadExpression) {
-  std::string error;
-  const auto pattern = GroupPattern::FromExpression("^x_", error);
+  const auto pattern = GroupPattern::FromExpression("^x_");
   ASSERT_TRUE(pattern);
-  EXPECT_FALSE(AssignGroups({"x_1", "y_2"}, *pattern, error));
-  EXPECT_EQ(error, "the object \"y_2\" belongs to no group: the pattern finds nothing in it");
-  EXPECT_FALSE(GroupPattern::FromExpression("(unclosed", error));
-  EXPECT_EQ(error.rfind("--groups \"(unclosed\" is no regular expression", 0), 0u) << error;
+  const auto groups = AssignGroups({"x_1", "y_2"}, *pattern);
+  EXPECT_EQ(groups.status().code(), StatusCode::Refused);
+  EXPECT_EQ(groups.status().message(),
+            "the object \"y_2\" belongs to no group: the pattern finds nothing in it");
+  const auto bad = GroupPattern::FromExpression("(unclosed");
+  EXPECT_EQ(bad.status().code(), StatusCode::Refused);
+  EXPECT_EQ(bad.status().message().rfind("--groups \"(unclosed\" is no regular expression", 0), 0u)
+      << bad.status().message();
 }
 
 TEST(ScoreTable, ReadsWhatTheScoreWriterWrites) {
@@ -75,9 +77,8 @@ TEST(ScoreTable, ReadsWhatTheScoreWriterWrites) {
   WriteScoreName(file, "elm_1");
   WriteScoreValues(file, {0, 3}, 2);
   std::istringstream in(file.str());
-  std::string error;
-  const auto table = ReadScoreTable(in, error);
-  ASSERT_TRUE(table) << error;
+  const auto table = ReadScoreTable(in);
+  ASSERT_TRUE(table) << table.status().message();
   EXPECT_EQ(table->components, 2);
   EXPECT_EQ(table->names, (std::vector<std::string>{"oak_1", "elm_1"}));
   EXPECT_EQ(table->scores, (std::vector<double>{1.5, -2.25e-7, 0, 3}));
@@ -106,9 +107,9 @@ TEST(ScoreTable, RefusesDamagedFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
     std::istringstream in(c.text);
-    std::string error;
-    EXPECT_FALSE(ReadScoreTable(in, error));
-    EXPECT_EQ(error, c.error);
+    const auto table = ReadScoreTable(in);
+    EXPECT_EQ(table.status().code(), StatusCode::Damaged);
+    EXPECT_EQ(table.status().message(), c.error);
   }
 }
 
@@ -123,10 +124,9 @@ TEST(ScoreTable, AFileCutAtAnyByteIsReadOrRefusedWhole) {
   for (std::size_t size = 0; size < text.size(); ++size) {
     SCOPED_TRACE(size);
     std::istringstream in(text.substr(0, size));
-    std::string error;
-    const auto table = ReadScoreTable(in, error);
+    const auto table = ReadScoreTable(in);
     if (!table) {
-      EXPECT_FALSE(error.empty());
+      EXPECT_EQ(table.status().code(), StatusCode::Damaged);
       continue;
     }
     // What is read is a whole prefix of the objects, each with its scores.
@@ -140,9 +140,8 @@ TEST(ScoreTable, AFileCutAtAnyByteIsReadOrRefusedWhole) {
 
 TEST(Discriminate, SeparatedGroupsAreTellApartAndTheTestIsAtItsFloor) {
   const Sample sample = NormalSample({0, 8, 16}, 20, 4, 7);
-  std::string error;
-  const auto result = Discriminate(sample.data, sample.groups, error);
-  ASSERT_TRUE(result) << error;
+  const auto result = Discriminate(sample.data, sample.groups);
+  ASSERT_TRUE(result) << result.status().message();
   EXPECT_EQ(result->leaveOneOut.accuracy, 1.0);
   EXPECT_EQ(result->leaveOneOut.confusion,
             (Eigen::Matrix3i() << 20, 0, 0, 0, 20, 0, 0, 0, 20).finished());
@@ -163,9 +162,8 @@ TEST(Discriminate, SeparatedGroupsAreTellApartAndTheTestIsAtItsFloor) {
 
 TEST(Discriminate, GroupsOfOnePopulationAreNotTellApart) {
   const Sample sample = NormalSample({0, 0, 0}, 30, 3, 11);
-  std::string error;
-  const auto result = Discriminate(sample.data, sample.groups, error);
-  ASSERT_TRUE(result) << error;
+  const auto result = Discriminate(sample.data, sample.groups);
+  ASSERT_TRUE(result) << result.status().message();
   EXPECT_LT(result->leaveOneOut.accuracy, 0.55);  // chance is 1 / 3
   const ManovaTest test = TestManova(sample.data, sample.groups, ManovaStatistic::Pillai, 999, 1);
   EXPECT_GT(test.pPermutation, 0.05);
@@ -210,9 +208,8 @@ Eigen::VectorXd PosteriorsWithout(const Sample& sample, int left) {
 
 TEST(Discriminate, LeaveOneOutEqualsAFitWithoutTheObject) {
   const Sample sample = NormalSample({0, 1, 2}, 8, 3, 5);
-  std::string error;
-  const auto result = Discriminate(sample.data, sample.groups, error);
-  ASSERT_TRUE(result) << error;
+  const auto result = Discriminate(sample.data, sample.groups);
+  ASSERT_TRUE(result) << result.status().message();
   for (int i = 0; i < sample.data.rows(); ++i) {
     SCOPED_TRACE(i);
     const Eigen::VectorXd expected = PosteriorsWithout(sample, i);
@@ -242,30 +239,32 @@ TEST(Discriminate, RefusesSamplesTooSmallForIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ObjectGroups groups = Groups(c.names);
-    std::string error;
     const Eigen::MatrixXd data = Eigen::MatrixXd::Random(c.names.size(), c.variables);
-    EXPECT_FALSE(Discriminate(data, groups, error));
-    EXPECT_EQ(error, c.error);
+    const auto result = Discriminate(data, groups);
+    EXPECT_EQ(result.status().code(), StatusCode::Refused);
+    EXPECT_EQ(result.status().message(), c.error);
   }
   // One variable short of the limit is analysed.
   const ObjectGroups groups = Groups({"a_1", "a_2", "a_3", "b_1", "b_2"});
-  EXPECT_FALSE(DiscriminantRefusal(5, 2, groups));
+  EXPECT_TRUE(DiscriminantRefusal(5, 2, groups).ok());
 }
 
 TEST(Discriminate, RefusesScoresDependentWithinGroups) {
   Sample sample = NormalSample({0, 3}, 10, 3, 2);
-  std::string error;
   for (double weight : {2.0, 0.1, 1e-3}) {  // the last two dependent but for rounding
     SCOPED_TRACE(weight);
     sample.data.col(2) = 0.3 * sample.data.col(0) - weight * sample.data.col(1);
-    EXPECT_FALSE(Discriminate(sample.data, sample.groups, error));
-    EXPECT_EQ(error, "the scores are linearly dependent within the groups: use fewer components");
+    const auto result = Discriminate(sample.data, sample.groups);
+    EXPECT_EQ(result.status().code(), StatusCode::Refused);
+    EXPECT_EQ(result.status().message(),
+              "the scores are linearly dependent within the groups: use fewer components");
   }
   // Independent scores of very different spread, as the first and the last
   // components have, are analysed.
   Sample spread = NormalSample({0, 3}, 10, 3, 2);
   spread.data.col(2) *= 1e-5;
-  EXPECT_TRUE(Discriminate(spread.data, spread.groups, error)) << error;
+  const auto analysed = Discriminate(spread.data, spread.groups);
+  EXPECT_TRUE(analysed) << analysed.status().message();
 }
 
 TEST(FUpperTail, MatchesTheClosedFormForTwoNumeratorDegrees) {

@@ -6,36 +6,31 @@
 
 namespace tellix {
 
-std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
-                                         const GroupSource& source, std::string& error,
-                                         bool keepObjects) {
+Result<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath, const GroupSource& source,
+                                  bool keepObjects) {
   GroupMeans result;
   std::vector<std::string> names;
   std::vector<std::vector<double>> sums;
   std::map<std::string, int> index;
-  const auto harmonics = ForEachNefObject(
-      nefPath,
-      [&](const NefRecord& record) {
-        names.push_back(record.name);
-        const auto label = source.GroupOf(record.name);
-        if (!label) return;  // GroupSample below tells of it
-        // Groups are numbered in the order of first appearance, as
-        // GroupSample numbers them.
-        const auto [it, added] = index.emplace(*label, static_cast<int>(sums.size()));
-        if (added) sums.emplace_back(record.values.size(), 0.0);
-        if (added && keepObjects) result.objects.emplace_back();
-        const int g = it->second;
-        if (keepObjects) result.objects[g].push_back(record.values);
-        for (std::size_t i = 0; i < record.values.size(); ++i) sums[g][i] += record.values[i];
-      },
-      error);
-  if (!harmonics) return std::nullopt;
-  auto sample = GroupSample(names, source, error);
-  if (!sample) return std::nullopt;
-  if (sample->groups.count() == 0) {
-    error = "no object has a group in " + source.table()->path().string();
-    return std::nullopt;
-  }
+  const auto harmonics = ForEachNefObject(nefPath, [&](const NefRecord& record) {
+    names.push_back(record.name);
+    const auto label = source.GroupOf(record.name);
+    if (!label) return;  // GroupSample below tells of it
+    // Groups are numbered in the order of first appearance, as
+    // GroupSample numbers them.
+    const auto [it, added] = index.emplace(*label, static_cast<int>(sums.size()));
+    if (added) sums.emplace_back(record.values.size(), 0.0);
+    if (added && keepObjects) result.objects.emplace_back();
+    const int g = it->second;
+    if (keepObjects) result.objects[g].push_back(record.values);
+    for (std::size_t i = 0; i < record.values.size(); ++i) sums[g][i] += record.values[i];
+  });
+  if (!harmonics) return harmonics.status();
+  auto sample = GroupSample(names, source);
+  if (!sample) return sample.status();
+  if (sample->groups.count() == 0)
+    return Status(StatusCode::Refused,
+                  "no object has a group in " + source.table()->path().string());
   result.harmonics = *harmonics;
   result.sample = std::move(*sample);
   for (int g = 0; g < result.sample.groups.count(); ++g) {

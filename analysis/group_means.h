@@ -3,11 +3,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/group_source.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -19,12 +18,11 @@ struct GroupMeans {
   std::vector<std::vector<std::vector<double>>> objects;
 };
 
-// Empty, with `error` set, when the NEF file cannot be read, a pattern finds
-// no group in a name, or no object has a group. The objects themselves are
-// kept only with `keepObjects`, so that the means alone cost no memory per
-// object.
-std::optional<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath,
-                                         const GroupSource& source, std::string& error,
-                                         bool keepObjects = false);
+// Fails when the NEF file cannot be read (as ForEachNefObject), a pattern
+// finds no group in a name, or no object has a group (Refused). The objects
+// themselves are kept only with `keepObjects`, so that the means alone cost
+// no memory per object.
+Result<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath, const GroupSource& source,
+                                  bool keepObjects = false);
 
 }  // namespace tellix

@@ -8,13 +8,12 @@ std::optional<std::string> GroupSource::GroupOf(const std::string& name) const {
   return std::visit([&](const auto& rule) { return rule.GroupOf(name); }, rule_);
 }
 
-std::optional<SampleGroups> GroupSample(const std::vector<std::string>& names,
-                                        const GroupSource& source, std::string& error) {
+Result<SampleGroups> GroupSample(const std::vector<std::string>& names, const GroupSource& source) {
   SampleGroups sample;
   const SpecimenTable* table = source.table();
   if (!table) {
-    auto groups = AssignGroups(names, *source.pattern(), error);
-    if (!groups) return std::nullopt;
+    auto groups = AssignGroups(names, *source.pattern());
+    if (!groups) return groups.status();
     sample.groups = std::move(*groups);
     for (int i = 0; i < static_cast<int>(names.size()); ++i) sample.members.push_back(i);
     return sample;

@@ -38,9 +38,8 @@ struct SampleGroups {
   bool complete() const { return ungrouped.empty(); }
 };
 
-// Empty, with `error` naming the first name without a group, when a
-// pattern finds nothing in a name.
-std::optional<SampleGroups> GroupSample(const std::vector<std::string>& names,
-                                        const GroupSource& source, std::string& error);
+// Refused, naming the first name without a group, when a pattern finds
+// nothing in a name.
+Result<SampleGroups> GroupSample(const std::vector<std::string>& names, const GroupSource& source);
 
 }  // namespace tellix

@@ -4,36 +4,24 @@
 
 namespace tellix {
 
-std::optional<int> ForEachNefObject(const std::filesystem::path& path,
-                                    const std::function<void(const NefRecord&)>& each,
-                                    std::string& error) {
+Result<int> ForEachNefObject(const std::filesystem::path& path,
+                             const std::function<void(const NefRecord&)>& each) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open the NEF file";
-    return std::nullopt;
-  }
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the NEF file");
   TextReader reader(in);
   const int harmonics = ReadNefHeader(reader).harmonics.value_or(kDefaultNefHarmonics);
-  if (harmonics < 1) {
-    error = "the NEF file's #HARMO line gives no harmonic";
-    return std::nullopt;
-  }
+  if (harmonics < 1)
+    return Status(StatusCode::Damaged, "the NEF file's #HARMO line gives no harmonic");
   NefRecord record;
   long long count = 0;
   for (;; ++count) {
     const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-    Status problem = read.ok() ? CheckNefRecordFinite(record) : read.status();
-    if (read.ok() && *read == NefRead::EndOfData) break;
-    if (!problem.ok()) {
-      error = problem.message();
-      return std::nullopt;
-    }
+    if (!read) return read.status();
+    if (*read == NefRead::EndOfData) break;
+    if (Status finite = CheckNefRecordFinite(record); !finite.ok()) return finite;
     each(record);
   }
-  if (count == 0) {
-    error = "the NEF file holds no object";
-    return std::nullopt;
-  }
+  if (count == 0) return Status(StatusCode::Damaged, "the NEF file holds no object");
   return harmonics;
 }
 

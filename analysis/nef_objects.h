@@ -4,18 +4,18 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "formats/nef_record.h"
+#include "formats/status.h"
 
 namespace tellix {
 
-// Calls `each` with every record in file order; returns N (from "#HARMO",
-// else 20), or empty with `error` set when the file cannot be opened, holds
-// no object, or a record is cut short or holds a number out of range.
-std::optional<int> ForEachNefObject(const std::filesystem::path& path,
-                                    const std::function<void(const NefRecord&)>& each,
-                                    std::string& error);
+// Calls `each` with every record in file order and gives N (from "#HARMO",
+// else 20). Fails when the file cannot be opened (CannotOpen) or read
+// (CannotRead), or holds no object or a record cut short or holding a
+// number out of range (Damaged, naming the record); the message says where
+// in the file, and the caller names the file.
+Result<int> ForEachNefObject(const std::filesystem::path& path,
+                             const std::function<void(const NefRecord&)>& each);
 
 }  // namespace tellix

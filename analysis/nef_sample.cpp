@@ -5,24 +5,19 @@
 
 namespace tellix {
 
-std::optional<NefSample> ReadNefSample(const std::filesystem::path& path,
-                                       const std::vector<int>& flags, std::string& error) {
+Result<NefSample> ReadNefSample(const std::filesystem::path& path, const std::vector<int>& flags) {
   const std::vector<int> analysed = AnalysedIndices(flags);
   std::vector<std::vector<double>> rows;
   NefSample sample;
-  const auto harmonics = ForEachNefObject(
-      path,
-      [&](const NefRecord& record) {
-        sample.names.push_back(record.name);
-        rows.push_back(record.values);
-      },
-      error);
-  if (!harmonics) return std::nullopt;
-  if (4 * *harmonics != static_cast<int>(flags.size())) {
-    error = "the NEF file holds " + std::to_string(*harmonics) +
-            " harmonics per object, the PCA result " + std::to_string(flags.size() / 4);
-    return std::nullopt;
-  }
+  const auto harmonics = ForEachNefObject(path, [&](const NefRecord& record) {
+    sample.names.push_back(record.name);
+    rows.push_back(record.values);
+  });
+  if (!harmonics) return harmonics.status();
+  if (4 * *harmonics != static_cast<int>(flags.size()))
+    return Status(StatusCode::Refused, "the NEF file holds " + std::to_string(*harmonics) +
+                                           " harmonics per object, the PCA result " +
+                                           std::to_string(flags.size() / 4));
   sample.analysed.resize(static_cast<Eigen::Index>(rows.size()),
                          static_cast<Eigen::Index>(analysed.size()));
   for (std::size_t i = 0; i < rows.size(); ++i)

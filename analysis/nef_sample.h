@@ -4,9 +4,10 @@
 
 #include <Eigen/Dense>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -16,9 +17,8 @@ struct NefSample {
 };
 
 // `flags` are a result's 4N coefficient flags; the file must hold N
-// harmonics. Empty, with `error` set, when it cannot be read or its N is
+// harmonics. Fails as ForEachNefObject does, and Refused when its N is
 // another.
-std::optional<NefSample> ReadNefSample(const std::filesystem::path& path,
-                                       const std::vector<int>& flags, std::string& error);
+Result<NefSample> ReadNefSample(const std::filesystem::path& path, const std::vector<int>& flags);
 
 }  // namespace tellix

@@ -18,10 +18,9 @@ Eigen::MatrixXd Rows(const Eigen::MatrixXd& data, const std::vector<Eigen::Index
 }
 
 // Classifies the objects of `fold` into every classification of `runs`
-// (one per component count). False, with `error` set, when it cannot.
-bool ClassifyFold(const Eigen::MatrixXd& analysed, bool correlation, const ObjectGroups& groups,
-                  const std::vector<int>& fold, int which, std::vector<NestedAccuracy>& runs,
-                  std::string& error) {
+// (one per component count). Refused, naming the fold, when it cannot.
+Status ClassifyFold(const Eigen::MatrixXd& analysed, bool correlation, const ObjectGroups& groups,
+                    const std::vector<int>& fold, int which, std::vector<NestedAccuracy>& runs) {
   std::vector<Eigen::Index> training, testing;
   std::vector<int> trainingGroups;
   for (Eigen::Index i = 0; i < analysed.rows(); ++i)
@@ -31,14 +30,13 @@ bool ClassifyFold(const Eigen::MatrixXd& analysed, bool correlation, const Objec
       training.push_back(i);
       trainingGroups.push_back(groups.group[static_cast<std::size_t>(i)]);
     }
-  if (testing.empty()) return true;
+  if (testing.empty()) return Status();
   const std::string where = "fold " + std::to_string(which + 1) + " (training on " +
-                            std::to_string(training.size()) + " objects): ";
+                            std::to_string(training.size()) + " objects)";
   const auto fit = FitComponents(Rows(analysed, training), correlation);
-  if (!fit) {
-    error = where + "the PCA cannot be fitted on its training objects";
-    return false;
-  }
+  if (!fit)
+    return Status(StatusCode::Refused, "the PCA cannot be fitted on its training objects")
+        .In(where);
   const int most = std::max_element(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
                      return a.components < b.components;
                    })->components;
@@ -48,10 +46,10 @@ bool ClassifyFold(const Eigen::MatrixXd& analysed, bool correlation, const Objec
     const int k = run.components;
     const auto classifier =
         FitLinearClassifier(trainingScores.leftCols(k), trainingGroups, groups.count());
-    if (!classifier) {
-      error = where + "on " + std::to_string(k) + " scores: " + kDependentScoresText;
-      return false;
-    }
+    if (!classifier)
+      return Status(StatusCode::Refused,
+                    "on " + std::to_string(k) + " scores: " + kDependentScoresText)
+          .In(where);
     for (std::size_t t = 0; t < testing.size(); ++t) {
       const Eigen::Index i = testing[t];
       run.repeats.back().Record(
@@ -60,7 +58,7 @@ bool ClassifyFold(const Eigen::MatrixXd& analysed, bool correlation, const Objec
                          testScores.row(static_cast<Eigen::Index>(t)).head(k).transpose()));
     }
   }
-  return true;
+  return Status();
 }
 
 }  // namespace
@@ -80,9 +78,10 @@ std::vector<int> StratifiedFolds(const ObjectGroups& groups, int folds, std::uin
   return fold;
 }
 
-std::optional<std::vector<NestedAccuracy>> ValidateNested(
-    const Eigen::MatrixXd& analysed, bool correlation, const ObjectGroups& groups,
-    const std::vector<int>& components, const ValidationPlan& plan, std::string& error) {
+Result<std::vector<NestedAccuracy>> ValidateNested(const Eigen::MatrixXd& analysed,
+                                                   bool correlation, const ObjectGroups& groups,
+                                                   const std::vector<int>& components,
+                                                   const ValidationPlan& plan) {
   const Eigen::Index n = analysed.rows();
   const bool leaveOneOut = plan.scheme == ValidationScheme::LeaveOneOut;
   const int repeats = leaveOneOut ? 1 : plan.repeats;
@@ -98,7 +97,8 @@ std::optional<std::vector<NestedAccuracy>> ValidateNested(
     for (NestedAccuracy& run : runs)
       run.repeats.push_back(Classification::Empty(n, groups.count()));
     for (int f = 0; f < folds; ++f)
-      if (!ClassifyFold(analysed, correlation, groups, fold, f, runs, error)) return std::nullopt;
+      if (Status fit = ClassifyFold(analysed, correlation, groups, fold, f, runs); !fit.ok())
+        return fit;
   }
   for (NestedAccuracy& run : runs) {
     run.confusion = Eigen::MatrixXi::Zero(groups.count(), groups.count());

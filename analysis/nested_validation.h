@@ -7,12 +7,11 @@
 
 #include <Eigen/Dense>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "analysis/classification.h"
 #include "analysis/object_groups.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -42,10 +41,11 @@ struct NestedAccuracy {
 
 // `analysed` holds one object per row, its analysed coefficients;
 // `correlation` refits on their correlation matrix. One result per count
-// of `components` (each in 1 ... P). Empty, with `error` naming the fold,
-// when a fold's training objects cannot be analysed on as many scores.
-std::optional<std::vector<NestedAccuracy>> ValidateNested(
-    const Eigen::MatrixXd& analysed, bool correlation, const ObjectGroups& groups,
-    const std::vector<int>& components, const ValidationPlan& plan, std::string& error);
+// of `components` (each in 1 ... P). Refused, naming the fold, when a
+// fold's training objects cannot be analysed on as many scores.
+Result<std::vector<NestedAccuracy>> ValidateNested(const Eigen::MatrixXd& analysed,
+                                                   bool correlation, const ObjectGroups& groups,
+                                                   const std::vector<int>& components,
+                                                   const ValidationPlan& plan);
 
 }  // namespace tellix

@@ -70,10 +70,9 @@ TEST(NestedValidation, LeaveOneOutEqualsADirectRefitLoop) {
   const Sample sample = NormalSample({0, 1.2, 2.4}, 7, 5, 3);
   for (bool correlation : {false, true}) {
     SCOPED_TRACE(correlation ? "correlation" : "covariance");
-    std::string error;
     const auto runs =
-        ValidateNested(sample.data, correlation, sample.groups, {2, 4}, ValidationPlan{}, error);
-    ASSERT_TRUE(runs) << error;
+        ValidateNested(sample.data, correlation, sample.groups, {2, 4}, ValidationPlan{});
+    ASSERT_TRUE(runs) << runs.status().message();
     ASSERT_EQ(runs->size(), 2u);
     for (const NestedAccuracy& run : *runs) {
       ASSERT_EQ(run.repeats.size(), 1u);
@@ -99,9 +98,8 @@ TEST(NestedValidation, LeaveOneOutEqualsADirectRefitLoop) {
 TEST(NestedValidation, KFoldEqualsADirectRefitLoopOnStratifiedFolds) {
   const Sample sample = NormalSample({0, 1, 2}, 9, 4, 8);
   const ValidationPlan plan{ValidationScheme::KFold, 4, 3, 17};
-  std::string error;
-  const auto runs = ValidateNested(sample.data, false, sample.groups, {3}, plan, error);
-  ASSERT_TRUE(runs) << error;
+  const auto runs = ValidateNested(sample.data, false, sample.groups, {3}, plan);
+  ASSERT_TRUE(runs) << runs.status().message();
   const NestedAccuracy& run = (*runs)[0];
   ASSERT_EQ(run.repeats.size(), 3u);
   double low = 1, high = 0, sum = 0;
@@ -137,9 +135,9 @@ TEST(NestedValidation, KFoldEqualsADirectRefitLoopOnStratifiedFolds) {
 
 TEST(NestedValidation, AFoldTooSmallForTheScoresIsNamed) {
   const Sample sample = NormalSample({0, 1}, 4, 6, 2);
-  std::string error;
-  EXPECT_FALSE(ValidateNested(sample.data, false, sample.groups, {6}, ValidationPlan{}, error));
-  EXPECT_EQ(error,
+  const auto runs = ValidateNested(sample.data, false, sample.groups, {6}, ValidationPlan{});
+  EXPECT_EQ(runs.status().code(), StatusCode::Refused);
+  EXPECT_EQ(runs.status().message(),
             "fold 1 (training on 7 objects): on 6 scores: the scores are linearly dependent "
             "within the groups: use fewer components");
 }

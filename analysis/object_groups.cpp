@@ -4,14 +4,13 @@
 
 namespace tellix {
 
-std::optional<GroupPattern> GroupPattern::FromExpression(const std::string& expression,
-                                                         std::string& error) {
+Result<GroupPattern> GroupPattern::FromExpression(const std::string& expression) {
   GroupPattern pattern;
   try {
     pattern.expression_.emplace(expression, std::regex::ECMAScript);
   } catch (const std::regex_error& e) {
-    error = "--groups \"" + expression + "\" is no regular expression: " + e.what();
-    return std::nullopt;
+    return Status(StatusCode::Refused,
+                  "--groups \"" + expression + "\" is no regular expression: " + e.what());
   }
   return pattern;
 }
@@ -45,16 +44,16 @@ ObjectGroups GroupsOfLabels(const std::vector<std::string>& labels) {
   return groups;
 }
 
-std::optional<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
-                                         const GroupPattern& pattern, std::string& error) {
+Result<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
+                                  const GroupPattern& pattern) {
   std::vector<std::string> labels;
   labels.reserve(names.size());
   for (const std::string& name : names) {
     auto label = pattern.GroupOf(name);
-    if (!label) {
-      error = "the object \"" + name + "\" belongs to no group: the pattern finds nothing in it";
-      return std::nullopt;
-    }
+    if (!label)
+      return Status(
+          StatusCode::Refused,
+          "the object \"" + name + "\" belongs to no group: the pattern finds nothing in it");
     labels.push_back(std::move(*label));
   }
   return GroupsOfLabels(labels);

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 class GroupPattern {
  public:
   // The default rule: the part before the first "_".
   GroupPattern() = default;
-  // Empty, with `error` set, when `expression` is no valid ECMAScript regex.
-  static std::optional<GroupPattern> FromExpression(const std::string& expression,
-                                                    std::string& error);
+  // Refused when `expression` is no valid ECMAScript regex.
+  static Result<GroupPattern> FromExpression(const std::string& expression);
 
   // The group of one name; empty when the expression finds nothing in it.
   std::optional<std::string> GroupOf(const std::string& name) const;
@@ -37,9 +38,9 @@ struct ObjectGroups {
 // The groups of objects with these labels, one label per object.
 ObjectGroups GroupsOfLabels(const std::vector<std::string>& labels);
 
-// Empty, with `error` naming the first name without a group, when the
-// pattern finds nothing in a name.
-std::optional<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
-                                         const GroupPattern& pattern, std::string& error);
+// Refused, naming the first name without a group, when the pattern finds
+// nothing in a name.
+Result<ObjectGroups> AssignGroups(const std::vector<std::string>& names,
+                                  const GroupPattern& pattern);
 
 }  // namespace tellix

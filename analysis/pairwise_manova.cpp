@@ -38,10 +38,10 @@ std::vector<PairTest> TestPairs(const Eigen::MatrixXd& data, const ObjectGroups&
       PairTest pair;
       pair.first = a, pair.second = b;
       const PairSample sample = SampleOf(data, groups, a, b);
-      const auto refusal = DiscriminantRefusal(static_cast<int>(sample.data.rows()),
-                                               static_cast<int>(data.cols()), sample.groups);
-      if (refusal) {
-        pair.refusal = *refusal;
+      const Status refusal = DiscriminantRefusal(static_cast<int>(sample.data.rows()),
+                                                 static_cast<int>(data.cols()), sample.groups);
+      if (!refusal.ok()) {
+        pair.refusal = refusal.message();
       } else {
         pair.test = TestManova(sample.data, sample.groups, statistic, permutations, seed);
         p.push_back(pair.test->pPermutation);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "formats/textio/number_parse.h"
+#include "formats/textio/read_failure.h"
 #include "formats/textio/text_reader.h"
-#include "pca/principal_axes.h"
 #include "pca/result_file.h"
 
 namespace tellix {
@@ -15,17 +15,19 @@ constexpr int kPathLine = 3, kMethodLine = 9, kCountLine = 11;
 
 }  // namespace
 
-std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path,
-                                             std::string& error) {
+Result<ResultSource> ReadResultSource(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the PCA result file");
   TextReader reader(in);
   std::vector<std::string> lines;
   std::string line;
   while (lines.size() < kCountLine && reader.ReadLine(line)) lines.push_back(line);
-  if (!in.is_open() || lines.size() < kCountLine || lines[0] != kInformationHeader) {
-    error = kDamagedResultText;
-    return std::nullopt;
-  }
+  if (reader.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
+  const std::string header = "\"" + std::string(kInformationHeader) + "\"";
+  if (lines.empty() || lines[0] != kInformationHeader) return Status::Expected(1, header);
+  if (lines.size() < kCountLine)
+    return Status(StatusCode::Damaged,
+                  "the file ends at line " + std::to_string(lines.size()) + ", inside " + header);
   ResultSource information;
   information.nefPath = lines[kPathLine - 1];
   information.covariance = lines[kMethodLine - 1] == kCovarianceMethod;

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -16,8 +17,9 @@ struct ResultSource {
   std::int64_t objectCount = 0;
 };
 
-// Empty, with `error` set, when the file cannot be opened or does not begin
-// with the information lines.
-std::optional<ResultSource> ReadResultSource(const std::filesystem::path& path, std::string& error);
+// Fails when the file cannot be opened (CannotOpen) or read (CannotRead),
+// or does not begin with the information lines (Damaged, saying the line);
+// the caller names the file.
+Result<ResultSource> ReadResultSource(const std::filesystem::path& path);
 
 }  // namespace tellix

@@ -39,9 +39,13 @@ std::optional<double> Number(const std::string& field) {
   return value;
 }
 
+Status Damaged(std::string message) {
+  return Status(StatusCode::Damaged, std::move(message));
+}
+
 }  // namespace
 
-std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error) {
+Result<ScoreTable> ReadScoreTable(std::istream& stream) {
   TextReader reader(stream);
   std::string line;
   ScoreTable table;
@@ -55,50 +59,36 @@ std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& erro
     ++number;
   }
   if (!read || !IsScoreHeader(Fields(line)) ||
-      reader.Offset() - start == static_cast<std::int64_t>(line.size())) {
-    error =
-        "line " + std::to_string(number) + " is not a score file header (DATA_NAME, PC1, PC2, ...)";
-    return std::nullopt;
-  }
+      reader.Offset() - start == static_cast<std::int64_t>(line.size()))
+    return Damaged("line " + std::to_string(number) +
+                   " is not a score file header (DATA_NAME, PC1, PC2, ...)");
   table.components = static_cast<int>(Fields(line).size()) - 1;
   for (++number;; ++number) {
     start = reader.Offset();
     if (!reader.ReadLine(line)) break;
     const auto where = "line " + std::to_string(number);
     // The writer ends every line; one without its line end was cut short.
-    if (reader.Offset() - start == static_cast<std::int64_t>(line.size())) {
-      error = where + " is cut short: it has no line end";
-      return std::nullopt;
-    }
+    if (reader.Offset() - start == static_cast<std::int64_t>(line.size()))
+      return Damaged(where + " is cut short: it has no line end");
     const auto fields = Fields(line);
-    if (fields.size() != static_cast<std::size_t>(table.components) + 1 || fields[0].empty()) {
-      error = where + " does not hold a name and " + std::to_string(table.components) + " scores";
-      return std::nullopt;
-    }
+    if (fields.size() != static_cast<std::size_t>(table.components) + 1 || fields[0].empty())
+      return Damaged(where + " does not hold a name and " + std::to_string(table.components) +
+                     " scores");
     for (std::size_t c = 1; c < fields.size(); ++c) {
       const auto value = Number(fields[c]);
-      if (!value) {
-        error = where + ": \"" + fields[c] + "\" is no score";
-        return std::nullopt;
-      }
+      if (!value) return Damaged(where + ": \"" + fields[c] + "\" is no score");
       table.scores.push_back(*value);
     }
     table.names.push_back(fields[0]);
   }
-  if (reader.failed()) {
-    error = kUnreadableFileText;
-    return std::nullopt;
-  }
+  if (reader.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
   return table;
 }
 
-std::optional<ScoreTable> ReadScoreTable(const std::filesystem::path& path, std::string& error) {
+Result<ScoreTable> ReadScoreTable(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open the score file";
-    return std::nullopt;
-  }
-  return ReadScoreTable(in, error);
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the score file");
+  return ReadScoreTable(in);
 }
 
 }  // namespace tellix

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 #include <istream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/score_kind.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -28,10 +28,12 @@ struct ScoreTable {
   }
 };
 
-// Empty, with `error` telling what and where (the line number), when the
-// header is not a score header, a line does not hold a name and C finite
-// numbers, or a line has no line end (the file was cut).
-std::optional<ScoreTable> ReadScoreTable(std::istream& stream, std::string& error);
-std::optional<ScoreTable> ReadScoreTable(const std::filesystem::path& path, std::string& error);
+// Damaged, telling what and where (the line number), when the header is not
+// a score header, a line does not hold a name and C finite numbers, or a
+// line has no line end (the file was cut); CannotRead when reading fails.
+Result<ScoreTable> ReadScoreTable(std::istream& stream);
+// The same from a file, and CannotOpen when it cannot be opened; the caller
+// names the file.
+Result<ScoreTable> ReadScoreTable(const std::filesystem::path& path);
 
 }  // namespace tellix

@@ -42,9 +42,8 @@ class ShapeFiles : public test_results::ResultFiles {
 
 TEST_F(ShapeFiles, AGroupsMeanOutlineIsTheOutlineOfItsMeanCoefficients) {
   const fs::path nef = GroupedNef({3, 5, 4}, 6);
-  std::string error;
-  const auto means = ReadGroupMeans(nef, GroupSource(GroupPattern()), error);
-  ASSERT_TRUE(means) << error;
+  const auto means = ReadGroupMeans(nef, GroupSource(GroupPattern()));
+  ASSERT_TRUE(means) << means.status().message();
   EXPECT_EQ(means->harmonics, 6);
   EXPECT_EQ(means->sample.groups.labels, (std::vector<std::string>{"p", "q", "r"}));
   EXPECT_EQ(means->sample.groups.sizes, (std::vector<int>{3, 5, 4}));
@@ -79,10 +78,11 @@ TEST_F(ShapeFiles, AGroupsMeanOutlineIsTheOutlineOfItsMeanCoefficients) {
 
 TEST_F(ShapeFiles, ANameWithoutGroupIsRefused) {
   const fs::path nef = GroupedNef({2, 2}, 2);
-  std::string error;
-  const auto pattern = GroupPattern::FromExpression("^q_", error);
-  EXPECT_FALSE(ReadGroupMeans(nef, GroupSource(*pattern), error));
-  EXPECT_EQ(error, "the object \"p_0\" belongs to no group: the pattern finds nothing in it");
+  const auto pattern = GroupPattern::FromExpression("^q_");
+  const auto means = ReadGroupMeans(nef, GroupSource(*pattern));
+  EXPECT_EQ(means.status().code(), StatusCode::Refused);
+  EXPECT_EQ(means.status().message(),
+            "the object \"p_0\" belongs to no group: the pattern finds nothing in it");
 }
 
 TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
@@ -90,17 +90,16 @@ TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
   const fs::path covariance = Path("cov.pcr"), correlation = Path("cor.pcr");
   ASSERT_EQ(Analyse(nef, covariance, 3, FirstHarmonicFlags(3)), 0);
   ASSERT_EQ(Analyse(nef, correlation, 3, FirstHarmonicFlags(3), true), 0);
-  std::string error;
-  const auto information = ReadResultSource(correlation, error);
-  ASSERT_TRUE(information) << error;
+  const auto information = ReadResultSource(correlation);
+  ASSERT_TRUE(information) << information.status().message();
   EXPECT_FALSE(information->covariance);
   EXPECT_EQ(information->objectCount, 13);
   EXPECT_EQ(information->nefPath, fs::absolute(nef).string());
-  EXPECT_TRUE(ReadResultSource(covariance, error)->covariance);
+  EXPECT_TRUE(ReadResultSource(covariance)->covariance);
 
   const PrincipalAxes axes = test_results::Axes(correlation);
-  const auto deviations = AnalysedDeviations(information->nefPath, axes, 13, error);
-  ASSERT_TRUE(deviations) << error;
+  const auto deviations = AnalysedDeviations(information->nefPath, axes, 13);
+  ASSERT_TRUE(deviations) << deviations.status().message();
   const auto matrix = test_results::BlockNumbers(covariance, "[COVARIANCE MATRIX]", 9);
   ASSERT_EQ(deviations->size(), 9u);
   for (int k = 0; k < 9; ++k) EXPECT_NEAR((*deviations)[k], std::sqrt(matrix[k * 9 + k]), 1e-15);
@@ -118,20 +117,48 @@ TEST_F(ShapeFiles, ANefFileChangedSinceTheAnalysisIsRefused) {
   const PrincipalAxes axes = test_results::Axes(result);
   const std::string changed =
       nef.string() + " (the analysed NEF file): its objects are no longer those of the analysis";
-  std::string error;
-  EXPECT_FALSE(AnalysedDeviations(nef, axes, 12, error));  // an object more or less
-  EXPECT_EQ(error, changed);
+  const auto refusal = [&](std::int64_t objects) {
+    return AnalysedDeviations(nef, axes, objects).status().message();
+  };
+  EXPECT_EQ(refusal(12), changed);  // an object more or less
   // One coefficient of one object changed.
   const std::string text = ReadWholeFile(nef);
   const auto at = text.find("q_6\r\n") + 5 + 62 + 5;  // a decimal of a2
   std::string edited = text;
   edited[at] = edited[at] == '1' ? '2' : '1';
   WriteFile("grouped.nef", edited);
-  EXPECT_FALSE(AnalysedDeviations(nef, axes, 13, error));
-  EXPECT_EQ(error, changed);
+  EXPECT_EQ(refusal(13), changed);
   fs::remove(nef);
-  EXPECT_FALSE(AnalysedDeviations(nef, axes, 13, error));
-  EXPECT_EQ(error, nef.string() + " (the analysed NEF file): cannot open the NEF file");
+  EXPECT_EQ(refusal(13), nef.string() + " (the analysed NEF file): cannot open the NEF file");
+}
+
+TEST_F(ShapeFiles, AResultWithoutItsInformationLinesIsRefusedAtTheLine) {
+  const fs::path nef = GroupedNef({3, 3}, 2), result = Path("cov.pcr");
+  ASSERT_EQ(Analyse(nef, result, 2, FirstHarmonicFlags(2)), 0);
+  const std::string text = ReadWholeFile(result);
+  // The first 10 lines of the information block, each with its CR LF.
+  std::size_t tenth = 0;
+  for (int line = 0; line < 10; ++line) tenth = text.find('\n', tenth) + 1;
+  struct Case {
+    const char* damage;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"a line before the block", "a line first\r\n" + text,
+       "line 1: expected \"[DATA INFORMATION]\""},
+      {"empty", "", "line 1: expected \"[DATA INFORMATION]\""},
+      {"cut before the object count", text.substr(0, tenth),
+       "the file ends at line 10, inside \"[DATA INFORMATION]\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const auto read = ReadResultSource(WriteFile("damaged.pcr", c.text));
+    EXPECT_EQ(read.status().code(), StatusCode::Damaged);
+    EXPECT_EQ(read.status().message(), c.message);
+  }
+  const auto missing = ReadResultSource(Path("missing.pcr"));
+  EXPECT_EQ(missing.status().code(), StatusCode::CannotOpen);
+  EXPECT_EQ(missing.status().message(), "cannot open the PCA result file");
 }
 
 }  // namespace

@@ -43,9 +43,8 @@ TEST_F(SpecimenTables, GroupByTheSecondColumnOrTheFactorNamed) {
   EXPECT_EQ(site->GroupOf("leaf_3"), std::nullopt);  // a short row
 
   // The records a table leaves out, and the rows that name no record.
-  std::string error;
   const auto sample =
-      GroupSample({"leaf_3", "leaf_9", "leaf, 1_1", "leaf_4"}, GroupSource(*species), error);
+      GroupSample({"leaf_3", "leaf_9", "leaf, 1_1", "leaf_4"}, GroupSource(*species));
   ASSERT_TRUE(sample);
   EXPECT_EQ(sample->members, (std::vector<int>{0, 2}));
   EXPECT_EQ(sample->groups.labels, (std::vector<std::string>{"robur"}));

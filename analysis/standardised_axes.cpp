@@ -27,38 +27,28 @@ PrincipalAxes ScaledAxes(const PrincipalAxes& axes, const std::vector<double>& d
 
 }  // namespace
 
-std::optional<std::vector<double>> AnalysedDeviations(const std::filesystem::path& nefPath,
-                                                      const PrincipalAxes& axes,
-                                                      std::int64_t objectCount,
-                                                      std::string& error) {
+Result<std::vector<double>> AnalysedDeviations(const std::filesystem::path& nefPath,
+                                               const PrincipalAxes& axes,
+                                               std::int64_t objectCount) {
   const std::vector<int> analysed = AnalysedIndices(axes.flags);
   CoefficientStatistics statistics(4 * axes.harmonics, analysed);
-  const std::string where = nefPath.string() + " (the analysed NEF file): ";
-  const auto harmonics = ForEachNefObject(
-      nefPath, [&](const NefRecord& record) { statistics.Add(record.values); }, error);
-  if (!harmonics) {
-    error = where + error;
-    return std::nullopt;
-  }
-  const std::string changed = where + "its objects are no longer those of the analysis";
-  if (*harmonics != axes.harmonics || statistics.count() != objectCount || statistics.count() < 2) {
-    error = changed;
-    return std::nullopt;
-  }
+  const std::string where = nefPath.string() + " (the analysed NEF file)";
+  const auto harmonics =
+      ForEachNefObject(nefPath, [&](const NefRecord& record) { statistics.Add(record.values); });
+  if (!harmonics) return harmonics.status().In(where);
+  const Status changed =
+      Status(StatusCode::Damaged, "its objects are no longer those of the analysis").In(where);
+  if (*harmonics != axes.harmonics || statistics.count() != objectCount || statistics.count() < 2)
+    return changed;
   const Eigen::MatrixXd covariance = statistics.Covariance();
   std::vector<double> deviations;
   for (int k = 0; k < axes.size; ++k) {
     const double deviation = std::sqrt(covariance(k, k));
     const int i = analysed[k];
-    if (!(deviation > 0)) {
-      error = where + "a coefficient has no spread";
-      return std::nullopt;
-    }
+    if (!(deviation > 0))
+      return Status(StatusCode::Damaged, "a coefficient has no spread").In(where);
     const double tolerance = kMeanTolerance * std::max(deviation, std::fabs(axes.means[i]));
-    if (std::fabs(statistics.means()[i] - axes.means[i]) > tolerance) {
-      error = changed;
-      return std::nullopt;
-    }
+    if (std::fabs(statistics.means()[i] - axes.means[i]) > tolerance) return changed;
     deviations.push_back(deviation);
   }
   return deviations;

@@ -8,21 +8,20 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "formats/status.h"
 #include "pca/principal_axes.h"
 
 namespace tellix {
 
 // The standard deviations (divisor n - 1) of the analysed coefficients, in
-// analysed order, over the objects of `nefPath`. Empty, with `error` set,
-// when the file cannot be read, a deviation is 0, or its objects or means
-// are not those of the analysis (the file changed since).
-std::optional<std::vector<double>> AnalysedDeviations(const std::filesystem::path& nefPath,
-                                                      const PrincipalAxes& axes,
-                                                      std::int64_t objectCount, std::string& error);
+// analysed order, over the objects of `nefPath`. Fails, naming the file as
+// the analysed NEF file, when it cannot be read (as ForEachNefObject), or
+// when a deviation is 0 or its objects or means are not those of the
+// analysis (the file changed since; Damaged).
+Result<std::vector<double>> AnalysedDeviations(const std::filesystem::path& nefPath,
+                                               const PrincipalAxes& axes, std::int64_t objectCount);
 
 // The axes with eigenvector element E[j][k] divided by deviation k: the
 // plain projection on them is the score of the standardised coefficients.

@@ -10,26 +10,26 @@
 
 #include "imaging/channel_file.h"
 #include "imaging/gray_image.h"
-#include "imaging/status.h"
+#include "imaging/image_status.h"
 
 namespace tellix {
 
 // Splits a bitmap into its red, green and blue channels. Rows past the end
 // of a short file read as 255. `size` receives the image's size.
-ImagingStatus BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>& rgb,
-                               ChannelSize& size);
+ImageStatus BitmapToChannels(std::istream& bitmap, const std::array<std::ostream*, 3>& rgb,
+                             ChannelSize& size);
 
 // Reads channel `channel` (0 red, 1 green, 2 blue) of a bitmap into
 // `image`, the pixels BitmapToChannels writes to that channel's file.
-ImagingStatus BitmapChannel(std::istream& bitmap, int channel, GrayImage& image);
+ImageStatus BitmapChannel(std::istream& bitmap, int channel, GrayImage& image);
 
 // Writes a bitmap from channel files: from three (red, green, blue), which
 // must have one size (else BadDimension), or from one, whose value becomes
 // blue, green and red alike. With `shortIsFailure` a channel file that ends
 // before its last pixel gives ReadFailure; otherwise its missing pixels are
 // 255.
-ImagingStatus ChannelsToBitmap(std::span<std::istream* const> channels, bool shortIsFailure,
-                               std::ostream& bitmap);
+ImageStatus ChannelsToBitmap(std::span<std::istream* const> channels, bool shortIsFailure,
+                             std::ostream& bitmap);
 
 // The corners of a rectangle in image pixels, y counted from the top row.
 struct PixelCorners {
@@ -39,7 +39,7 @@ struct PixelCorners {
 // Writes the pixels of columns x1 ... x2 and rows y1 ... y2 of a bitmap, in
 // whichever order the corners come, as a new bitmap; BadDimension when a
 // corner lies outside the image. `size` receives the new size.
-ImagingStatus CutBitmap(std::istream& in, const PixelCorners& corners, std::ostream& out,
-                        ChannelSize& size);
+ImageStatus CutBitmap(std::istream& in, const PixelCorners& corners, std::ostream& out,
+                      ChannelSize& size);
 
 }  // namespace tellix

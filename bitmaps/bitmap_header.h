@@ -8,7 +8,7 @@
 #include <istream>
 #include <ostream>
 
-#include "imaging/status.h"
+#include "imaging/image_status.h"
 
 namespace tellix {
 
@@ -40,13 +40,13 @@ inline std::uint64_t RowStride(std::int64_t width) {
 // stream fails or ends inside the headers, BadDimension for a side that is
 // not positive or larger than a channel file can hold, or for more than
 // kMaxImagePixels pixels.
-ImagingStatus ReadBitmapHeader(std::istream& stream, BitmapHeader& header);
+ImageStatus ReadBitmapHeader(std::istream& stream, BitmapHeader& header);
 
 // NotBitmap for a depth other than 24 bits, Compressed for a compression.
-ImagingStatus CheckTrueColour(const BitmapHeader& header);
+ImageStatus CheckTrueColour(const BitmapHeader& header);
 
 // Writes the 54-byte headers of a 24-bit bitmap; BadDimension for a size
 // that fails IsImageSize or a file too large for its 32-bit size field.
-ImagingStatus WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
+ImageStatus WriteBitmapHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
 
 }  // namespace tellix

@@ -25,7 +25,7 @@ TEST(ChainCoderSteps, TraceADarkObjectOfABitmap) {
     for (int x = 7; x < 13; ++x) picture.at(x, y) = 30;
   picture.at(3, 12) = 30;
   for (const char* ext : {".r", ".g", ".b"})
-    ASSERT_EQ(WriteChannelFile(folder.Path("photo").string() + ext, picture), ImagingStatus::Ok);
+    ASSERT_EQ(WriteChannelFile(folder.Path("photo").string() + ext, picture), ImageStatus::Ok);
   ASSERT_EQ(WorkBmpConv(folder.Path("photo").c_str(), work1.c_str()), 0);
 
   // Gray Scale, Make Histogram, Binarize Image (dark objects), Ero Dil Filter.

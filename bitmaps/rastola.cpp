@@ -34,11 +34,11 @@ class FileSet {
   std::ostream* output(std::size_t i) { return &outputs_[i]->stream(); }
 
   // Puts every output in place once the operation has succeeded.
-  ImagingStatus Commit(ImagingStatus status) {
-    if (status != ImagingStatus::Ok) return status;
+  ImageStatus Commit(ImageStatus status) {
+    if (status != ImageStatus::Ok) return status;
     for (auto& output : outputs_)
-      if (!output->Commit().ok()) return ImagingStatus::WriteFailure;
-    return ImagingStatus::Ok;
+      if (!output->Commit().ok()) return ImageStatus::WriteFailure;
+    return ImageStatus::Ok;
   }
 
  private:
@@ -46,9 +46,9 @@ class FileSet {
   std::vector<std::unique_ptr<ReplacingFile>> outputs_;
 };
 
-ConversionResult Converted(ImagingStatus status, const ChannelSize& size) {
-  if (status != ImagingStatus::Ok) return {ImagingStatusCode(status), 0, 0};
-  return {ImagingStatusCode(status), size.width, size.height};
+ConversionResult Converted(ImageStatus status, const ChannelSize& size) {
+  if (status != ImageStatus::Ok) return {ImageStatusCode(status), 0, 0};
+  return {ImageStatusCode(status), size.width, size.height};
 }
 
 // The channel files of a base in the order ".r", ".g", ".b".
@@ -58,7 +58,7 @@ std::array<std::string, kChannels> ChannelPaths(const char* base) {
   return paths;
 }
 
-const ConversionResult kFailedResult = {ImagingStatusCode(ImagingStatus::OperationFailed), 0, 0};
+const ConversionResult kFailedResult = {ImageStatusCode(ImageStatus::OperationFailed), 0, 0};
 
 // When memory runs out the process ends with the memory message.
 template <typename Result>
@@ -76,11 +76,11 @@ ConversionResult RastolaConv(const char* bitmap, const char* base) {
       [&] {
         FileSet files;
         if (!files.AddInput(bitmap) || base == nullptr)
-          return Converted(ImagingStatus::CannotOpen, {});
+          return Converted(ImageStatus::CannotOpen, {});
         for (const std::string& path : ChannelPaths(base))
-          if (!files.AddOutput(path.c_str())) return Converted(ImagingStatus::CannotOpen, {});
+          if (!files.AddOutput(path.c_str())) return Converted(ImageStatus::CannotOpen, {});
         ChannelSize size;
-        const ImagingStatus status = BitmapToChannels(
+        const ImageStatus status = BitmapToChannels(
             *files.input(0), {files.output(0), files.output(1), files.output(2)}, size);
         return Converted(files.Commit(status), size);
       },
@@ -91,32 +91,32 @@ int32_t WorkBmpConv(const char* base, const char* bitmap) {
   return kGuard<std::int32_t>(
       [&] {
         FileSet files;
-        if (base == nullptr) return ImagingStatusCode(ImagingStatus::CannotOpen);
+        if (base == nullptr) return ImageStatusCode(ImageStatus::CannotOpen);
         for (const std::string& path : ChannelPaths(base))
-          if (!files.AddInput(path.c_str())) return ImagingStatusCode(ImagingStatus::CannotOpen);
-        if (!files.AddOutput(bitmap)) return ImagingStatusCode(ImagingStatus::CannotOpen);
+          if (!files.AddInput(path.c_str())) return ImageStatusCode(ImageStatus::CannotOpen);
+        if (!files.AddOutput(bitmap)) return ImageStatusCode(ImageStatus::CannotOpen);
         const std::array<std::istream*, kChannels> channels = {files.input(0), files.input(1),
                                                                files.input(2)};
-        return ImagingStatusCode(
+        return ImageStatusCode(
             files.Commit(ChannelsToBitmap(channels, /*shortIsFailure=*/false, *files.output(0))));
       },
-      ImagingStatusCode(ImagingStatus::OperationFailed));
+      ImageStatusCode(ImageStatus::OperationFailed));
 }
 
 int32_t Work1pBmpConv(const char* base, const char* bitmap, int32_t channel) {
   return kGuard<std::int32_t>(
       [&] {
-        if (base == nullptr) return ImagingStatusCode(ImagingStatus::CannotOpen);
+        if (base == nullptr) return ImageStatusCode(ImageStatus::CannotOpen);
         const auto path = ChannelPath(base, channel);
-        if (!path) return ImagingStatusCode(ImagingStatus::OperationFailed);
+        if (!path) return ImageStatusCode(ImageStatus::OperationFailed);
         FileSet files;
         if (!files.AddInput(path->c_str()) || !files.AddOutput(bitmap))
-          return ImagingStatusCode(ImagingStatus::CannotOpen);
+          return ImageStatusCode(ImageStatus::CannotOpen);
         std::istream* const grey[] = {files.input(0)};
-        return ImagingStatusCode(
+        return ImageStatusCode(
             files.Commit(ChannelsToBitmap(grey, /*shortIsFailure=*/true, *files.output(0))));
       },
-      ImagingStatusCode(ImagingStatus::OperationFailed));
+      ImageStatusCode(ImageStatus::OperationFailed));
 }
 
 ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t y1, int32_t x2,
@@ -125,9 +125,9 @@ ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t
       [&] {
         FileSet files;
         if (!files.AddInput(in) || !files.AddOutput(out))
-          return Converted(ImagingStatus::CannotOpen, {});
+          return Converted(ImageStatus::CannotOpen, {});
         ChannelSize size;
-        const ImagingStatus status =
+        const ImageStatus status =
             CutBitmap(*files.input(0), {x1, y1, x2, y2}, *files.output(0), size);
         return Converted(files.Commit(status), size);
       },

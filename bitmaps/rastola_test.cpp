@@ -37,7 +37,7 @@ class RastolaTest : public ::testing::Test {
   std::string MakeBitmap(int width, int height, const std::string& name = "in.bmp") {
     for (const char* ext : {".r", ".g", ".b"}) {
       channels_[ext] = RandomImage(random_, width, height);
-      EXPECT_EQ(WriteChannelFile(Path("made") + ext, channels_[ext]), ImagingStatus::Ok);
+      EXPECT_EQ(WriteChannelFile(Path("made") + ext, channels_[ext]), ImageStatus::Ok);
     }
     EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path(name).c_str()), 0);
     return Path(name);
@@ -45,7 +45,7 @@ class RastolaTest : public ::testing::Test {
 
   GrayImage Channel(const std::string& base, const char* ext) {
     GrayImage image;
-    EXPECT_EQ(ReadChannelFile(base + ext, image), ImagingStatus::Ok);
+    EXPECT_EQ(ReadChannelFile(base + ext, image), ImageStatus::Ok);
     return image;
   }
 
@@ -216,7 +216,7 @@ TEST_F(RastolaTest, ReadsTheRowsFromTheDataOffsetWhenItIsUsable) {
 }
 
 TEST_F(RastolaTest, WritesAGreyBitmapFromOneChannel) {
-  ASSERT_EQ(WriteChannelFile(Path("~work1.g"), Drawn({"#.", ".#"})), ImagingStatus::Ok);
+  ASSERT_EQ(WriteChannelFile(Path("~work1.g"), Drawn({"#.", ".#"})), ImageStatus::Ok);
   ASSERT_EQ(Work1pBmpConv(Path("~work1").c_str(), Path("grey.bmp").c_str(), 1), 0);
   const std::string bytes = ReadWholeFile(Path("grey.bmp"));
   // Rows of 2 pixels and 2 bytes of padding, the bottom row first.
@@ -237,7 +237,7 @@ TEST_F(RastolaTest, WorkBmpConvNeedsThreeChannelsOfOneSize) {
   WriteWholeFile(Path("made.r"), red.substr(0, red.size() - 2));  // short: read as 255
   ASSERT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 0);
   EXPECT_EQ(ReadWholeFile(Path("colour.bmp"))[54 + 3 * 2 + 2], '\xff');  // red of (2, 1)
-  ASSERT_EQ(WriteChannelFile(Path("made.g"), GrayImage(2, 3)), ImagingStatus::Ok);
+  ASSERT_EQ(WriteChannelFile(Path("made.g"), GrayImage(2, 3)), ImageStatus::Ok);
   EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 9);
   WriteWholeFile(Path("made.b"), "");  // all three headers are read before the sizes are compared
   EXPECT_EQ(WorkBmpConv(Path("made").c_str(), Path("colour.bmp").c_str()), 5);

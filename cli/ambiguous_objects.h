@@ -18,8 +18,8 @@ struct AmbiguousObject {
   double ratio;  // minor to major axis of the first harmonic
 };
 
-// The objects whose ratio is above `ratio`, in file order; Damaged when the
-// file cannot be read whole.
+// The objects whose ratio is above `ratio`, in file order; fails as
+// ForEachNefObject does when the file cannot be read whole.
 Result<std::vector<AmbiguousObject>> FindAmbiguousObjects(const std::filesystem::path& nef,
                                                           double ratio);
 

@@ -58,10 +58,10 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   const std::string output = *parsed->Value("-o");
   if (!PlotFormatOf(output))
     return UsageError(kClusterSpec, output + ": the output must be " + kPlotFormatsText, err);
-  std::string error;
-  const auto scores = ReadScoreTable(path, error);
+  const auto scores = ReadScoreTable(path);
   if (!scores || scores->objects() == 0) {
-    err << kName << path << ": " << (scores ? "the score file holds no object" : error) << "\n";
+    err << kName << path << ": "
+        << (scores ? "the score file holds no object" : scores.status().message()) << "\n";
     return 1;
   }
   const auto components = parsed->IntValue("--pcs", scores->components, 1, scores->components);
@@ -75,9 +75,9 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   // Groups by the default rule colour the names only when they tell objects
   // apart; a source asked for must group every name, and the objects a
   // table gives no group are left out.
-  const auto sample = GroupSample(scores->names, *choice, error);
+  const auto sample = GroupSample(scores->names, *choice);
   if (!sample && GroupsAsked(*parsed)) {
-    err << kName << path << ": " << error << "\n";
+    err << kName << sample.status().InFile(path).message() << "\n";
     return 1;
   }
   if (sample) WarnOfTableMismatch(kName, *sample, *choice, path, err);

@@ -1,7 +1,5 @@
 #include "cli/correlation_axes.h"
 
-#include <fstream>
-
 #include "analysis/result_source.h"
 #include "analysis/standardised_axes.h"
 
@@ -9,15 +7,14 @@ namespace tellix {
 
 Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations) {
   ResultAxes read;
-  std::string error;
-  const auto information = ReadResultSource(result, error);
-  if (!information || !ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes))
+  const auto information = ReadResultSource(result);
+  if (!information) return information.status().InFile(result);
+  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes))
     return Status(StatusCode::Damaged, kDamagedResultText).InFile(result);
   read.covariance = information->covariance;
   if (withDeviations && !read.covariance) {
-    auto deviations =
-        AnalysedDeviations(information->nefPath, read.axes, information->objectCount, error);
-    if (!deviations) return Status(StatusCode::Damaged, error);
+    auto deviations = AnalysedDeviations(information->nefPath, read.axes, information->objectCount);
+    if (!deviations) return deviations.status();
     read.deviations = std::move(*deviations);
   }
   return read;

@@ -42,8 +42,8 @@ struct ResultAxes {
 };
 
 // Reads the axes and the method of a result file, and the deviations when
-// `withDeviations` is set and the result is a correlation result; Damaged
-// when any of it cannot be read.
+// `withDeviations` is set and the result is a correlation result; fails,
+// naming the file, when any of it cannot be read.
 Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations);
 
 }  // namespace tellix

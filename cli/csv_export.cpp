@@ -55,9 +55,8 @@ Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
 }
 
 Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
-  std::string problem;
-  const auto table = ReadScoreTable(pcs, problem);
-  if (!table) return Status(StatusCode::Damaged, problem).InFile(pcs);
+  const auto table = ReadScoreTable(pcs);
+  if (!table) return table.status().InFile(pcs);
   return WriteTable(csv, [&](std::ostream& out) {
     CsvRow head;
     head.Label("name");

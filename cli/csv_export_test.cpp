@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "analysis/score_table.h"
 #include "cli/efa_command.h"
@@ -14,30 +13,26 @@
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
 #include "test_support/chain_files.h"
+#include "test_support/command_test.h"
 #include "test_support/csv_table.h"
-#include "test_support/result_fixtures.h"
 #include "test_support/sample_paths.h"
-#include "test_support/temp_folder.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
-
-class CsvTables : public ::testing::Test {
+class CsvTables : public CommandTest {
  protected:
-  void Run(Command command, std::vector<std::string> args) {
-    std::ostringstream out, err;
-    ASSERT_EQ(command(args, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("table -> " + CsvBeside(args[args.size() - 2]).string()),
+  // Runs `command`, whose output is the last argument but one, and expects
+  // it to write the output's table.
+  void RunWithTable(CommandRun command, const std::vector<std::string>& args) {
+    ASSERT_EQ(Run(command, args), 0) << err_.str();
+    EXPECT_NE(out_.str().find("table -> " + CsvBeside(args[args.size() - 2]).string()),
               std::string::npos)
-        << out.str();
+        << out_.str();
   }
 
-  TempFolder folder_;
-  const fs::path nef_ = folder_.Path("s.nef"), pcr_ = folder_.Path("s.pcr"),
-                 pcs_ = folder_.Path("s.pcs");
+  const fs::path nef_ = Path("s.nef"), pcr_ = Path("s.pcr"), pcs_ = Path("s.pcs");
 };
 
 double Number(const std::string& field) {
@@ -50,9 +45,9 @@ double Number(const std::string& field) {
 // Each table reads back, with a plain CSV reader, to the very numbers its
 // classic file holds as its own reader reads them.
 TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
-  Run(RunEfa, {SampleChains().string(), "-o", nef_.string(), "--csv"});
-  Run(RunPca, {nef_.string(), "-o", pcr_.string(), "--csv"});
-  Run(RunScores, {nef_.string(), pcr_.string(), "-o", pcs_.string(), "--csv"});
+  RunWithTable(RunEfa, {SampleChains().string(), "-o", nef_.string(), "--csv"});
+  RunWithTable(RunPca, {nef_.string(), "-o", pcr_.string(), "--csv"});
+  RunWithTable(RunScores, {nef_.string(), pcr_.string(), "-o", pcs_.string(), "--csv"});
 
   const auto nefRows = ReadCsvTable(CsvBeside(nef_));
   ASSERT_EQ(nefRows.size(), 25u);
@@ -70,9 +65,8 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
     for (int i = 0; i < 80; ++i) EXPECT_EQ(Number(nefRows[row][i + 1]), record.values[i]);
   }
 
-  std::string error;
-  const auto scores = ReadScoreTable(pcs_, error);
-  ASSERT_TRUE(scores) << error;
+  const auto scores = ReadScoreTable(pcs_);
+  ASSERT_TRUE(scores) << scores.status().message();
   const auto scoreRows = ReadCsvTable(CsvBeside(pcs_));
   ASSERT_EQ(scoreRows.size(), 25u);
   EXPECT_EQ(scoreRows[0].back(), "PC" + std::to_string(scores->components));
@@ -103,40 +97,29 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
 // as written.
 TEST_F(CsvTables, ATableThatCannotBeWrittenFailsTheCommand) {
   fs::create_directory(CsvBeside(nef_));  // a folder where the table should go
-  std::ostringstream out, err;
-  EXPECT_EQ(RunEfa(std::vector<std::string>{SampleChains().string(), "-o", nef_.string(), "--csv"},
-                   out, err),
-            1);
-  EXPECT_NE(err.str().find("tellix efa: " + CsvBeside(nef_).string() + ": "), std::string::npos)
-      << err.str();
+  EXPECT_EQ(Run(RunEfa, {SampleChains().string(), "-o", nef_.string(), "--csv"}), 1);
+  EXPECT_NE(err_.str().find("tellix efa: " + CsvBeside(nef_).string() + ": "), std::string::npos)
+      << err_.str();
   std::ifstream in(nef_, std::ios::binary);
   TextReader reader(in);
   EXPECT_EQ(ReadNefHeader(reader).harmonics, 20);
 }
 
 TEST_F(CsvTables, AmbiguousObjectsAreListed) {
-  const fs::path chains = folder_.Path("in.chc");
-  WriteChainFile(
-      chains,
+  const fs::path chains = WriteChains(
       {TestObject("leaf", ChainRuns({{0, 40}, {1, 5}, {3, 5}, {4, 40}, {5, 5}, {7, 5}})),
        TestObject(
            "round",
            ChainRuns({{0, 10}, {1, 7}, {2, 10}, {3, 7}, {4, 10}, {5, 7}, {6, 10}, {7, 7}}))});
-  std::ostringstream out, err;
-  ASSERT_EQ(
-      RunEfa(std::vector<std::string>{chains.string(), "-o", nef_.string(), "--report-ambiguous"},
-             out, err),
-      0)
-      << err.str();
-  EXPECT_EQ(out.str().find("(leaf)"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("tellix efa: record 2 (round): first harmonic nearly circular, axis "
-                           "ratio 1.000; its orientation may be half a turn off\n"
-                           "tellix efa: 1 object with a first-harmonic axis ratio above 0.9\n"),
+  ASSERT_EQ(Run(RunEfa, {chains.string(), "-o", nef_.string(), "--report-ambiguous"}), 0)
+      << err_.str();
+  EXPECT_EQ(out_.str().find("(leaf)"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("tellix efa: record 2 (round): first harmonic nearly circular, axis "
+                            "ratio 1.000; its orientation may be half a turn off\n"
+                            "tellix efa: 1 object with a first-harmonic axis ratio above 0.9\n"),
             std::string::npos)
-      << out.str();
-  EXPECT_EQ(RunEfa(std::vector<std::string>{chains.string(), "-o", nef_.string(), "--ratio", "0.5"},
-                   out, err),
-            2);
+      << out_.str();
+  EXPECT_EQ(Run(RunEfa, {chains.string(), "-o", nef_.string(), "--ratio", "0.5"}), 2);
 }
 
 }  // namespace

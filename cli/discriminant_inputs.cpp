@@ -10,12 +10,11 @@
 namespace tellix {
 namespace {
 
-std::optional<DiscriminantInputs> FromScores(const std::string& path, std::string& error) {
-  const auto table = ReadScoreTable(path, error);
-  if (!table || table->objects() == 0) {
-    error = path + ": " + (table ? "the score file holds no object" : error);
-    return std::nullopt;
-  }
+Result<DiscriminantInputs> FromScores(const std::string& path) {
+  const auto table = ReadScoreTable(path);
+  if (!table) return table.status().InFile(path);
+  if (table->objects() == 0)
+    return Status(StatusCode::Damaged, "the score file holds no object").InFile(path);
   DiscriminantInputs inputs;
   inputs.title = path;
   inputs.names = table->names;
@@ -29,20 +28,16 @@ std::optional<DiscriminantInputs> FromScores(const std::string& path, std::strin
   return inputs;
 }
 
-std::optional<DiscriminantInputs> FromNef(const std::string& nef, const std::string& result,
-                                          std::string& error) {
+Result<DiscriminantInputs> FromNef(const std::string& nef, const std::string& result) {
+  const auto source = ReadResultSource(result);
+  if (!source) return source.status().InFile(result);
   PrincipalAxes axes;
   std::string problem;
-  const auto source = ReadResultSource(result, error);
-  if (!source || !ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem)) {
-    error = result + ": " + (problem.empty() ? kDamagedResultText : problem);
-    return std::nullopt;
-  }
-  auto sample = ReadNefSample(nef, axes.flags, error);
-  if (!sample) {
-    error = nef + ": " + error;
-    return std::nullopt;
-  }
+  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem))
+    return Status(StatusCode::Damaged, problem.empty() ? kDamagedResultText : problem)
+        .InFile(result);
+  auto sample = ReadNefSample(nef, axes.flags);
+  if (!sample) return sample.status().InFile(nef);
   DiscriminantInputs inputs;
   inputs.title = nef + " on " + result;
   inputs.names = std::move(sample->names);
@@ -56,11 +51,10 @@ std::optional<DiscriminantInputs> FromNef(const std::string& nef, const std::str
 
 }  // namespace
 
-std::optional<DiscriminantInputs> ReadDiscriminantInputs(const Arguments& args,
-                                                         std::string& error) {
+Result<DiscriminantInputs> ReadDiscriminantInputs(const Arguments& args) {
   const auto& files = args.positional();
-  if (files.size() == 1) return FromScores(files[0], error);
-  return FromNef(files[0], files[1], error);
+  if (files.size() == 1) return FromScores(files[0]);
+  return FromNef(files[0], files[1]);
 }
 
 void KeepObjects(DiscriminantInputs& inputs, const std::vector<int>& members) {
@@ -76,14 +70,11 @@ void KeepObjects(DiscriminantInputs& inputs, const std::vector<int>& members) {
   rows = std::move(kept);
 }
 
-bool FitSampleScores(DiscriminantInputs& inputs, std::string& error) {
+Status FitSampleScores(DiscriminantInputs& inputs) {
   const auto fit = FitComponents(inputs.analysed, inputs.correlation);
-  if (!fit) {
-    error = "the PCA cannot be fitted on the objects";
-    return false;
-  }
+  if (!fit) return Status(StatusCode::Refused, "the PCA cannot be fitted on the objects");
   inputs.scores = ProjectRows(*fit, inputs.analysed, inputs.components);
-  return true;
+  return Status();
 }
 
 }  // namespace tellix

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <Eigen/Dense>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -25,16 +25,17 @@ struct DiscriminantInputs {
 };
 
 // From the command's positional arguments: one score file, or a NEF file
-// and a PCA result. Empty, with `error` set (naming the file), otherwise.
-// From a NEF file the scores are left to FitSampleScores.
-std::optional<DiscriminantInputs> ReadDiscriminantInputs(const Arguments& args, std::string& error);
+// and a PCA result. Fails, naming the file, when one cannot be read or the
+// score file holds no object. From a NEF file the scores are left to
+// FitSampleScores.
+Result<DiscriminantInputs> ReadDiscriminantInputs(const Arguments& args);
 
 // Keeps the objects `members` (indices into the names), in that order.
 void KeepObjects(DiscriminantInputs& inputs, const std::vector<int>& members);
 
 // From a NEF file: the scores of a PCA refitted on the objects kept, as the
 // folds refit it (for a correlation result those of the standardised
-// coefficients). False, with `error` set, when it cannot be fitted.
-bool FitSampleScores(DiscriminantInputs& inputs, std::string& error);
+// coefficients). Refused when it cannot be fitted.
+Status FitSampleScores(DiscriminantInputs& inputs);
 
 }  // namespace tellix

@@ -124,25 +124,25 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   if (!choices) return ReportFailure(kDiscriminateSpec, choices.status(), err);
   const Result<GroupSource> source = ChooseGroups(*parsed);
   if (!source) return ReportFailure(kDiscriminateSpec, source.status(), err);
-  std::string error;
-  auto inputs = ReadDiscriminantInputs(*parsed, error);
+  auto inputs = ReadDiscriminantInputs(*parsed);
   if (!inputs) {
-    err << kName << error << "\n";
+    err << kName << inputs.status().message() << "\n";
     return 1;
   }
-  const auto sample = GroupSample(inputs->names, *source, error);
+  const auto sample = GroupSample(inputs->names, *source);
   if (!sample) {
-    err << kName << inputs->title << ": " << error << "\n";
+    err << kName << sample.status().In(inputs->title).message() << "\n";
     return 1;
   }
   WarnOfTableMismatch(kName, *sample, *source, inputs->title, err);
   // The objects a table gives no group are left out of the analysis.
   KeepObjects(*inputs, sample->members);
   const ObjectGroups& groups = sample->groups;
-  if (inputs->nested && !FitSampleScores(*inputs, error)) {
-    err << kName << inputs->title << ": " << error << "\n";
-    return 1;
-  }
+  if (inputs->nested)
+    if (const Status fit = FitSampleScores(*inputs); !fit.ok()) {
+      err << kName << fit.In(inputs->title).message() << "\n";
+      return 1;
+    }
   const int highest = inputs->components;
   const auto counts = ComponentCounts(*parsed, inputs->proposedComponents, highest);
   if (!counts) {
@@ -152,13 +152,13 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   }
   const int k = counts->back();
   const Eigen::MatrixXd data = inputs->scores.leftCols(k);
-  const auto result = Discriminate(data, groups, error);
+  const auto result = Discriminate(data, groups);
   if (!result) {
-    err << kName << inputs->title << ": " << error << "\n";
+    err << kName << result.status().In(inputs->title).message() << "\n";
     if (groups.count() == 1 && !GroupsAsked(*parsed))
       err << kName << kDefaultGroupsHint << "\n";
     else if (!parsed->Has("--pcs") &&
-             !DiscriminantRefusal(static_cast<int>(data.rows()), 1, groups))
+             DiscriminantRefusal(static_cast<int>(data.rows()), 1, groups).ok())
       err << kName << "--pcs K analyses the first K scores only\n";
     return 1;
   }
@@ -174,13 +174,15 @@ int RunDiscriminate(std::span<const std::string> args, std::ostream& out, std::o
   }
   const bool range = parsed->Has("--pcs-range");
   std::optional<std::vector<NestedAccuracy>> nested;
-  if (choices->nested)
-    nested = ValidateNested(inputs->analysed, inputs->correlation, groups, *counts, plan, error);
-  else if (range)
-    nested = ResubstitutionRuns(inputs->scores, groups, *counts, error);
-  if ((choices->nested || range) && !nested) {
-    err << kName << inputs->title << ": " << error << "\n";
-    return 1;
+  if (choices->nested || range) {
+    auto runs = choices->nested
+                    ? ValidateNested(inputs->analysed, inputs->correlation, groups, *counts, plan)
+                    : ResubstitutionRuns(inputs->scores, groups, *counts);
+    if (!runs) {
+      err << kName << runs.status().In(inputs->title).message() << "\n";
+      return 1;
+    }
+    nested = std::move(*runs);
   }
   const int smallest = *std::min_element(groups.sizes.begin(), groups.sizes.end());
   if (range) {

@@ -16,8 +16,8 @@
 #include "formats/polygon_check.h"
 #include "formats/textio/number_parse.h"
 #include "formats/textio/text_reader.h"
+#include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
-#include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
 
 namespace tellix {
@@ -63,15 +63,9 @@ std::pair<std::vector<std::string>, std::vector<double>> NefRecords(const fs::pa
   return records;
 }
 
-class EfaOutlines : public ::testing::Test {
+class EfaOutlines : public CommandTest {
  protected:
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunEfa(args, out_, err_);
-  }
-  TempFolder folder_;
-  std::ostringstream out_, err_;
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunEfa, args); }
 };
 
 TEST(ConvertOutline, AChainsPolygonHasTheChainsCoefficients) {

@@ -26,9 +26,8 @@ Result<GroupSource> ChooseGroups(const Arguments& args) {
     return GroupSource(std::move(*read));
   }
   if (!expression) return GroupSource(GroupPattern());
-  std::string error;
-  auto pattern = GroupPattern::FromExpression(*expression, error);
-  if (!pattern) return Status(StatusCode::Refused, error);
+  auto pattern = GroupPattern::FromExpression(*expression);
+  if (!pattern) return pattern.status();
   return GroupSource(std::move(*pattern));
 }
 

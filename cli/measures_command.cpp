@@ -134,7 +134,7 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
   if (grouped) {
     std::vector<std::string> names;
     for (const MeasuredObject& object : *objects) names.push_back(object.name);
-    if (const auto sample = GroupSample(names, *groups, error))
+    if (const auto sample = GroupSample(names, *groups))
       WarnOfTableMismatch(kName, *sample, *groups, input, err);
   }
   ReplacingFile file(output);

@@ -8,13 +8,11 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <sstream>
 
 #include "cli/trace_command.h"
-#include "formats/files/private_folder.h"
 #include "test_support/chain_files.h"
+#include "test_support/command_test.h"
 #include "test_support/csv_table.h"
-#include "test_support/scoped_variable.h"
 #include "test_support/whole_file.h"
 
 namespace tellix {
@@ -121,21 +119,9 @@ QImage Drawing(const Shape& shape, int perMillimetre) {
   return image;
 }
 
-class MeasuresCommand : public ::testing::Test {
+class MeasuresCommand : public CommandTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.ok());
-    temp_.emplace("TEMP", folder_.path().string());
-  }
-  int Run(int (*command)(std::span<const std::string>, std::ostream&, std::ostream&),
-          std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return command(args, out_, err_);
-  }
-  PrivateFolder folder_{"tellix_measures_test_"};
-  std::optional<ScopedVariable> temp_;
-  std::ostringstream out_, err_;
+  void SetUp() override { PrivateTemp(); }
 };
 
 TEST_F(MeasuresCommand, ShapesOfKnownSizeMeasureTheirSizeAtEveryScale) {

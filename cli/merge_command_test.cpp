@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "cli/efa_command.h"
 #include "formats/chain_record.h"
-#include "formats/files/private_folder.h"
 #include "formats/test_chains.h"
+#include "test_support/command_test.h"
 #include "test_support/whole_file.h"
 
 namespace tellix {
@@ -16,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MergeCommand : public ::testing::Test {
+class MergeCommand : public CommandTest {
  protected:
-  std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
+  // The file's path as a string, as the arguments and the messages hold it.
+  std::string Path(const std::string& name) const { return CommandTest::Path(name).string(); }
 
   // A chain code file of `count` squares named <stem>_1, <stem>_2, ...
   std::string Chains(const std::string& stem, int count, int side = 3) {
@@ -31,16 +31,6 @@ class MergeCommand : public ::testing::Test {
     }
     return path;
   }
-
-  int Run(int (*command)(std::span<const std::string>, std::ostream&, std::ostream&),
-          std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return command(args, out_, err_);
-  }
-
-  PrivateFolder folder_{"tellix_merge_"};
-  std::ostringstream out_, err_;
 };
 
 TEST_F(MergeCommand, JoinsChainFilesInTheOrderGiven) {
@@ -96,9 +86,10 @@ TEST_F(MergeCommand, LeavesNoOutputWhenAnInputIsCutShort) {
                             ": record 2 (b_2) is cut short by the end of the file\n");
   EXPECT_EQ(ReadWholeFile(Path("old.chc")), "old");
   EXPECT_EQ(Run(RunMerge, {Path("b.nef"), Path("cut.nef"), "-o", Path("out.nef")}), 1);
-  EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.nef") +
-                            ": line 44: expected a number for c20 of record 2 (b_2), not the end of "
-                            "the file\n");
+  EXPECT_EQ(err_.str(),
+            "tellix merge: " + Path("cut.nef") +
+                ": line 44: expected a number for c20 of record 2 (b_2), not the end of "
+                "the file\n");
   EXPECT_FALSE(fs::exists(Path("out.nef")));
 }
 

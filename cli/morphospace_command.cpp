@@ -71,10 +71,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
     err << kName << result.status().message() << "\n";
     return 1;
   }
-  std::string error;
-  const auto scores = ReadScoreTable(scorePath, error);
+  const auto scores = ReadScoreTable(scorePath);
   if (!scores) {
-    err << kName << scorePath << ": " << error << "\n";
+    err << kName << scores.status().InFile(scorePath).message() << "\n";
     return 1;
   }
   if (scores->objects() == 0) {
@@ -90,9 +89,9 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   // Groups by the default rule colour the plot only when they tell objects
   // apart; a pattern that was asked for must find a group in every name. The
   // objects a table gives no group are left out.
-  const std::optional<SampleGroups> sample = GroupSample(scores->names, *choice, error);
+  const Result<SampleGroups> sample = GroupSample(scores->names, *choice);
   if (!sample && GroupsAsked(*parsed)) {
-    err << kName << scorePath << ": " << error << "\n";
+    err << kName << sample.status().InFile(scorePath).message() << "\n";
     return 1;
   }
   if (sample) WarnOfTableMismatch(kName, *sample, *choice, scorePath, err);

@@ -8,7 +8,7 @@
 
 #include "printing/testing/pdf_pages.h"
 #include "printing/testing/test_pcc.h"
-#include "test_support/temp_folder.h"
+#include "test_support/command_test.h"
 #include "test_support/whole_file.h"
 
 namespace tellix {
@@ -16,16 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PagesCommand : public testing::Test {
+class PagesCommand : public CommandTest {
  protected:
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunPages(args, out_, err_);
-  }
-
-  TempFolder folder_;
-  std::ostringstream out_, err_;
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunPages, args); }
 };
 
 TEST_F(PagesCommand, WritesOnePdfPagePerPageAndAPicturePerPage) {

@@ -6,38 +6,22 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "cli/arguments.h"
 #include "cli/contours_command.h"
 #include "cli/efa_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 #include "cli/testing/refused_command.h"
 #include "pca/principal_axes.h"
-#include "test_support/result_fixtures.h"
+#include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
-#include "test_support/scoped_variable.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PcaCommands : public test_results::ResultFiles {
+class PcaCommands : public CommandTest {
  protected:
-  void SetUp() override {
-    // Every temporary folder of the commands goes here, so that the tests
-    // see what they leave behind.
-    temp_ = Path("temp");
-    fs::create_directory(temp_);
-    tempVariable_.emplace("TEMP", temp_.string());
-  }
-
-  int Run(CommandRun command, std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return command(args, out_, err_);
-  }
-
   // The sample outlines as the efa command writes them.
   fs::path SampleNef() {
     const fs::path nef = Path("leaves.nef");
@@ -45,9 +29,9 @@ class PcaCommands : public test_results::ResultFiles {
     return nef;
   }
 
-  fs::path temp_;
-  std::optional<ScopedVariable> tempVariable_;
-  std::ostringstream out_, err_;
+  // Every temporary folder of the commands goes here, so that the tests
+  // see what they leave behind.
+  const fs::path temp_ = PrivateTemp();
 };
 
 TEST_F(PcaCommands, WholePipelineOnTheSample) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pca/test_displays.h"
-#include "test_support/result_fixtures.h"
+#include "test_support/command_test.h"
 
 namespace tellix {
 namespace {
@@ -13,13 +13,9 @@ namespace fs = std::filesystem;
 using tellix::ReadWholeFile;
 using test_results::Lines;
 
-class ReportCommand : public test_results::ResultFiles {
+class ReportCommand : public CommandTest {
  protected:
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunReport(args, out_, err_);
-  }
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunReport, args); }
 
   // A result file of the library's own analysis of random outlines.
   fs::path Analysed(const std::string& name, bool correlation = false) {
@@ -28,8 +24,6 @@ class ReportCommand : public test_results::ResultFiles {
     EXPECT_EQ(Analyse(nef, result, 4, FirstHarmonicFlags(4), correlation), 0);
     return result;
   }
-
-  std::ostringstream out_, err_;
 };
 
 TEST_F(ReportCommand, WritesTheDialogsDefaultBlocksWithTheAbsoluteResultPath) {

@@ -18,25 +18,18 @@
 #include "cli/scores_command.h"
 #include "cli/shapes_command.h"
 #include "pca/principal_axes.h"
-#include "test_support/result_fixtures.h"
+#include "test_support/command_test.h"
 
 namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
 using test_results::Object;
 
 constexpr int kHarmonics = 3;  // 9 analysed coefficients under the first-harmonic method
 
-class ShapeCommands : public test_results::ResultFiles {
+class ShapeCommands : public CommandTest {
  protected:
-  int Run(Command command, std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return command(args, out_, err_);
-  }
-
   // `perGroup` objects in each of three groups named "ovate_<i>", "lobed_<i>"
   // and "thin_<i>"; every analysed coefficient drawn from one normal
   // population, and group h's a3 moved by h times `shift`.
@@ -75,8 +68,6 @@ class ShapeCommands : public test_results::ResultFiles {
     EXPECT_EQ(Run(RunScores, score), 0) << err_.str();
     return {result, scores};
   }
-
-  std::ostringstream out_, err_;
 };
 
 TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
@@ -402,7 +393,7 @@ TEST_F(ShapeCommands, MorphospaceAndShapesDrawTheSample) {
   EXPECT_NE(ReadWholeFile(shapes).find("thin (n = 6)"), std::string::npos);
 
   struct Case {
-    Command command;
+    CommandRun command;
     std::vector<std::string> args;
     int status;
     std::string error;
@@ -510,9 +501,8 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
   const fs::path nef = GroupedNef("std.nef", 10, 0.3, 6);
   const auto [result, scores] = Analysed(nef, true, true);
   EXPECT_EQ(err_.str(), "");
-  std::string error;
-  const auto table = ReadScoreTable(scores, error);
-  ASSERT_TRUE(table) << error;
+  const auto table = ReadScoreTable(scores);
+  ASSERT_TRUE(table) << table.status().message();
   const auto eigenvalues = test_results::SectionNumbers(result, "[EIGEN VALUE]", 9);
   const double n = table->objects();
   double total = 0;
@@ -542,8 +532,8 @@ TEST_F(ShapeCommands, StandardisedScoresVaryAsTheEigenvalues) {
       << err_.str();
   EXPECT_EQ(
       Run(RunScores, {nef.string(), moved.string(), "-o", classic.string(), "--standardised"}), 1);
-  EXPECT_EQ(err_.str(), "tellix scores: " + moved.string() +
-                            ": cannot read the PCA result file, or it is damaged\n");
+  EXPECT_EQ(err_.str(),
+            "tellix scores: " + moved.string() + ": line 1: expected \"[DATA INFORMATION]\"\n");
   const fs::path covariance = Path("cov.pcr");
   ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0);
   EXPECT_EQ(
@@ -579,9 +569,8 @@ TEST_F(ShapeCommands, TheScoreFileSaysItsKindAndMorphospaceDrawsOutlinesForItsOw
   EXPECT_EQ(test_results::Lines(classic)[0].rfind("DATA_NAME\tPC1\t", 0), 0u);
   EXPECT_EQ(test_results::Lines(standardised)[0], "#SCORES standardised");
   EXPECT_EQ(test_results::Lines(standardised)[1].rfind("DATA_NAME\tPC1\t", 0), 0u);
-  std::string error;
-  EXPECT_EQ(ReadScoreTable(classic, error)->kind, ScoreKind::Classic);
-  EXPECT_EQ(ReadScoreTable(standardised, error)->kind, ScoreKind::Standardised);
+  EXPECT_EQ(ReadScoreTable(classic)->kind, ScoreKind::Classic);
+  EXPECT_EQ(ReadScoreTable(standardised)->kind, ScoreKind::Standardised);
 
   const fs::path plot = Path("kinds.png");
   ASSERT_EQ(Run(RunMorphospace, {correlation.string(), standardised.string(), "-o", plot.string()}),

@@ -60,10 +60,9 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   if (!PlotFormatOf(output))
     return UsageError(kShapesSpec, output + ": the output must be " + kPlotFormatsText, err);
   const std::string csv = parsed->Value("--csv").value_or("");
-  std::string error;
-  const auto means = ReadGroupMeans(nef, *groups, error, *resamples > 0);
+  const auto means = ReadGroupMeans(nef, *groups, *resamples > 0);
   if (!means) {
-    err << kName << nef << ": " << error << "\n";
+    err << kName << means.status().InFile(nef).message() << "\n";
     return 1;
   }
   WarnOfTableMismatch(kName, means->sample, *groups, nef, err);

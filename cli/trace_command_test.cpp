@@ -10,9 +10,8 @@
 #include <sstream>
 
 #include "formats/chain_record.h"
-#include "formats/files/private_folder.h"
+#include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
-#include "test_support/scoped_variable.h"
 #include "test_support/whole_file.h"
 #include "tracing/image_objects.h"
 #include "tracing/testing/test_pictures.h"
@@ -33,13 +32,10 @@ std::vector<ChainRecord> Records(const fs::path& path) {
   return records;
 }
 
-class TraceCommand : public ::testing::Test {
+class TraceCommand : public CommandTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.ok());
-    temp_ = folder_.path() / "temp";
-    fs::create_directory(temp_);
-    tempVariable_.emplace("TEMP", temp_.string());
+    temp_ = PrivateTemp();
     images_ = folder_.path() / "Blätter und Samen";
     fs::create_directory(images_);
   }
@@ -48,18 +44,11 @@ class TraceCommand : public ::testing::Test {
     EXPECT_TRUE(fs::is_empty(temp_));
   }
 
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunTrace(args, out_, err_);
-  }
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunTrace, args); }
 
   fs::path Output() const { return folder_.path() / "out.chc"; }
 
-  PrivateFolder folder_{"tellix_trace_test_"};
   fs::path temp_, images_;
-  std::optional<ScopedVariable> tempVariable_;
-  std::ostringstream out_, err_;
 };
 
 // Three pictures in three lossless formats, each with its discs.

@@ -14,7 +14,7 @@
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 #include "pca/tavoro_messages.h"
-#include "test_support/result_fixtures.h"
+#include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
 #include "test_support/whole_file.h"
 
@@ -22,7 +22,6 @@ namespace tellix {
 namespace {
 
 namespace fs = std::filesystem;
-using Command = int (*)(std::span<const std::string>, std::ostream&, std::ostream&);
 using test_results::Replaced;
 
 constexpr const char* kOldOutput = "the earlier output\r\n";
@@ -30,11 +29,11 @@ constexpr const char* kOldOutput = "the earlier output\r\n";
 constexpr double kMarker = 0.123456789;
 constexpr const char* kMarkerText = "1.2345679e-01";
 
-class UnreadableInputs : public test_results::ResultFiles {
+class UnreadableInputs : public CommandTest {
  protected:
   struct Case {
     const char* what;
-    Command command;
+    CommandRun command;
     std::vector<std::string> args;  // "OUT" stands for the output
     std::string message;            // the start of the message
   };
@@ -45,10 +44,9 @@ class UnreadableInputs : public test_results::ResultFiles {
     std::vector<std::string> args = c.args;
     for (auto& arg : args)
       if (arg == "OUT") arg = output.string();
-    std::ostringstream out, err;
-    EXPECT_EQ(c.command(args, out, err), 1);
-    EXPECT_EQ(err.str().substr(0, c.message.size()), c.message) << err.str();
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Run(c.command, args), 1);
+    EXPECT_EQ(err_.str().substr(0, c.message.size()), c.message) << err_.str();
+    EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(ReadWholeFile(output), kOldOutput);
     for (const auto& entry : fs::directory_iterator(Path("")))
       EXPECT_EQ(entry.path().filename().string().rfind(".old.out.", 0), std::string::npos)
@@ -59,9 +57,7 @@ class UnreadableInputs : public test_results::ResultFiles {
   void MakeInputs() {
     nef_ = WriteNef("good.nef", 3, test_results::RandomObjects(5, 3, 7));
     result_ = Path("good.pcr");
-    std::ostringstream out, err;
-    ASSERT_EQ(RunPca(std::vector<std::string>{nef_.string(), "-o", result_.string()}, out, err), 0)
-        << err.str();
+    ASSERT_EQ(Run(RunPca, {nef_.string(), "-o", result_.string()}), 0) << err_.str();
   }
 
   fs::path nef_, result_;
@@ -83,11 +79,8 @@ TEST_F(UnreadableInputs, AFolderForAnInputIsAFileThatCannotBeRead) {
 
   const fs::path chains = Path("folder.chc");  // merge goes by the names' extensions
   fs::create_directory(chains);
-  std::ostringstream out, err;
-  EXPECT_EQ(
-      RunMerge(std::vector<std::string>{chains.string(), "-o", Path("all.chc").string()}, out, err),
-      1);
-  EXPECT_EQ(err.str(),
+  EXPECT_EQ(Run(RunMerge, {chains.string(), "-o", Path("all.chc").string()}), 1);
+  EXPECT_EQ(err_.str(),
             "tellix merge: " + chains.string() + ": the file cannot be read (record 1)\n");
   EXPECT_FALSE(fs::exists(Path("all.chc")));
 }
@@ -147,12 +140,10 @@ TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
       {"contours", RunContours, {hr, "-o", "OUT"}, "tellix contours: " + mean},
   };
   for (const Case& c : cases) Check(c);
-  std::ostringstream out, err;
-  RunPca(std::vector<std::string>{h, "-o", Path("x.pcr").string()}, out, err);
-  EXPECT_NE(err.str().find(record), std::string::npos) << err.str();
-  err.str("");
-  RunScores(std::vector<std::string>{h, r, "-o", Path("x.pcs").string()}, out, err);
-  EXPECT_NE(err.str().find(record), std::string::npos) << err.str();
+  Run(RunPca, {h, "-o", Path("x.pcr").string()});
+  EXPECT_NE(err_.str().find(record), std::string::npos) << err_.str();
+  Run(RunScores, {h, r, "-o", Path("x.pcs").string()});
+  EXPECT_NE(err_.str().find(record), std::string::npos) << err_.str();
 }
 
 // A word for a number and a file cut short inside a record: the analysis and
@@ -167,7 +158,8 @@ TEST_F(UnreadableInputs, ADamagedNefRecordIsNamedByItsLine) {
           .string();
   MakeInputs();
   const std::string r = result_.string();
-  const std::string failed = "tellix pca: " + Path("old.out").string() + ": " + kPcaFailedText + ": ";
+  const std::string failed =
+      "tellix pca: " + Path("old.out").string() + ": " + kPcaFailedText + ": ";
   const std::string wordAt = ": line 13: expected a number for b2 of record 3 (obj_3)\n";
   const std::string cutAt =
       ": line 13: expected a number for c2 of record 3 (obj_3), not the end of the file\n";
@@ -186,12 +178,8 @@ TEST_F(UnreadableInputs, PcaRunsWithoutAWorkingFolder) {
   fs::create_directory(gone);
   ASSERT_EQ(chdir(gone.c_str()), 0);
   fs::remove(gone);
-  std::ostringstream out, err;
-  EXPECT_EQ(
-      RunPca(std::vector<std::string>{nef_.string(), "-o", Path("again.pcr").string()}, out, err),
-      0)
-      << err.str();
-  EXPECT_EQ(RunPca(std::vector<std::string>{"good.nef", "-o", "x.pcr"}, out, err), 1);
+  EXPECT_EQ(Run(RunPca, {nef_.string(), "-o", Path("again.pcr").string()}), 0) << err_.str();
+  EXPECT_EQ(Run(RunPca, {"good.nef", "-o", "x.pcr"}), 1);
   fs::current_path(home);
 }
 

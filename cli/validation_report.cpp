@@ -36,17 +36,13 @@ std::string SchemeText(const std::optional<ValidationPlan>& plan) {
          std::to_string(plan->seed) + ")";
 }
 
-std::optional<std::vector<NestedAccuracy>> ResubstitutionRuns(const Eigen::MatrixXd& scores,
-                                                              const ObjectGroups& groups,
-                                                              const std::vector<int>& components,
-                                                              std::string& error) {
+Result<std::vector<NestedAccuracy>> ResubstitutionRuns(const Eigen::MatrixXd& scores,
+                                                       const ObjectGroups& groups,
+                                                       const std::vector<int>& components) {
   std::vector<NestedAccuracy> runs;
   for (int k : components) {
-    const auto result = Discriminate(scores.leftCols(k), groups, error);
-    if (!result) {
-      error = "on " + std::to_string(k) + " scores: " + error;
-      return std::nullopt;
-    }
+    const auto result = Discriminate(scores.leftCols(k), groups);
+    if (!result) return result.status().In("on " + std::to_string(k) + " scores");
     const Classification& c = result->leaveOneOut;
     runs.push_back({k, {c}, c.confusion, c.accuracy, c.accuracy, c.accuracy});
   }

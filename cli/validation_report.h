@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/nested_validation.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -27,12 +28,11 @@ void WriteResubstitutionClassification(std::ostream& out, const Classification& 
 std::string SchemeText(const std::optional<ValidationPlan>& plan);
 
 // The leave-one-out that is not nested of each count, in the form of a
-// nested validation's results (one repeat each). Empty, with `error` set,
-// when a count cannot be analysed.
-std::optional<std::vector<NestedAccuracy>> ResubstitutionRuns(const Eigen::MatrixXd& scores,
-                                                              const ObjectGroups& groups,
-                                                              const std::vector<int>& components,
-                                                              std::string& error);
+// nested validation's results (one repeat each). Refused, naming the
+// count, when a count cannot be analysed.
+Result<std::vector<NestedAccuracy>> ResubstitutionRuns(const Eigen::MatrixXd& scores,
+                                                       const ObjectGroups& groups,
+                                                       const std::vector<int>& components);
 
 // One line per component count, those beyond the rule of component_rule.h
 // marked with "*" and the rule said below them.

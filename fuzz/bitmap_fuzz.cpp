@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::istringstream probe(text);
   BitmapHeader header;
-  if (ReadBitmapHeader(probe, header) == ImagingStatus::Ok &&
+  if (ReadBitmapHeader(probe, header) == ImageStatus::Ok &&
       std::int64_t{header.width} * header.height > fuzz::kMaxFuzzPixels)
     return 0;
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The same bytes as one channel file (as Work1pBmpConv reads it).
   std::istringstream channelHeader(text);
   ChannelSize claimed;
-  if (ReadChannelHeader(channelHeader, claimed) == ImagingStatus::Ok &&
+  if (ReadChannelHeader(channelHeader, claimed) == ImageStatus::Ok &&
       std::int64_t{claimed.width} * claimed.height > fuzz::kMaxFuzzPixels)
     return 0;
   std::istringstream channel(text);

@@ -10,16 +10,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::Text(data, size);
   std::istringstream header(text);
   ChannelSize claimed;
-  if (ReadChannelHeader(header, claimed) == ImagingStatus::Ok &&
+  if (ReadChannelHeader(header, claimed) == ImageStatus::Ok &&
       std::int64_t{claimed.width} * claimed.height > fuzz::kMaxFuzzPixels)
     return 0;
   std::istringstream stream(text);
   GrayImage image;
-  if (ReadChannel(stream, image) != ImagingStatus::Ok) return 0;
+  if (ReadChannel(stream, image) != ImageStatus::Ok) return 0;
   std::stringstream written;
-  fuzz::Check(WriteChannel(written, image) == ImagingStatus::Ok, "an image read can be written");
+  fuzz::Check(WriteChannel(written, image) == ImageStatus::Ok, "an image read can be written");
   GrayImage again;
-  fuzz::Check(ReadChannel(written, again) == ImagingStatus::Ok && again == image,
+  fuzz::Check(ReadChannel(written, again) == ImageStatus::Ok && again == image,
               "a written image reads back the same");
   return 0;
 }

@@ -15,7 +15,7 @@ namespace {
 class GetChainCodeTest : public ::testing::Test {
  protected:
   void Label(const std::vector<std::string>& rows, int minSize = 0, int scan = 0) {
-    ASSERT_EQ(WriteChannelFile(base_ + ".g", Drawn(rows)), ImagingStatus::Ok);
+    ASSERT_EQ(WriteChannelFile(base_ + ".g", Drawn(rows)), ImageStatus::Ok);
     ASSERT_EQ(Labeling(base_.c_str(), 1, table_, minSize, scan), 0);
     count_ = 0;
     while (table_[count_].Area != 0) ++count_;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "imaging/gray_image.h"
-#include "imaging/status.h"
+#include "imaging/image_status.h"
 
 namespace tellix {
 
@@ -28,23 +28,23 @@ struct ChannelSize {
 // Reads the header at the stream's start: EmptyFile when the stream holds no
 // byte, ReadFailure when it fails or ends inside the header, BadDimension
 // for a side of 0 or more than kMaxImagePixels pixels.
-ImagingStatus ReadChannelHeader(std::istream& stream, ChannelSize& size);
+ImageStatus ReadChannelHeader(std::istream& stream, ChannelSize& size);
 
 // Reads the header and the pixels. A file shorter than its header promises
 // is read without failure, its missing pixels as 255; only a stream error
 // while the pixels are read gives ReadFailure.
-ImagingStatus ReadChannel(std::istream& stream, GrayImage& image);
+ImageStatus ReadChannel(std::istream& stream, GrayImage& image);
 
 // Writes a header; BadDimension for a size that fails IsImageSize.
-ImagingStatus WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
+ImageStatus WriteChannelHeader(std::ostream& stream, std::int64_t width, std::int64_t height);
 
 // Writes header and pixels; WriteFailure when the stream reports an error.
-ImagingStatus WriteChannel(std::ostream& stream, const GrayImage& image);
+ImageStatus WriteChannel(std::ostream& stream, const GrayImage& image);
 
 // The same on a path: CannotOpen when the file cannot be opened. The writer
 // replaces the file only once it is complete, so a failed write leaves the
 // previous file as it was.
-ImagingStatus ReadChannelFile(const std::string& path, GrayImage& image);
-ImagingStatus WriteChannelFile(const std::string& path, const GrayImage& image);
+ImageStatus ReadChannelFile(const std::string& path, GrayImage& image);
+ImageStatus WriteChannelFile(const std::string& path, const GrayImage& image);
 
 }  // namespace tellix

@@ -19,7 +19,7 @@ GrayImage Ramp(int width, int height) {
 
 std::string Written(const GrayImage& image) {
   std::ostringstream out;
-  EXPECT_EQ(WriteChannel(out, image), ImagingStatus::Ok);
+  EXPECT_EQ(WriteChannel(out, image), ImageStatus::Ok);
   return out.str();
 }
 
@@ -31,9 +31,9 @@ TEST(ChannelFile, HoldsBigEndianSidesThenRowsFromTheTop) {
   EXPECT_EQ(bytes[4 + 258 + 0], 10);  // row 1, column 0
 
   TempFolder folder;
-  ASSERT_EQ(WriteChannelFile(folder.Path("c.r"), Ramp(258, 2)), ImagingStatus::Ok);
+  ASSERT_EQ(WriteChannelFile(folder.Path("c.r"), Ramp(258, 2)), ImageStatus::Ok);
   GrayImage read;
-  ASSERT_EQ(ReadChannelFile(folder.Path("c.r"), read), ImagingStatus::Ok);
+  ASSERT_EQ(ReadChannelFile(folder.Path("c.r"), read), ImageStatus::Ok);
   EXPECT_EQ(read, Ramp(258, 2));
 }
 
@@ -42,14 +42,14 @@ TEST(ChannelFile, ReportsEachKindOfDamage) {
   const struct {
     const char* damage;
     std::string bytes;
-    ImagingStatus status;
+    ImageStatus status;
   } cases[] = {
-      {"empty", "", ImagingStatus::EmptyFile},
-      {"one byte", valid.substr(0, 1), ImagingStatus::ReadFailure},
-      {"cut in the height", valid.substr(0, 3), ImagingStatus::ReadFailure},
-      {"zero width", std::string("\0\0", 2) + valid.substr(2), ImagingStatus::BadDimension},
+      {"empty", "", ImageStatus::EmptyFile},
+      {"one byte", valid.substr(0, 1), ImageStatus::ReadFailure},
+      {"cut in the height", valid.substr(0, 3), ImageStatus::ReadFailure},
+      {"zero width", std::string("\0\0", 2) + valid.substr(2), ImageStatus::BadDimension},
       {"zero height", valid.substr(0, 2) + std::string("\0\0", 2) + valid.substr(4),
-       ImagingStatus::BadDimension},
+       ImageStatus::BadDimension},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -58,13 +58,13 @@ TEST(ChannelFile, ReportsEachKindOfDamage) {
     EXPECT_EQ(ReadChannel(in, image), c.status);
   }
   GrayImage image;
-  EXPECT_EQ(ReadChannelFile("/nonexistent/c.r", image), ImagingStatus::CannotOpen);
+  EXPECT_EQ(ReadChannelFile("/nonexistent/c.r", image), ImageStatus::CannotOpen);
 }
 
 TEST(ChannelFile, ReadsTheMissingPixelsOfAShortFileAs255) {
   std::istringstream in(Written(Ramp(3, 2)).substr(0, 4 + 4));
   GrayImage image;
-  ASSERT_EQ(ReadChannel(in, image), ImagingStatus::Ok);
+  ASSERT_EQ(ReadChannel(in, image), ImageStatus::Ok);
   GrayImage expected = Ramp(3, 2);
   expected.at(1, 1) = expected.at(2, 1) = 255;
   EXPECT_EQ(image, expected);
@@ -72,19 +72,19 @@ TEST(ChannelFile, ReadsTheMissingPixelsOfAShortFileAs255) {
 
 TEST(ChannelFile, RefusesSidesItCannotHold) {
   std::ostringstream out;
-  EXPECT_EQ(WriteChannelHeader(out, 0, 5), ImagingStatus::BadDimension);
-  EXPECT_EQ(WriteChannelHeader(out, 5, 65536), ImagingStatus::BadDimension);
-  EXPECT_EQ(WriteChannelHeader(out, 65535, 1), ImagingStatus::Ok);
+  EXPECT_EQ(WriteChannelHeader(out, 0, 5), ImageStatus::BadDimension);
+  EXPECT_EQ(WriteChannelHeader(out, 5, 65536), ImageStatus::BadDimension);
+  EXPECT_EQ(WriteChannelHeader(out, 65535, 1), ImageStatus::Ok);
   EXPECT_EQ(out.str(), std::string("\xff\xff\x00\x01", 4));
 }
 
 TEST(ChannelFile, HoldsAtMost2To30Pixels) {
   std::ostringstream out;
-  EXPECT_EQ(WriteChannelHeader(out, 32768, 32769), ImagingStatus::BadDimension);
+  EXPECT_EQ(WriteChannelHeader(out, 32768, 32769), ImageStatus::BadDimension);
   EXPECT_EQ(out.str(), "");
   for (const auto& [header, status] :
-       {std::pair{std::string("\x80\x00\x80\x00", 4), ImagingStatus::Ok},
-        std::pair{std::string("\x80\x01\x80\x00", 4), ImagingStatus::BadDimension}}) {
+       {std::pair{std::string("\x80\x00\x80\x00", 4), ImageStatus::Ok},
+        std::pair{std::string("\x80\x01\x80\x00", 4), ImageStatus::BadDimension}}) {
     std::istringstream in(header);
     ChannelSize size;
     EXPECT_EQ(ReadChannelHeader(in, size), status);

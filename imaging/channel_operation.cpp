@@ -4,19 +4,19 @@
 
 namespace tellix {
 
-ImagingStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image) {
-  if (base == nullptr) return ImagingStatus::CannotOpen;
+ImageStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image) {
+  if (base == nullptr) return ImageStatus::CannotOpen;
   const auto path = ChannelPath(base, channel);
-  if (!path) return ImagingStatus::OperationFailed;
+  if (!path) return ImageStatus::OperationFailed;
   return ReadChannelFile(*path, image);
 }
 
-ImagingStatus ReplaceChannel(const char* base, std::int32_t channel,
-                             const std::function<ImagingStatus(GrayImage& image)>& transform) {
+ImageStatus ReplaceChannel(const char* base, std::int32_t channel,
+                           const std::function<ImageStatus(GrayImage& image)>& transform) {
   GrayImage image;
-  if (const ImagingStatus status = ReadChannelOf(base, channel, image); status != ImagingStatus::Ok)
+  if (const ImageStatus status = ReadChannelOf(base, channel, image); status != ImageStatus::Ok)
     return status;
-  if (const ImagingStatus status = transform(image); status != ImagingStatus::Ok) return status;
+  if (const ImageStatus status = transform(image); status != ImageStatus::Ok) return status;
   return WriteChannelFile(*ChannelPath(base, channel), image);
 }
 

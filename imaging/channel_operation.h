@@ -7,18 +7,18 @@
 #include <functional>
 
 #include "imaging/gray_image.h"
-#include "imaging/status.h"
+#include "imaging/image_status.h"
 
 namespace tellix {
 
 // Reads channel `channel` of `base` (see ChannelPath): CannotOpen for a null
 // base, OperationFailed for a channel index other than 0, 1 or 2, else the
 // status of ReadChannelFile.
-ImagingStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image);
+ImageStatus ReadChannelOf(const char* base, std::int32_t channel, GrayImage& image);
 
 // Reads the channel, lets `transform` turn the image into its result, and
 // writes the result back when the transform returned Ok.
-ImagingStatus ReplaceChannel(const char* base, std::int32_t channel,
-                             const std::function<ImagingStatus(GrayImage& image)>& transform);
+ImageStatus ReplaceChannel(const char* base, std::int32_t channel,
+                           const std::function<ImageStatus(GrayImage& image)>& transform);
 
 }  // namespace tellix

@@ -178,7 +178,7 @@ TEST(Labeling, FillsTheTableWithTheFirst256ObjectsAndKeepsAllInTheImage) {
     for (int d = 0; d < 4; ++d) image.at(1 + 3 * (k % 20) + d % 2, 1 + 3 * (k / 20) + d / 2) = 255;
   TempFolder folder;
   const std::string base = folder.Path("work");
-  ASSERT_EQ(WriteChannelFile(base + ".r", image), ImagingStatus::Ok);
+  ASSERT_EQ(WriteChannelFile(base + ".r", image), ImageStatus::Ok);
   ObjectRecord table[PIXOLEN_OBJECT_TABLE_SIZE];
   std::fill(std::begin(table), std::end(table), ObjectRecord{-7, -7, -7});
   ASSERT_EQ(Labeling(base.c_str(), 0, table, 3, 0), 0);
@@ -187,7 +187,7 @@ TEST(Labeling, FillsTheTableWithTheFirst256ObjectsAndKeepsAllInTheImage) {
   EXPECT_EQ(table[255].SY, 1 + 3 * (255 / 20));
   EXPECT_EQ(table[256].Area, 0);
   GrayImage labeled;
-  ASSERT_EQ(ReadChannelFile(base + ".r", labeled), ImagingStatus::Ok);
+  ASSERT_EQ(ReadChannelFile(base + ".r", labeled), ImageStatus::Ok);
   EXPECT_EQ(labeled, image);
 }
 

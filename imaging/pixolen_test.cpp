@@ -20,7 +20,7 @@ class PixolenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* ext : {".r", ".g", ".b"})
-      ASSERT_EQ(WriteChannelFile(base_ + ext, Drawn({"#..", ".#.", "..#"})), ImagingStatus::Ok);
+      ASSERT_EQ(WriteChannelFile(base_ + ext, Drawn({"#..", ".#.", "..#"})), ImageStatus::Ok);
   }
   std::string Channel(const char* ext) { return ReadWholeFile(base_ + ext); }
 
@@ -102,11 +102,11 @@ TEST_F(PixolenTest, ChannelCutAnywhere) {
 
 TEST_F(PixolenTest, BinarisesAndExchangesTheTwoLevels) {
   // Curve 10 with start t and width 256 - t: levels below t become 255.
-  ASSERT_EQ(WriteChannelFile(base_ + ".r", Drawn({"#.", ".#"})), ImagingStatus::Ok);
+  ASSERT_EQ(WriteChannelFile(base_ + ".r", Drawn({"#.", ".#"})), ImageStatus::Ok);
   for (int t : {1, 128, 255}) {
     ASSERT_EQ(LookupFilter(base(), 0, 10, t, 256 - t), 0);
     GrayImage image;
-    ASSERT_EQ(ReadChannelFile(base_ + ".r", image), ImagingStatus::Ok);
+    ASSERT_EQ(ReadChannelFile(base_ + ".r", image), ImageStatus::Ok);
     EXPECT_EQ(Drawing(image), (std::vector<std::string>{".#", "#."})) << t;
     ASSERT_EQ(LookupFilter(base(), 0, 10, t, 256 - t), 0);
   }
@@ -118,7 +118,7 @@ TEST_F(PixolenTest, FindsTheThresholdAndFillsTheHistogram) {
   GrayImage image(4, 2);
   const std::uint8_t levels[] = {10, 10, 10, 200, 200, 200, 200, 220};
   std::copy(std::begin(levels), std::end(levels), image.pixels().begin());
-  ASSERT_EQ(WriteChannelFile(base_ + ".b", image), ImagingStatus::Ok);
+  ASSERT_EQ(WriteChannelFile(base_ + ".b", image), ImageStatus::Ok);
   double histogram[256];
   EXPECT_EQ(FindThreshold(base(), 2, histogram), 10);
   EXPECT_EQ(histogram[10], 3.0 / 8);

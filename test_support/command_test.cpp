@@ -16,4 +16,11 @@ std::filesystem::path CommandTest::WriteChains(const std::vector<ChainRecord>& r
   return path;
 }
 
+std::filesystem::path CommandTest::PrivateTemp() {
+  const std::filesystem::path temp = Path("temp");
+  std::filesystem::create_directory(temp);
+  temp_.emplace("TEMP", temp.string());
+  return temp;
+}
+
 }  // namespace tellix

@@ -115,10 +115,10 @@ StepFailure ImageSteps::Separate(int channel) {
   RastolaConv(files_.work1Bmp().c_str(), files_.base().c_str());
   const std::optional<std::string> path = ChannelPath(files_.base(), channel);
   GrayImage image;
-  if (!path || ReadChannelFile(*path, image) != ImagingStatus::Ok)
+  if (!path || ReadChannelFile(*path, image) != ImageStatus::Ok)
     return Failed(StepFailure::Separate);
   SeparateTouching(image);
-  if (WriteChannelFile(*path, image) != ImagingStatus::Ok) return Failed(StepFailure::Separate);
+  if (WriteChannelFile(*path, image) != ImageStatus::Ok) return Failed(StepFailure::Separate);
   return ToBitmap(channel);
 }
 

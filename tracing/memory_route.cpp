@@ -49,7 +49,7 @@ StepFailure MemoryRoute::GrayScale(int channel) {
   if (channel < 0 || channel > 2) return StepFailure::Work1pBmpConv;
   if (decoded_.asBitmap) {
     std::ifstream bitmap(source_, std::ios::binary);
-    if (!bitmap || BitmapChannel(bitmap, channel, grey_) != ImagingStatus::Ok)
+    if (!bitmap || BitmapChannel(bitmap, channel, grey_) != ImageStatus::Ok)
       return StepFailure::RastolaConv;
   } else {
     grey_ = ChannelOf(decoded_.rgb, channel);

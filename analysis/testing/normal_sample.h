@@ -15,10 +15,9 @@ namespace tellix::testing {
 
 inline ObjectGroups Groups(const std::vector<std::string>& names,
                            const GroupPattern& pattern = {}) {
-  std::string error;
-  auto groups = AssignGroups(names, pattern, error);
-  EXPECT_TRUE(groups) << error;
-  return groups.value_or(ObjectGroups{});
+  auto groups = AssignGroups(names, pattern);
+  EXPECT_TRUE(groups) << groups.status().message();
+  return groups ? *groups : ObjectGroups{};
 }
 
 struct Sample {

@@ -14,10 +14,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  if (tellix::WriteChannelFile(dir + "/blobs.r", tellix::BlobImage()) !=
-          tellix::ImagingStatus::Ok ||
-      tellix::WriteChannelFile(dir + "/noise.r", tellix::NoiseImage()) !=
-          tellix::ImagingStatus::Ok) {
+  if (tellix::WriteChannelFile(dir + "/blobs.r", tellix::BlobImage()) != tellix::ImageStatus::Ok ||
+      tellix::WriteChannelFile(dir + "/noise.r", tellix::NoiseImage()) != tellix::ImageStatus::Ok) {
     std::fprintf(stderr, "write_bench_channels: cannot write into %s\n", dir.c_str());
     return 1;
   }

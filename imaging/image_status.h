@@ -1,12 +1,13 @@
-// The integer statuses with which the imaging and bitmap libraries report.
-// The values cross the libraries' C interfaces unchanged.
+// The integer statuses with which the imaging and bitmap libraries report,
+// the status of an image operation. The values cross the libraries' C
+// interfaces unchanged.
 #pragma once
 
 #include <cstdint>
 
 namespace tellix {
 
-enum class ImagingStatus : std::int32_t {
+enum class ImageStatus : std::int32_t {
   Ok = 0,
   ReadFailure = 1,        // the input is in error, or ends inside a header
   WriteFailure = 2,       // an output stream reports an error
@@ -18,7 +19,7 @@ enum class ImagingStatus : std::int32_t {
   OperationFailed = 100,  // the operation itself failed (bad argument, untraceable outline)
 };
 
-inline std::int32_t ImagingStatusCode(ImagingStatus status) {
+inline std::int32_t ImageStatusCode(ImageStatus status) {
   return static_cast<std::int32_t>(status);
 }
 
