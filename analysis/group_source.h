@@ -11,6 +11,7 @@
 
 #include "analysis/object_groups.h"
 #include "analysis/specimen_table.h"
+#include "formats/status.h"
 
 namespace tellix {
 

@@ -128,6 +128,12 @@ TEST_F(ShapeFiles, ANefFileChangedSinceTheAnalysisIsRefused) {
   edited[at] = edited[at] == '1' ? '2' : '1';
   WriteFile("grouped.nef", edited);
   EXPECT_EQ(refusal(13), changed);
+  // The first analysed coefficient, d1, the same in every object.
+  std::vector<Object> objects = test_results::NefObjects(nef);
+  for (Object& object : objects) object[3] = 0.5;
+  const fs::path flat = WriteNef("flat.nef", 3, objects);
+  EXPECT_EQ(AnalysedDeviations(flat, axes, 13).status().message(),
+            flat.string() + " (the analysed NEF file): the coefficient d1 has no spread");
   fs::remove(nef);
   EXPECT_EQ(refusal(13), nef.string() + " (the analysed NEF file): cannot open the NEF file");
 }

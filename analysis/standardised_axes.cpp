@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/nef_objects.h"
+#include "formats/nef_file.h"
 #include "pca/coefficient_flags.h"
 #include "pca/coefficient_statistics.h"
 
@@ -46,7 +47,8 @@ Result<std::vector<double>> AnalysedDeviations(const std::filesystem::path& nefP
     const double deviation = std::sqrt(covariance(k, k));
     const int i = analysed[k];
     if (!(deviation > 0))
-      return Status(StatusCode::Damaged, "a coefficient has no spread").In(where);
+      return Status(StatusCode::Damaged, "the coefficient " + CoefficientName(i) + " has no spread")
+          .In(where);
     const double tolerance = kMeanTolerance * std::max(deviation, std::fabs(axes.means[i]));
     if (std::fabs(statistics.means()[i] - axes.means[i]) > tolerance) return changed;
     deviations.push_back(deviation);

@@ -67,9 +67,9 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   const auto components = parsed->IntValue("--pcs", scores->components, 1, scores->components);
   const auto k = parsed->IntValue("--k", 0, 1, scores->objects());
   if (!components || !k) {
-    err << kName << path << ": " << (components ? k : components).status().message()
-        << " (the file holds PC1 to PC" << scores->components << " of " << scores->objects()
-        << " objects)\n";
+    const Status& refused = components ? k.status() : components.status();
+    err << kName << path << ": " << refused.message() << " (the file holds PC1 to PC"
+        << scores->components << " of " << scores->objects() << " objects)\n";
     return 2;
   }
   // Groups by the default rule colour the names only when they tell objects

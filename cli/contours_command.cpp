@@ -6,7 +6,7 @@
 #include "cli/counted.h"
 #include "cli/input_kind.h"
 #include "cli/standardised_files.h"
-#include "contours/drawlen.h"
+#include "contours/contouring.h"
 #include "formats/files/replacing_file.h"
 #include "pca/tavoro_messages.h"
 
@@ -15,11 +15,13 @@ namespace {
 
 // The contours of a correlation result moved in each coefficient's units,
 // replacing the output only when complete.
-bool WriteStandardised(const ResultAxes& axes, int count, const std::string& pcc) {
+Status WriteStandardised(const ResultAxes& axes, int count, const std::string& result,
+                         const std::string& pcc) {
   ReplacingFile file(pcc);
-  if (!file.opened().ok()) return false;
-  WriteStandardisedContours(axes, count, file.stream());
-  return file.Commit().ok();
+  if (!file.opened().ok()) return file.opened().InFile(pcc);
+  if (Status written = WriteStandardisedContours(axes, count, file.stream()); !written.ok())
+    return written.InFile(result);
+  return file.Commit();
 }
 
 }  // namespace
@@ -55,10 +57,12 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
     err << "tellix contours: " << pcc << ": " << accepted.message() << "\n";
     return 1;
   }
-  if (standardised ? !WriteStandardised(*axes, *count, pcc)
-                   : Drawlen(result.c_str(), pcc.c_str(), *count) != 0) {
-    err << "tellix contours: " << pcc << ": " << kContoursFailedText << " (from " << result
-        << ")\n";
+  // The library's own unit, for the message its export cannot carry.
+  if (const Status written = standardised ? WriteStandardised(*axes, *count, result, pcc)
+                                          : ReconstructContours(result, pcc, *count);
+      !written.ok()) {
+    err << "tellix contours: " << pcc << ": " << kContoursFailedText << ": " << written.message()
+        << "\n";
     return 1;
   }
   out << "tellix contours: " << Counted(*count, "component") << " of " << result

@@ -9,8 +9,9 @@ Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool with
   ResultAxes read;
   const auto information = ReadResultSource(result);
   if (!information) return information.status().InFile(result);
-  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, read.axes))
-    return Status(StatusCode::Damaged, kDamagedResultText).InFile(result);
+  auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  if (!axes) return axes.status();
+  read.axes = std::move(*axes);
   read.covariance = information->covariance;
   if (withDeviations && !read.covariance) {
     auto deviations = AnalysedDeviations(information->nefPath, read.axes, information->objectCount);

@@ -73,9 +73,9 @@ Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
 }
 
 Status WritePcaCsv(const fs::path& pcr, const fs::path& csv) {
-  PrincipalAxes axes;
-  if (!ReadPrincipalAxes(pcr, AxesEigenvalues::Read, axes))
-    return Status(StatusCode::Damaged, kDamagedResultText).InFile(pcr);
+  const auto read = ReadPrincipalAxes(pcr, AxesEigenvalues::Read);
+  if (!read) return read.status();
+  const PrincipalAxes& axes = *read;
   double total = 0;
   for (const double value : axes.eigenvalues) total += value;
   return WriteTable(csv, [&](std::ostream& out) {

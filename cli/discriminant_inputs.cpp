@@ -31,11 +31,9 @@ Result<DiscriminantInputs> FromScores(const std::string& path) {
 Result<DiscriminantInputs> FromNef(const std::string& nef, const std::string& result) {
   const auto source = ReadResultSource(result);
   if (!source) return source.status().InFile(result);
-  PrincipalAxes axes;
-  std::string problem;
-  if (!ReadPrincipalAxes(result, AxesEigenvalues::Read, axes, &problem))
-    return Status(StatusCode::Damaged, problem.empty() ? kDamagedResultText : problem)
-        .InFile(result);
+  const auto read = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  if (!read) return read.status();
+  const PrincipalAxes& axes = *read;
   auto sample = ReadNefSample(nef, axes.flags);
   if (!sample) return sample.status().InFile(nef);
   DiscriminantInputs inputs;

@@ -2,6 +2,7 @@
 // and by each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -122,6 +123,11 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
       "damaged.pcr", test_results::Replaced(ReadWholeFile(result), "[EIGEN VECTOR]\r\n77 77",
                                             "[EIGEN VECTOR]\r\n77 76"));
   const std::string out = Path("out").string(), r = result.string(), n = nef.string();
+  // The dimensions stand on the line after the eigenvector header.
+  const std::string resultText = ReadWholeFile(result);
+  const std::string dimensionsLine =
+      std::to_string(2 + std::count(resultText.begin(),
+                                    resultText.begin() + resultText.find("[EIGEN VECTOR]"), '\n'));
   const std::string otherName = (result.parent_path() / "." / result.filename()).string();
   const std::string link = Path("link.pcs").string(), brokenName = Path("a\nb.pcr").string();
   fs::create_symlink(nef, link);
@@ -186,7 +192,8 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
        RunScores,
        {n, damaged.string(), "-o", out},
        1,
-       "tellix scores: " + damaged.string() + ": the eigenvector block is not 77 x 77\n"},
+       "tellix scores: " + damaged.string() + ": line " + dimensionsLine +
+           ": expected the dimensions of the eigenvector block, 77 77\n"},
       {"scores, no NEF file",
        RunScores,
        {Path("none.nef").string(), r, "-o", out},

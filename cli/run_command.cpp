@@ -280,9 +280,9 @@ Status CheckStage(const std::string& stage, const RunPlan& plan, RunCounts& coun
   } else if (stage == "pca") {
     const auto count = ComponentCount(plan.args, plan.result);
     if (!count) return count.status();
-    PrincipalAxes axes;
-    if (!ReadPrincipalAxes(plan.result, AxesEigenvalues::Read, axes))
-      return Status(StatusCode::Damaged, "cannot read the PCA result").InFile(plan.result);
+    const auto read = ReadPrincipalAxes(plan.result, AxesEigenvalues::Read);
+    if (!read) return read.status();
+    const PrincipalAxes& axes = *read;
     double total = 0, kept = 0;
     for (int i = 0; i < axes.size; ++i) {
       total += axes.eigenvalues[i];

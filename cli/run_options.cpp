@@ -31,6 +31,7 @@ const ForwardedOption kForwarded[] = {
     {"--recursive", &kTraceSpec, "--recursive"},
     {"--separate", &kTraceSpec, "--separate"},
     {"--jobs", &kTraceSpec, "--jobs"},
+    {"--memory", &kTraceSpec, "--memory"},
     {"--jobs", &kEfaSpec, "--jobs"},
     {"--harmonics", &kEfaSpec, "--harmonics"},
     {"--method", &kEfaSpec, "--method"},

@@ -144,13 +144,14 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
   // The result, as the score and contour libraries and the analysis
   // program's result window read it.
   {
-    PrincipalAxes axes;
-    ASSERT_TRUE(ReadPrincipalAxes(Out(".pcr"), AxesEigenvalues::Read, axes));
+    const auto read = ReadPrincipalAxes(Out(".pcr"), AxesEigenvalues::Read);
+    ASSERT_TRUE(read.ok()) << read.status().message();
+    const PrincipalAxes& axes = *read;
     EXPECT_EQ(axes.harmonics, 20);
     EXPECT_EQ(axes.size, 77);  // a1, b1 and c1 are constant
     ResultDisplay display;
-    const Status read = ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display);
-    ASSERT_TRUE(read.ok()) << read.message();
+    const Status shown = ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display);
+    ASSERT_TRUE(shown.ok()) << shown.message();
     EXPECT_EQ(display.effectiveCount, 2);
   }
 

@@ -41,8 +41,8 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
   }
 }
 
-void WriteStandardisedContours(const ResultAxes& result, int count, std::ostream& pcc) {
-  WriteContours(pcc, AxesInCoefficientUnits(result.axes, result.deviations), count);
+Status WriteStandardisedContours(const ResultAxes& result, int count, std::ostream& pcc) {
+  return WriteContours(pcc, AxesInCoefficientUnits(result.axes, result.deviations), count);
 }
 
 }  // namespace tellix

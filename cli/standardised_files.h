@@ -26,6 +26,8 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
                                                    const ResultAxes& result, int count,
                                                    std::ostream& score);
 
-void WriteStandardisedContours(const ResultAxes& result, int count, std::ostream& pcc);
+// The contours of components 1 ... count in the coefficients' own units; fails
+// as WriteContours does.
+Status WriteStandardisedContours(const ResultAxes& result, int count, std::ostream& pcc);
 
 }  // namespace tellix

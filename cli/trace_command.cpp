@@ -13,6 +13,8 @@
 #include "cli/command_list.h"
 #include "cli/default_jobs.h"
 #include "cli/image_listing.h"
+#include "cli/memory_admission.h"
+#include "cli/memory_budget.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress.h"
 #include "cli/quality_table.h"
@@ -28,6 +30,7 @@
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
 #include "tracing/memory_route.h"
+#include "tracing/trace_memory.h"
 #include "ui/command_application.h"
 
 namespace tellix {
@@ -42,6 +45,9 @@ constexpr int kMaxMinSize = 10000;
 constexpr int kMaxScaleSizeX = 10000;
 constexpr int kMaxScaleSizeY = 1000;
 constexpr int kMaxJobs = 256;
+// Up to 2^24 megabytes (16 TiB), so that the bytes cannot overflow.
+constexpr int kMaxMemoryMB = 1 << 24;
+constexpr std::int64_t kMegabyte = std::int64_t{1} << 20;
 // Square millimetres per pixel: from 1 um^2 to 1 cm^2.
 constexpr double kMinScaleDefault = 1e-6;
 constexpr double kMaxScaleDefault = 100;
@@ -58,6 +64,7 @@ struct TraceOptions {
   std::optional<fs::path> contactSheets;  // the folder of the contact sheets
   std::optional<fs::path> qualityTable;
   int jobs = 1;
+  std::optional<std::int64_t> memoryBudget;  // bytes; else from the memory available
   Arguments arguments;  // its inputs stay protected while the options live
 };
 
@@ -162,6 +169,11 @@ Result<TraceOptions> ParseOptions(std::span<const std::string> args) {
   if (const auto folder = parsed->Value("--contact-sheet")) options.contactSheets = *folder;
   if (const auto table = parsed->Value("--qc")) options.qualityTable = *table;
   options.jobs = *jobs;
+  if (parsed->Has("--memory")) {
+    const auto megabytes = parsed->IntValue("--memory", 0, 1, kMaxMemoryMB);
+    if (!megabytes) return megabytes.status();
+    options.memoryBudget = *megabytes * kMegabyte;
+  }
   return options;
 }
 
@@ -253,7 +265,7 @@ namespace {
 
 // The command over either route.
 int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& out,
-          std::ostream& err, TraceCounts& counts) {
+          std::ostream& err, TraceCounts& counts, const MemoryAdmission::Watch& watch) {
   counts = TraceCounts();
   const auto options = ParseOptions(args);
   if (!options) return ReportFailure(kTraceSpec, options.status(), err);
@@ -281,6 +293,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
       [&](const std::vector<ChainRecord>& records) { return output.Write(records); });
   std::vector<ImageQuality> qualities;
   std::vector<std::pair<std::string, std::string>> groups;  // record, folder
+  const bool pictures = options->contactSheets || options->qualityTable;
+  MemoryAdmission admission(options->memoryBudget.value_or(MemoryBudget()), watch);
   Status written;
   {
     Progress progress("tellix trace", stderr, 1);
@@ -294,7 +308,11 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
             route = std::make_shared<FileRoute>();
           else
             route = std::make_shared<MemoryRoute>();
-          return [&, route](std::size_t i) { return TraceOne(*route, i, *options); };
+          return [&, route](std::size_t i) {
+            const MemoryAdmission::Running running(
+                admission, i, TracePeakBytes(options->images[i], options->settings, pictures));
+            return TraceOne(*route, i, *options);
+          };
         },
         [&](std::size_t i, TracedImage& traced) {
           progress.Clear();
@@ -349,17 +367,22 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   TraceCounts counts;
-  return Trace(args, false, out, err, counts);
+  return Trace(args, false, out, err, counts, {});
 }
 
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              TraceCounts& counts) {
-  return Trace(args, false, out, err, counts);
+  return Trace(args, false, out, err, counts, {});
+}
+
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts, const MemoryAdmission::Watch& watch) {
+  return Trace(args, false, out, err, counts, watch);
 }
 
 int RunTraceThroughFiles(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   TraceCounts counts;
-  return Trace(args, true, out, err, counts);
+  return Trace(args, true, out, err, counts, {});
 }
 
 }  // namespace tellix

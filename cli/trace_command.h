@@ -1,18 +1,22 @@
 // tellix trace IMAGE|DIR... -o OUT.chc [--channel r|g|b] [--objects dark|bright]
 //              [--threshold auto|T] [--open N] [--close N] [--min-size N]
 //              [--scale auto|none|first|last] [--scale-size XxY] [--scale-default A]
-//              [--scan y|x] [--append] [--contact-sheet DIR] [--jobs N]
+//              [--scan y|x] [--append] [--contact-sheet DIR] [--jobs N] [--memory MB]
 //
 // Traces every image with one set of settings, as the chain coder's steps
 // walked through for each would, and writes the records Save to File would
 // write, image after image in the order given. With --contact-sheet, a PNG
-// of each image with its outlines marked goes into DIR.
+// of each image with its outlines marked goes into DIR. The images traced at
+// once fit the memory by the estimate of each (one larger than the whole
+// budget is traced alone); the output does not depend on it.
 #pragma once
 
 #include <ostream>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "cli/memory_admission.h"
 
 namespace tellix {
 
@@ -53,6 +57,11 @@ int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream&
 // The same, telling what it did in `counts`.
 int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              TraceCounts& counts);
+
+// The same, `watch` told of each image started and the images running
+// beside it, for the tests of the memory budget.
+int RunTrace(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             TraceCounts& counts, const MemoryAdmission::Watch& watch);
 
 // The same with the main window's steps on work files in place of the steps
 // in memory, for the tests that hold the two to the same output.

@@ -30,6 +30,10 @@ const OptionSpec kOptions[] = {
      "the folder's own images"},
     {"--append", false, "", "add the records to the end of OUT.chc", "replace the file"},
     {"--jobs", true, "N", "images traced at once", "every core it may run on"},
+    {"--memory", true, "MB",
+     "the megabytes the images traced at once may take by their headers' estimates; an image "
+     "that needs more is traced alone",
+     "three quarters of the memory available at the start"},
     {"--max-pixels", true, "P", "the most pixels an image may have; a larger one is refused",
      "268435456 (2^28)"},
     {"--contact-sheet", true, "DIR", "write a picture of each image's objects into DIR", "", "/"},

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +14,8 @@
 #include "cli/merge_command.h"
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
+#include "contours/contouring.h"
+#include "pca/result_file.h"
 #include "pca/tavoro_messages.h"
 #include "test_support/command_test.h"
 #include "test_support/sample_paths.h"
@@ -28,6 +31,12 @@ constexpr const char* kOldOutput = "the earlier output\r\n";
 // A coefficient no sample holds, so that its printed form marks one place.
 constexpr double kMarker = 0.123456789;
 constexpr const char* kMarkerText = "1.2345679e-01";
+
+// The line after the first that `header` begins, counted from 1.
+std::int64_t LineAfter(const std::string& text, const std::string& header) {
+  return 2 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(header)),
+                        '\n');
+}
 
 class UnreadableInputs : public CommandTest {
  protected:
@@ -72,8 +81,14 @@ TEST_F(UnreadableInputs, AFolderForAnInputIsAFileThatCannotBeRead) {
       {"efa", RunEfa, {f, "-o", "OUT"}, "tellix efa: " + f + ": record 1: the file cannot be read"},
       {"pca", RunPca, {f, "-o", "OUT"}, "tellix pca: " + f + ": cannot read the NEF file"},
       {"scores, NEF", RunScores, {f, r, "-o", "OUT"}, "tellix scores: "},
-      {"scores, result", RunScores, {n, f, "-o", "OUT"}, "tellix scores: " + f + ": cannot read"},
-      {"contours", RunContours, {f, "-o", "OUT"}, "tellix contours: " + f + ": cannot read"},
+      {"scores, result",
+       RunScores,
+       {n, f, "-o", "OUT"},
+       "tellix scores: " + f + ": the file cannot be read"},
+      {"contours",
+       RunContours,
+       {f, "-o", "OUT"},
+       "tellix contours: " + f + ": the file cannot be read"},
   };
   for (const Case& c : cases) Check(c);
 
@@ -128,16 +143,36 @@ TEST_F(UnreadableInputs, NumbersBeyondTheDoubleRangeAreRefusedWithTheirPlace) {
   const fs::path hugeResult = WriteFile(
       "huge.pcr",
       Replaced(ReadWholeFile(result_), "[COEFFICIENTS MEAN]\r\n", "[COEFFICIENTS MEAN]\r\n-inf "));
+  // A mean near the top of the double range that two standard deviations
+  // along component 2 (s x E = 1e150 x 2.5e157) carry beyond it.
+  PcaResult overflowing;
+  overflowing.harmonics = overflowing.analysedHarmonics = 1;
+  overflowing.objectCount = 3;
+  overflowing.flags = {1, 0, -1, 1};
+  overflowing.means = {1, 2, 3, 1.7e308};
+  overflowing.matrix = {4, 0, 0, 1};
+  overflowing.eigenvalues = {4, 1e300};
+  overflowing.eigenvectors = {0.6, 0.8, -0.8, 2.5e157};
+  std::ostringstream overflowingText;
+  WritePcaResult(overflowingText, overflowing);
+  const std::string o = WriteFile("overflowing.pcr", overflowingText.str()).string();
   const std::string h = huge.string(), r = result_.string(), hr = hugeResult.string();
   // Record 3's name stands on line 11 after the two header lines and the
   // 2 x 4 lines of records 1 and 2; b2 is the second value of its line 13.
   const std::string record = h + ": line 13: expected a finite number for b2 of record 3 (obj_3)";
-  const std::string mean = hr + ": number 1 under [COEFFICIENTS MEAN] is not a finite number";
+  const std::string mean =
+      hr + ": line " + std::to_string(LineAfter(ReadWholeFile(hugeResult), "[COEFFICIENTS MEAN]")) +
+      ": expected a finite number for number 1 of 12 under [COEFFICIENTS MEAN]";
   const Case cases[] = {
       {"pca", RunPca, {h, "-o", "OUT"}, "tellix pca: "},
       {"scores, NEF", RunScores, {h, r, "-o", "OUT"}, "tellix scores: "},
       {"scores, result", RunScores, {nef_.string(), hr, "-o", "OUT"}, "tellix scores: " + mean},
       {"contours", RunContours, {hr, "-o", "OUT"}, "tellix contours: " + mean},
+      {"contours beyond the range",
+       RunContours,
+       {o, "-o", "OUT", "--components", "2"},
+       "tellix contours: " + Path("old.out").string() + ": " + kContoursFailedText + ": " + o +
+           ": component 2, +2StD: coefficient d1" + kContourOverflowText + "\n"},
   };
   for (const Case& c : cases) Check(c);
   Run(RunPca, {h, "-o", Path("x.pcr").string()});

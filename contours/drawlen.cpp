@@ -14,7 +14,7 @@ int32_t Drawlen(const char* resultPath, const char* pccPath, int32_t count) {
   return kGuard(
       [&] {
         if (!resultPath || !pccPath) return 1;
-        return tellix::ReconstructContours(resultPath, pccPath, count) ? 0 : 1;
+        return tellix::ReconstructContours(resultPath, pccPath, count).ok() ? 0 : 1;
       },
       1);
 }

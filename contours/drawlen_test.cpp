@@ -5,6 +5,7 @@
 #include <cmath>
 #include <regex>
 
+#include "contours/contouring.h"
 #include "formats/textio/number_parse.h"
 #include "pca/principal_axes.h"
 #include "pca/result_file.h"
@@ -109,8 +110,9 @@ TEST_F(DrawlenTest, TwentyHarmonicsThreeComponents) {
   ASSERT_EQ(lines.size(), 193u);  // 1 + 3 (3N + 4)
   EXPECT_EQ(lines[0], "3 20");
 
-  PrincipalAxes axes;
-  ASSERT_TRUE(ReadPrincipalAxes(result, AxesEigenvalues::Read, axes));
+  const auto read = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  ASSERT_TRUE(read.ok()) << read.status().message();
+  const PrincipalAxes& axes = *read;
   const std::regex harmonicLine(R"(( {1,2}-?\d\.\d{6}e[-+]\d{3}){4})");
   for (int c = 1; c <= 3; ++c) {
     SCOPED_TRACE(c);
@@ -184,6 +186,25 @@ TEST_F(DrawlenTest, FailuresLeaveNoFileAndAnOldOneAsItWas) {
   EXPECT_EQ(Draw(good, good, 1), 1);
   EXPECT_EQ(ReadWholeFile(good), text);
   EXPECT_EQ(Drawlen(nullptr, nullptr, 1), 1);
+}
+
+// d1's mean near the top of the double range: component 1 (s = 2) stays
+// finite, but component 2's s x E = 1e150 x 2.5e157, twice, carries its +2StD
+// value past 1.8e308 while its -2StD value, 1.2e308, still fits.
+TEST_F(DrawlenTest, AContourBeyondTheDoubleRangeRefusesTheFile) {
+  PcaResult huge = HandResult(1e300);
+  huge.means[3] = 1.7e308;
+  huge.eigenvectors[3] = 2.5e157;
+  const path result = WriteResult("huge.pcr", huge);
+  ASSERT_EQ(Draw(result, Path("one.pcc"), 1), 0) << "component 1 alone is finite";
+  const Status status = ReconstructContours(result, Path("none.pcc"), 2);
+  EXPECT_EQ(status.code(), StatusCode::Damaged);
+  EXPECT_EQ(status.message(),
+            result.string() + ": component 2, +2StD: coefficient d1" + kContourOverflowText);
+  EXPECT_FALSE(test_results::fs::exists(Path("none.pcc")));
+  WriteFile("old.pcc", "old");
+  EXPECT_EQ(Draw(result, Path("old.pcc"), 2), 1);
+  EXPECT_EQ(ReadWholeFile(Path("old.pcc")), "old");
 }
 
 }  // namespace

@@ -13,12 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const AxesEigenvalues eigenvalues : {AxesEigenvalues::Skip, AxesEigenvalues::Read}) {
     std::istringstream stream(text);
     TextReader reader(stream);
-    PrincipalAxes axes;
-    std::string problem;
-    if (ReadPrincipalAxes(reader, eigenvalues, axes, &problem))
-      fuzz::Check(axes.size >= 1 && axes.flags.size() == 4u * axes.harmonics &&
-                      axes.means.size() == axes.flags.size() &&
-                      axes.eigenvectors.size() == std::size_t(axes.size) * axes.size,
+    const auto axes = ReadPrincipalAxes(reader, eigenvalues);
+    if (axes)
+      fuzz::Check(axes->size >= 1 && axes->flags.size() == 4u * axes->harmonics &&
+                      axes->means.size() == axes->flags.size() &&
+                      axes->eigenvectors.size() == std::size_t(axes->size) * axes->size,
                   "the axes read have the sizes they claim");
   }
   std::istringstream stream(text);

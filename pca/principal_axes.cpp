@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/textio/number_parse.h"
+#include "formats/textio/read_failure.h"
 #include "pca/coefficient_flags.h"
 #include "pca/memory_exit.h"
 #include "pca/result_file.h"
@@ -21,124 +22,172 @@ std::optional<std::int32_t> ReadInteger(TextReader& reader) {
   return ParseAtol(token);
 }
 
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
 // Reads `count` values one by one, so that a count the file does not back
-// with values allocates nothing beyond what it holds.
+// with values allocates nothing beyond what it holds. `readOne` gives a
+// value or the failure of the one it was to read.
 template <typename T, typename ReadOne>
-bool ReadValues(std::int64_t count, MemoryUse use, ReadOne readOne, std::vector<T>& values) {
+Status ReadValues(std::int64_t count, MemoryUse use, ReadOne readOne, std::vector<T>& values) {
   return ExitIfOutOfMemory(use, [&] {
     values.clear();
     for (std::int64_t i = 0; i < count; ++i) {
-      const auto value = readOne();
-      if (!value) return false;
+      Result<T> value = readOne(i);
+      if (!value.ok()) return value.status();
       values.push_back(*value);
     }
-    return true;
+    return Status();
   });
 }
 
-bool ReadIntegers(TextReader& reader, std::int64_t count, std::vector<int>& values) {
-  return ReadValues(
-      count, MemoryUse::Flags, [&] { return ReadInteger(reader); }, values);
+// "number 3 of 8 under [COEFFICIENTS MEAN]"
+std::string NumberUnder(std::int64_t i, std::int64_t count, std::string_view header) {
+  return "number " + std::to_string(i + 1) + " of " + std::to_string(count) + " under " +
+         std::string(header);
 }
 
-// Reads the `count` numbers of the block under `header`. A number that is
-// not finite (a value beyond the double range such as 1e309, an "inf" or a
-// "nan") is refused, with `problem` naming it: it would only spread through
-// every score and outline.
-bool ReadNumbers(TextReader& reader, std::string_view header, std::int64_t count, MemoryUse use,
-                 std::vector<double>& values, std::string* problem) {
-  std::int64_t number = 0;
+// The `count` numbers of the block under `header`. A number that is not
+// finite (a value beyond the double range such as 1e309, an "inf" or a
+// "nan") is refused: it would only spread through every score and outline.
+Status ReadNumbers(TextReader& reader, std::string_view header, std::int64_t count, MemoryUse use,
+                   std::vector<double>& values) {
   return ReadValues(
       count, use,
-      [&]() -> std::optional<double> {
+      [&](std::int64_t i) -> Result<double> {
         const auto value = reader.ScanDouble();
-        ++number;
-        if (!value || std::isfinite(*value)) return value;
-        if (problem)
-          *problem = "number " + std::to_string(number) + " under " + std::string(header) +
-                     " is not a finite number";
-        return std::nullopt;
+        if (!value) return Status::Expected(reader.Line(), NumberUnder(i, count, header));
+        if (!std::isfinite(*value))
+          return Status::Expected(reader.Line(),
+                                  "a finite number for " + NumberUnder(i, count, header));
+        return *value;
       },
       values);
 }
 
-}  // namespace
+class AxesReader {
+ public:
+  explicit AxesReader(TextReader& reader) : reader_(reader) {}
 
-bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes,
-                       std::string* problem) {
-  auto fail = [&](const std::string& why) {
-    if (problem) *problem = reader.failed() ? "cannot read the file" : why;
-    return false;
-  };
-  auto find = [&](std::string_view line) {
-    return FindResultLine(reader, line) ||
-           fail("the line \"" + std::string(line) + "\" is missing");
-  };
-  if (!find(kInformationHeader)) return false;
+  // A failure at the reader's line, or the file's failure to read.
+  Status Fail(std::string_view what) {
+    if (reader_.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
+    return Status::Expected(reader_.Line(), what);
+  }
+
+  Status Find(std::string_view line) {
+    if (FindResultLine(reader_, line)) return Status();
+    return Fail("a line " + Quoted(line) + ", not the end of the file");
+  }
+
+  // A failure of `status`, or the file's failure to read when that came first.
+  Status Checked(Status status) {
+    if (!status.ok() && reader_.failed())
+      return Status(StatusCode::CannotRead, kUnreadableFileText);
+    return status;
+  }
+
+  Result<PrincipalAxes> Read(AxesEigenvalues eigenvalues);
+
+ private:
+  TextReader& reader_;
+};
+
+Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
+  PrincipalAxes axes;
+  std::string line;
+  if (Status found = Find(kInformationHeader); !found.ok()) return found;
   // The pairs of the information block stand at fixed lines: the object
   // count (pair 5) comes before N, the component count (pair 9) after P.
-  std::string line;
   for (int n = 2; n < kObjectCountLine; ++n)
-    if (!reader.ReadLine(line))
-      return fail("the file ends inside \"" + std::string(kInformationHeader) + "\"");
-  const auto objects = reader.ReadLine(line) ? LineInteger(line) : std::nullopt;
+    if (!reader_.ReadLine(line))
+      return Fail("the lines of " + Quoted(kInformationHeader) + ", not the end of the file");
+  const std::int64_t objectsLine = reader_.Line();
+  const auto objects = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
   if (!objects || *objects < 1)
-    return fail("line " + std::to_string(kObjectCountLine) +
-                ": expected the number of objects analysed, a whole number of at least 1");
-  if (!find(kHarmonicsKey)) return false;
-  const auto harmonics = ReadInteger(reader);
-  if (!harmonics || *harmonics < 1) return fail("the number of harmonics is less than 1");
+    return Checked(Status::Expected(
+        objectsLine, "the number of objects analysed, a whole number of at least 1"));
+
+  if (Status found = Find(kHarmonicsKey); !found.ok()) return found;
+  const auto harmonics = ReadInteger(reader_);
+  if (!harmonics || *harmonics < 1)
+    return Fail("the number of harmonics, a whole number of at least 1");
   axes.harmonics = *harmonics;
   const std::int64_t coefficients = 4LL * axes.harmonics;
 
-  if (!find(kAnalysedSizeKey)) return false;
-  const auto size = ReadInteger(reader);
+  if (Status found = Find(kAnalysedSizeKey); !found.ok()) return found;
+  const auto size = ReadInteger(reader_);
   if (!size || *size < 1 || *size > coefficients)
-    return fail("the number of analysed coefficients is not within 1 and 4 x " +
-                std::to_string(axes.harmonics));
+    return Fail("the number of analysed coefficients, 1 ... 4 x " + std::to_string(axes.harmonics));
   axes.size = *size;
-  reader.ReadLine(line);  // the rest of P's line
+  reader_.ReadLine(line);  // the rest of P's line
   std::string key;
-  const auto components =
-      reader.ReadLine(key) && reader.ReadLine(line) ? LineInteger(line) : std::nullopt;
+  reader_.ReadLine(key);
+  const std::int64_t componentsLine = reader_.Line();
+  const auto components = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
   if (components != axes.size)
-    return fail("line " + std::to_string(kComponentCountLine) +
-                ": expected the number of principal components, equal to the " +
-                std::to_string(axes.size) + " analysed coefficients");
+    return Checked(
+        Status::Expected(componentsLine, "the number of principal components, equal to the " +
+                                             std::to_string(axes.size) + " analysed coefficients"));
 
-  if (!find(kFlagsHeader)) return false;
-  if (!ReadIntegers(reader, coefficients, axes.flags))
-    return fail("the coefficient flags are cut short");
+  if (Status found = Find(kFlagsHeader); !found.ok()) return found;
+  const std::int64_t flagsLine = reader_.Line();
+  const Status flags = ReadValues(
+      coefficients, MemoryUse::Flags,
+      [&](std::int64_t i) -> Result<int> {
+        if (const auto flag = ReadInteger(reader_)) return *flag;
+        return Fail("coefficient flag " + std::to_string(i + 1) + " of " +
+                    std::to_string(coefficients) + " under " + std::string(kFlagsHeader));
+      },
+      axes.flags);
+  if (!flags.ok()) return flags;
   if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size)
-    return fail("the coefficient flags do not mark " + std::to_string(axes.size) +
-                " coefficients as analysed");
+    return Status::Expected(flagsLine, "coefficient flags that mark the " +
+                                           std::to_string(axes.size) + " analysed coefficients");
 
-  if (!find(kMeansHeader) ||
-      !ReadNumbers(reader, kMeansHeader, coefficients, MemoryUse::Vector, axes.means, problem))
-    return false;
+  if (Status found = Find(kMeansHeader); !found.ok()) return found;
+  if (Status means =
+          Checked(ReadNumbers(reader_, kMeansHeader, coefficients, MemoryUse::Vector, axes.means));
+      !means.ok())
+    return means;
 
-  axes.eigenvalues.clear();
-  if (eigenvalues == AxesEigenvalues::Read &&
-      (!find(kEigenvaluesHeader) || !ReadNumbers(reader, kEigenvaluesHeader, axes.size,
-                                                 MemoryUse::Vector, axes.eigenvalues, problem)))
-    return false;
+  if (eigenvalues == AxesEigenvalues::Read) {
+    if (Status found = Find(kEigenvaluesHeader); !found.ok()) return found;
+    if (Status values = Checked(ReadNumbers(reader_, kEigenvaluesHeader, axes.size,
+                                            MemoryUse::Vector, axes.eigenvalues));
+        !values.ok())
+      return values;
+  }
 
-  if (!find(kEigenvectorsHeader)) return false;
-  const auto rows = ReadInteger(reader);
-  const auto columns = ReadInteger(reader);
+  if (Status found = Find(kEigenvectorsHeader); !found.ok()) return found;
+  const auto rows = ReadInteger(reader_);
+  const auto columns = ReadInteger(reader_);
   if (rows != axes.size || columns != axes.size)
-    return fail("the eigenvector block is not " + std::to_string(axes.size) + " x " +
+    return Fail("the dimensions of the eigenvector block, " + std::to_string(axes.size) + " " +
                 std::to_string(axes.size));
-  return ReadNumbers(reader, kEigenvectorsHeader, static_cast<std::int64_t>(axes.size) * axes.size,
-                     MemoryUse::Matrix, axes.eigenvectors, problem);
+  if (Status vectors = Checked(ReadNumbers(reader_, kEigenvectorsHeader,
+                                           static_cast<std::int64_t>(axes.size) * axes.size,
+                                           MemoryUse::Matrix, axes.eigenvectors));
+      !vectors.ok())
+    return vectors;
+  return axes;
 }
 
-bool ReadPrincipalAxes(const std::filesystem::path& path, AxesEigenvalues eigenvalues,
-                       PrincipalAxes& axes, std::string* problem) {
+}  // namespace
+
+Result<PrincipalAxes> ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues) {
+  return AxesReader(reader).Read(eigenvalues);
+}
+
+Result<PrincipalAxes> ReadPrincipalAxes(const std::filesystem::path& path,
+                                        AxesEigenvalues eigenvalues) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
+  if (!file) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(path);
   TextReader reader(file);
-  return ReadPrincipalAxes(reader, eigenvalues, axes, problem);
+  Result<PrincipalAxes> axes = ReadPrincipalAxes(reader, eigenvalues);
+  if (!axes.ok()) return axes.status().InFile(path);
+  return axes;
 }
 
 }  // namespace tellix

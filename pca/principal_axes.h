@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/status.h"
 #include "formats/textio/text_reader.h"
 
 namespace tellix {
 
-// What a command says of a result file its readers refuse.
+// What a command says of a result file it cannot take and cannot say more of.
 inline constexpr const char* kDamagedResultText =
     "cannot read the PCA result file, or it is damaged";
 
@@ -35,18 +36,19 @@ struct PrincipalAxes {
 enum class AxesEigenvalues { Skip, Read };
 
 // Reads N, P, the flags, the means, the eigenvalues when asked for, and the
-// eigenvectors. False when a searched line or a number is
-// missing, when N < 1, when P is not in 1 ... 4N or is not the number of
-// flags equal to 1, when the eigenvector block is not P x P, or when a
-// number is not finite (`problem`, when given, then says which); nothing is
-// allocated beyond what the file really holds. Ends the process with the
-// memory message when memory runs out (ExitOutOfMemory).
-bool ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues, PrincipalAxes& axes,
-                       std::string* problem = nullptr);
+// eigenvectors. Fails (Damaged) when a searched line or a number is missing,
+// when N < 1, when P is not in 1 ... 4N or is not the number of flags equal
+// to 1, when the eigenvector block is not P x P, or when a number is not
+// finite, the message naming the line and what was expected there ("line 33:
+// expected number 3 of 8 under [COEFFICIENTS MEAN]"); CannotRead when the
+// file cannot be read. Nothing is allocated beyond what the file really
+// holds. Ends the process with the memory message when memory runs out
+// (ExitOutOfMemory).
+Result<PrincipalAxes> ReadPrincipalAxes(TextReader& reader, AxesEigenvalues eigenvalues);
 
-// The same from the result file at `path`; false also when it cannot be
-// opened.
-bool ReadPrincipalAxes(const std::filesystem::path& path, AxesEigenvalues eigenvalues,
-                       PrincipalAxes& axes, std::string* problem = nullptr);
+// The same from the result file at `path`, its failures placed in the file
+// ("PATH: line 33: ..."); CannotOpen when it cannot be opened.
+Result<PrincipalAxes> ReadPrincipalAxes(const std::filesystem::path& path,
+                                        AxesEigenvalues eigenvalues);
 
 }  // namespace tellix

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "pca/effective_components.h"
@@ -36,16 +37,17 @@ std::string Written(const PcaResult& result) {
   return out.str();
 }
 
-bool Read(const std::string& text, AxesEigenvalues eigenvalues, PrincipalAxes& axes) {
+Result<PrincipalAxes> Read(const std::string& text, AxesEigenvalues eigenvalues) {
   std::istringstream in(text);
   TextReader reader(in);
-  return ReadPrincipalAxes(reader, eigenvalues, axes);
+  return ReadPrincipalAxes(reader, eigenvalues);
 }
 
 TEST(PrincipalAxes, ReadsBackExactlyWhatWasWritten) {
   const PcaResult written = SampleResult();
-  PrincipalAxes axes;
-  ASSERT_TRUE(Read(Written(written), AxesEigenvalues::Read, axes));
+  const auto read = Read(Written(written), AxesEigenvalues::Read);
+  ASSERT_TRUE(read.ok()) << read.status().message();
+  const PrincipalAxes& axes = *read;
   EXPECT_EQ(axes.harmonics, 2);
   EXPECT_EQ(axes.size, 4);
   EXPECT_EQ(axes.flags, written.flags);
@@ -75,39 +77,88 @@ TEST(PrincipalAxes, ToleratesWhatTheLayoutLeavesOpen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    PrincipalAxes axes;
-    ASSERT_TRUE(Read(c.text, c.eigenvalues, axes));
-    EXPECT_EQ(axes.eigenvectors, SampleResult().eigenvectors);
+    const auto axes = Read(c.text, c.eigenvalues);
+    ASSERT_TRUE(axes.ok()) << axes.status().message();
+    EXPECT_EQ(axes->eigenvectors, SampleResult().eigenvectors);
   }
 }
 
-TEST(PrincipalAxes, RefusesDamagedFiles) {
+// The line of the first line of `text` that begins with `start`, counted
+// from 1.
+std::int64_t LineOf(const std::string& text, const std::string& start) {
+  const std::size_t at = text.find("\n" + start);
+  EXPECT_NE(at, std::string::npos) << start;
+  return 2 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+}
+
+// Each damage is named by its line (found in the damaged text itself) and
+// what was expected there.
+TEST(PrincipalAxes, RefusesDamagedFilesNamingTheLine) {
   const std::string text = Written(SampleResult());
   const std::string flags = "-1 -1 -1 1\r\n1 1 1 0\r\n";
+  const std::string cutVectors = text.substr(0, text.size() - 8);
+  const std::int64_t end = 1 + std::count(text.begin(), text.end(), '\n');
+  const std::string noKey = Replaced(text, "NumHarm", "NumHarms");
+  const std::string zeroN = Replaced(text, "NumHarm\r\n2", "NumHarm\r\n0");
+  const std::string bigP = Replaced(text, "AnalSize\r\n4", "AnalSize\r\n9");
+  const std::string oneFlagOff = Replaced(text, flags, "-1 -1 -1 1\r\n1 1 0 0\r\n");
+  const std::string word = Replaced(text, " 0.1\r\n", " x\r\n");
+  const std::string badBlock = Replaced(text, "[EIGEN VECTOR]\r\n4 4", "[EIGEN VECTOR]\r\n4 3");
+  const std::string outOfOrder =
+      Replaced(Replaced(text, "[COEFFICIENTS MEAN]", "[X]"), "[EIGEN VECTOR]",
+               "[COEFFICIENTS MEAN]\r\n[EIGEN VECTOR]");
+  const std::string nan = Replaced(text, " 0.1\r\n", " nan\r\n");
   const struct {
     const char* what;
     std::string text;
+    std::string message;
   } cases[] = {
-      {"empty", ""},
-      {"header with a trailing blank", Replaced(text, "[DATA INFORMATION]", "[DATA INFORMATION] ")},
-      {"no NumHarm key", Replaced(text, "NumHarm", "NumHarms")},
-      {"N of 0", Replaced(text, "NumHarm\r\n2", "NumHarm\r\n0")},
-      {"P of 0", Replaced(text, "AnalSize\r\n4", "AnalSize\r\n0")},
-      {"P above 4N", Replaced(text, "AnalSize\r\n4", "AnalSize\r\n9")},
-      {"P not the number of flags of 1", Replaced(text, flags, "-1 -1 -1 1\r\n1 1 0 0\r\n")},
-      {"flags cut short", Replaced(text, flags, "-1 -1 -1 1\r\n")},
-      {"a word among the means", Replaced(text, "0.1 ", "x ")},
-      {"eigenvector block 4 x 3", Replaced(text, "[EIGEN VECTOR]\r\n4 4", "[EIGEN VECTOR]\r\n4 3")},
-      {"eigenvector block 3 x 3", Replaced(text, "[EIGEN VECTOR]\r\n4 4", "[EIGEN VECTOR]\r\n3 3")},
-      {"eigenvectors cut short", text.substr(0, text.size() - 8)},
-      {"sections out of order",
-       Replaced(Replaced(text, "[COEFFICIENTS MEAN]", "[X]"), "[EIGEN VECTOR]",
-                "[COEFFICIENTS MEAN]\r\n[EIGEN VECTOR]")},
+      {"empty", "", "line 1: expected a line \"[DATA INFORMATION]\", not the end of the file"},
+      {"header with a trailing blank", Replaced(text, "[DATA INFORMATION]", "[DATA INFORMATION] "),
+       "line " + std::to_string(end) +
+           ": expected a line \"[DATA INFORMATION]\", not the end of the file"},
+      {"no object count", Replaced(text, "\r\n24\r\n", "\r\n\r\n"),
+       "line 11: expected the number of objects analysed, a whole number of at least 1"},
+      {"no NumHarm key", noKey,
+       "line " + std::to_string(end) + ": expected a line \"NumHarm\", not the end of the file"},
+      {"N of 0", zeroN,
+       "line " + std::to_string(LineOf(zeroN, "NumHarm") + 1) +
+           ": expected the number of harmonics, a whole number of at least 1"},
+      {"P above 4N", bigP,
+       "line " + std::to_string(LineOf(bigP, "AnalSize") + 1) +
+           ": expected the number of analysed coefficients, 1 ... 4 x 2"},
+      {"P not the number of flags of 1", oneFlagOff,
+       "line " + std::to_string(LineOf(oneFlagOff, "[ANALYZED") + 1) +
+           ": expected coefficient flags that mark the 4 analysed coefficients"},
+      // The words of the next header read as flags of 0 (atol's value).
+      {"flags cut short", Replaced(text, flags, "-1 -1 -1 1\r\n"),
+       "line " + std::to_string(LineOf(text, "[ANALYZED") + 1) +
+           ": expected coefficient flags that mark the 4 analysed coefficients"},
+      {"flags cut short by the end", text.substr(0, text.find(flags) + 12),
+       "line " + std::to_string(LineOf(text, "[ANALYZED") + 2) +
+           ": expected coefficient flag 5 of 8 under [ANALYZED COEFFICIENTS]"},
+      {"a word among the means", word,
+       "line " + std::to_string(LineOf(word, "[COEFFICIENTS MEAN]") + 1) +
+           ": expected number 4 of 8 under [COEFFICIENTS MEAN]"},
+      {"a nan among the means", nan,
+       "line " + std::to_string(LineOf(nan, "[COEFFICIENTS MEAN]") + 1) +
+           ": expected a finite number for number 4 of 8 under [COEFFICIENTS MEAN]"},
+      {"eigenvector block 4 x 3", badBlock,
+       "line " + std::to_string(LineOf(badBlock, "[EIGEN VECTOR]") + 1) +
+           ": expected the dimensions of the eigenvector block, 4 4"},
+      {"eigenvectors cut short", cutVectors,
+       "line " + std::to_string(1 + std::count(cutVectors.begin(), cutVectors.end(), '\n')) +
+           ": expected number 16 of 16 under [EIGEN VECTOR]"},
+      {"sections out of order", outOfOrder,
+       "line " + std::to_string(LineOf(outOfOrder, "[EIGEN VECTOR]")) +
+           ": expected number 1 of 8 under [COEFFICIENTS MEAN]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    PrincipalAxes axes;
-    EXPECT_FALSE(Read(c.text, AxesEigenvalues::Read, axes));
+    const auto axes = Read(c.text, AxesEigenvalues::Read);
+    ASSERT_FALSE(axes.ok());
+    EXPECT_EQ(axes.status().code(), StatusCode::Damaged);
+    EXPECT_EQ(axes.status().message(), c.message);
   }
 }
 
@@ -116,8 +167,7 @@ TEST(PrincipalAxes, AHugeClaimedSizeAllocatesOnlyWhatTheFileHolds) {
   // file instead of asking for gigabytes.
   std::string text = Written(SampleResult());
   text = Replaced(text, "NumHarm\r\n2", "NumHarm\r\n2000000000");
-  PrincipalAxes axes;
-  EXPECT_FALSE(Read(text, AxesEigenvalues::Read, axes));
+  EXPECT_FALSE(Read(text, AxesEigenvalues::Read).ok());
 }
 
 TEST(WritePcaResult, IntegerValueLinesAndFlagPairs) {

@@ -4,21 +4,16 @@
 #include <algorithm>
 
 #include "plots/axis_ticks.h"
+#include "plots/plot_frame.h"
 #include "plots/plot_style.h"
 
 namespace tellix {
 namespace {
 
 constexpr double kTreeHeight = 300, kSmallestWidth = 400, kLeafSpacing = 11;
-constexpr double kLeft = 62, kTop = 18, kRight = 18, kLegendWidth = 150;
 constexpr double kLongestName = 130;  // names longer than this are shortened
-constexpr double kFontSize = 11, kTickFontSize = 9.5, kNameFontSize = 8;
-constexpr double kMarkerSize = 6.5;
+constexpr double kNameFontSize = 8;
 constexpr double kAverageCharacter = 0.56;  // of the font size, a sans-serif character's width
-
-bool HasLegend(const Dendrogram& plot) {
-  return plot.groups && plot.groups->count() > 1;
-}
 
 // Room for the names below the tree, from their length alone: the canvas
 // is sized before any font is at hand.
@@ -30,7 +25,7 @@ double NameSpace(const Dendrogram& plot) {
 
 QRectF TreeArea(const Dendrogram& plot) {
   const double width = std::max(kSmallestWidth, kLeafSpacing * plot.tree->objects);
-  return {kLeft, kTop, width, kTreeHeight};
+  return {kFrameLeft, kFrameTop, width, kTreeHeight};
 }
 
 double Highest(const ClusterTree& tree) {
@@ -41,47 +36,17 @@ void DrawAxis(QPainter& painter, const Dendrogram& plot, const QRectF& area, dou
   painter.setPen(QPen(kInkColour, 0.8));
   painter.drawLine(area.bottomLeft(), area.topLeft());
   painter.setFont(PlotFont(kTickFontSize));
-  const QFontMetricsF metrics(painter.font());
-  const AxisTicks ticks = RoundTicks(0, top);
-  for (double value : ticks.values) {
-    const double y = area.bottom() - value / top * area.height();
-    painter.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
-    const QString label = QString::fromStdString(TickLabel(value, ticks.step));
-    painter.drawText(
-        QPointF(area.left() - 7 - metrics.horizontalAdvance(label), y + metrics.ascent() / 2 - 1),
-        label);
-  }
-  painter.setFont(PlotFont(kFontSize));
-  const QFontMetricsF titles(painter.font());
-  const QString title = QString::fromStdString(plot.heightTitle);
-  painter.save();
-  painter.translate(kLeft - 44, area.center().y() + titles.horizontalAdvance(title) / 2);
-  painter.rotate(-90);
-  painter.drawText(QPointF(0, 0), title);
-  painter.restore();
-}
-
-void DrawLegend(QPainter& painter, const Dendrogram& plot, const QRectF& area) {
-  painter.setFont(PlotFont(kFontSize));
-  const QFontMetricsF metrics(painter.font());
-  const double x = area.right() + 18, line = metrics.height() + 5;
-  double y = area.top() + line / 2;
-  for (int g = 0; g < plot.groups->count(); ++g, y += line) {
-    DrawMarker(painter, QPointF(x + 4, y), g, kMarkerSize);
-    painter.setPen(kInkColour);
-    const std::string text =
-        plot.groups->labels[g] + " (" + std::to_string(plot.groups->sizes[g]) + ")";
-    painter.drawText(
-        QPointF(x + 14, y + metrics.ascent() / 2 - 1),
-        metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, kLegendWidth - 32));
-  }
+  DrawLeftTicks(painter, area, RoundTicks(0, top),
+                [&](double value) { return area.bottom() - value / top * area.height(); });
+  painter.setFont(PlotFont(kFrameFontSize));
+  DrawLeftTitle(painter, area, plot.heightTitle);
 }
 
 }  // namespace
 
 QSizeF DendrogramCanvas(const Dendrogram& plot) {
   const QRectF area = TreeArea(plot);
-  return {area.right() + kRight + (HasLegend(plot) ? kLegendWidth : 0),
+  return {area.right() + kFrameRight + (HasLegend(plot.groups) ? kLegendWidth : 0),
           area.bottom() + NameSpace(plot)};
 }
 
@@ -126,16 +91,15 @@ void DrawDendrogram(QPainter& painter, const Dendrogram& plot) {
   const QFontMetricsF metrics(painter.font());
   for (int slot = 0; slot < n; ++slot) {
     const int object = tree.order[slot];
-    painter.setPen(HasLegend(plot) ? GroupColour(plot.groups->group[object]) : kInkColour);
+    painter.setPen(HasLegend(plot.groups) ? GroupColour(plot.groups->group[object]) : kInkColour);
     painter.save();
-    painter.translate(area.left() + (slot + 0.5) * step + metrics.xHeight() / 2,
-                      area.bottom() + 4);
+    painter.translate(area.left() + (slot + 0.5) * step + metrics.xHeight() / 2, area.bottom() + 4);
     painter.rotate(90);
     painter.drawText(QPointF(0, 0), metrics.elidedText(QString::fromStdString(plot.names[object]),
                                                        Qt::ElideMiddle, kLongestName));
     painter.restore();
   }
-  if (HasLegend(plot)) DrawLegend(painter, plot, area);
+  if (HasLegend(plot.groups)) DrawLegend(painter, *plot.groups, area);
 }
 
 }  // namespace tellix

@@ -6,24 +6,19 @@
 
 #include "plots/axis_ticks.h"
 #include "plots/outline_path.h"
+#include "plots/plot_frame.h"
 #include "plots/plot_style.h"
 
 namespace tellix {
 namespace {
 
-constexpr double kPlotSide = 400;  // the square plot area
-constexpr double kLeft = 62, kTop = 18, kBottom = 50, kRight = 18;
-constexpr double kLegendWidth = 150;
+constexpr double kPlotSide = 400;   // the square plot area
+constexpr double kBottom = 50;      // the room below it, for the ticks and the title
 constexpr double kPadding = 0.08;   // of the data's range, on each side
 constexpr int kShapeColumns = 6;    // background outlines across
 constexpr double kShapeFill = 0.8;  // of a grid cell
 constexpr double kMarkerSize = 6.5, kSmallestMarker = 2.5;
 constexpr double kFullSizeObjects = 300;  // up to this many, markers at full size
-constexpr double kFontSize = 11, kTickFontSize = 9.5;
-
-bool HasLegend(const Morphospace& plot) {
-  return plot.groups && plot.groups->count() > 1;
-}
 
 // The data window: both axes at one scale, so distances in the plot are
 // distances in the space, and the data padded a little on every side.
@@ -75,7 +70,7 @@ void DrawShapes(QPainter& painter, const Morphospace& plot, const Window& window
 // has none.
 std::vector<QPolygonF> Regions(const Morphospace& plot, const Window& window) {
   std::vector<QPolygonF> regions;
-  if (!HasLegend(plot) || plot.region == GroupRegion::None) return regions;
+  if (!HasLegend(plot.groups) || plot.region == GroupRegion::None) return regions;
   for (int g = 0; g < plot.groups->count(); ++g) {
     std::vector<PlanePoint> members;
     for (std::size_t i = 0; i < plot.points.size(); ++i)
@@ -137,58 +132,29 @@ void DrawAxes(QPainter& painter, const Morphospace& plot, const Window& window) 
         QPointF(x - metrics.horizontalAdvance(label) / 2, area.bottom() + 6 + metrics.ascent()),
         label);
   }
-  const AxisTicks yTicks = RoundTicks(window.Y(area.bottom()), window.Y(area.top()));
-  for (double value : yTicks.values) {
-    const double y = window.Map(0, value).y();
-    painter.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
-    const QString label = QString::fromStdString(TickLabel(value, yTicks.step));
-    painter.drawText(
-        QPointF(area.left() - 7 - metrics.horizontalAdvance(label), y + metrics.ascent() / 2 - 1),
-        label);
-  }
-  painter.setFont(PlotFont(kFontSize));
+  DrawLeftTicks(painter, area, RoundTicks(window.Y(area.bottom()), window.Y(area.top())),
+                [&](double value) { return window.Map(0, value).y(); });
+  painter.setFont(PlotFont(kFrameFontSize));
   const QFontMetricsF titles(painter.font());
   const QString xTitle = QString::fromStdString(plot.xTitle);
   painter.drawText(QPointF(area.center().x() - titles.horizontalAdvance(xTitle) / 2,
                            area.bottom() + kBottom - 12),
                    xTitle);
-  const QString yTitle = QString::fromStdString(plot.yTitle);
-  painter.save();
-  painter.translate(kLeft - 44, area.center().y() + titles.horizontalAdvance(yTitle) / 2);
-  painter.rotate(-90);
-  painter.drawText(QPointF(0, 0), yTitle);
-  painter.restore();
-}
-
-void DrawLegend(QPainter& painter, const Morphospace& plot, const Window& window) {
-  if (!HasLegend(plot)) return;
-  painter.setFont(PlotFont(kFontSize));
-  const QFontMetricsF metrics(painter.font());
-  const double x = window.area.right() + 18, line = metrics.height() + 5;
-  double y = window.area.top() + line / 2;
-  for (int g = 0; g < plot.groups->count(); ++g, y += line) {
-    DrawMarker(painter, QPointF(x + 4, y), g, kMarkerSize);
-    painter.setPen(kInkColour);
-    const std::string text =
-        plot.groups->labels[g] + " (" + std::to_string(plot.groups->sizes[g]) + ")";
-    const QString label =
-        metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, kLegendWidth - 32);
-    painter.drawText(QPointF(x + 14, y + metrics.ascent() / 2 - 1), label);
-  }
+  DrawLeftTitle(painter, area, plot.yTitle);
 }
 
 }  // namespace
 
 QSizeF MorphospaceCanvas(const Morphospace& plot) {
-  return {kLeft + kPlotSide + kRight + (HasLegend(plot) ? kLegendWidth : 0),
-          kTop + kPlotSide + kBottom};
+  return {kFrameLeft + kPlotSide + kFrameRight + (HasLegend(plot.groups) ? kLegendWidth : 0),
+          kFrameTop + kPlotSide + kBottom};
 }
 
 void DrawMorphospace(QPainter& painter, const Morphospace& plot) {
   const QSizeF canvas = MorphospaceCanvas(plot);
   painter.fillRect(QRectF(QPointF(0, 0), canvas), Qt::white);
   if (plot.points.empty()) return;
-  const Window window = FitWindow(plot.points, QRectF(kLeft, kTop, kPlotSide, kPlotSide));
+  const Window window = FitWindow(plot.points, QRectF(kFrameLeft, kFrameTop, kPlotSide, kPlotSide));
   painter.save();
   painter.setClipRect(window.area);
   if (plot.shapeAt) DrawShapes(painter, plot, window);
@@ -197,11 +163,11 @@ void DrawMorphospace(QPainter& painter, const Morphospace& plot) {
   const double size = MarkerSize(plot.points.size());
   for (std::size_t i = 0; i < plot.points.size(); ++i)
     DrawMarker(painter, window.Map(plot.points[i].x, plot.points[i].y),
-               HasLegend(plot) ? plot.groups->group[i] : 0, size);
+               HasLegend(plot.groups) ? plot.groups->group[i] : 0, size);
   DrawRegions(painter, regions, true);
   painter.restore();
   DrawAxes(painter, plot, window);
-  DrawLegend(painter, plot, window);
+  if (HasLegend(plot.groups)) DrawLegend(painter, *plot.groups, window.area);
 }
 
 }  // namespace tellix

@@ -6,12 +6,16 @@
 #include <cmath>
 #include <fstream>
 
+#include "analysis/hierarchical_clustering.h"
 #include "analysis/outline_points.h"
 #include "plots/axis_ticks.h"
+#include "plots/dendrogram_plot.h"
 #include "plots/group_shapes_plot.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
+#include "test_support/sample_paths.h"
 #include "test_support/temp_folder.h"
+#include "test_support/whole_file.h"
 
 namespace tellix {
 namespace {
@@ -31,6 +35,15 @@ std::vector<OutlinePoint> Leaf(double d1) {
   std::vector<double> coefficients(12, 0.0);
   coefficients[0] = 1, coefficients[3] = d1, coefficients[8] = 0.08;
   return ReconstructOutline(coefficients);
+}
+
+// A PDF file with the time it was made blanked out (a date of the same
+// length, so that its offsets stay right).
+std::string WithoutCreationDate(std::string pdf) {
+  const std::string key = "/CreationDate (D:";
+  const auto at = pdf.find(key);
+  if (at != std::string::npos) pdf.replace(at + key.size(), 14, std::string(14, '0'));
+  return pdf;
 }
 
 class PlotFiles : public ::testing::Test {
@@ -117,6 +130,50 @@ TEST_F(PlotFiles, MorphospaceColoursEachGroup) {
       vermilion |= c == QColor(213, 94, 0);
     }
   EXPECT_TRUE(blue && vermilion);
+}
+
+// The dendrogram and the morphospace share their frame (the left axis, its
+// title and the legend): each is written byte for byte as recorded in
+// testdata, in both vector formats.
+TEST_F(PlotFiles, DendrogramAndMorphospaceDrawAsRecorded) {
+  ObjectGroups groups;
+  groups.labels = {"ovate", "a group with a name too long for the legend's room"};
+  groups.group = {0, 0, 0, 1, 1, 1};
+  groups.sizes = {3, 3};
+  Eigen::MatrixXd data(6, 2);
+  data << -1, 0, -1.2, 0.3, -0.8, -0.2, 1, 0.1, 1.1, -0.3, 0.9, 0.2;
+  const ClusterTree tree = ClusterObjects(data, Linkage::Ward);
+  Dendrogram dendrogram;
+  dendrogram.tree = &tree;
+  dendrogram.names = {"ovate_1", "ovate_2", "ovate_3", "long_4", "long_5", "long_6"};
+  dendrogram.groups = &groups;
+  dendrogram.clusters = 2;
+  dendrogram.heightTitle = "height (Ward, PC1 to PC2)";
+  Morphospace space;
+  space.xTitle = "PC1 (70.0 %)";
+  space.yTitle = "PC2 (20.0 %)";
+  for (int i = 0; i < 6; ++i) space.points.push_back({data(i, 0), data(i, 1)});
+  space.groups = &groups;
+  const struct {
+    const char* name;
+    QSizeF canvas;
+    std::function<void(QPainter&)> draw;
+  } kPlots[] = {
+      {"dendrogram", DendrogramCanvas(dendrogram),
+       [&](QPainter& p) { DrawDendrogram(p, dendrogram); }},
+      {"morphospace", MorphospaceCanvas(space), [&](QPainter& p) { DrawMorphospace(p, space); }},
+  };
+  for (const auto& plot : kPlots)
+    for (const char* extension : {".svg", ".pdf"}) {
+      const std::string name = std::string(plot.name) + extension;
+      SCOPED_TRACE(name);
+      const fs::path path = folder_.path() / name;
+      ASSERT_TRUE(WritePlot(path, plot.canvas, plot.draw).ok());
+      const fs::path recorded = SourcePath("plots/testdata/" + name);
+      EXPECT_TRUE(WithoutCreationDate(ReadWholeFile(path)) ==
+                  WithoutCreationDate(ReadWholeFile(recorded)))
+          << "differs from " << recorded;
+    }
 }
 
 }  // namespace

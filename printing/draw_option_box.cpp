@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "ui/app_dialogs.h"
+#include "ui/fixed_window.h"
 #include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -64,7 +65,7 @@ QColor CaptionColour(const QPushButton& button) {
 }
 
 TDrawOptionBox::TDrawOptionBox(QWidget* mainForm)
-    : QWidget(mainForm, Qt::Tool), mainForm_(mainForm) {
+    : QWidget(mainForm, FixedWindowFlags(Qt::Tool)), mainForm_(mainForm) {
   setObjectName(QStringLiteral("DrawOptionBox"));
   setWindowTitle(QStringLiteral("Draw Option Box"));
   setFont(WindowFont(QStringLiteral("MS Sans Serif"), kFontPixels));

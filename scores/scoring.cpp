@@ -50,10 +50,9 @@ Status ScoreRecords(TextReader& nef, const PrincipalAxes& axes, int count, std::
 Status ScoreObjects(int count, const std::filesystem::path& nefPath,
                     const std::filesystem::path& resultPath,
                     const std::filesystem::path& scorePath) {
-  PrincipalAxes axes;
-  std::string problem;
-  if (!ReadPrincipalAxes(resultPath, AxesEigenvalues::Skip, axes, &problem))
-    return Damaged(problem.empty() ? kDamagedResultText : problem).InFile(resultPath);
+  const auto read = ReadPrincipalAxes(resultPath, AxesEigenvalues::Skip);
+  if (!read) return read.status();
+  const PrincipalAxes& axes = *read;
   if (count < 1 || count > axes.size)
     return Status(StatusCode::Refused, "the count " + std::to_string(count) + " is not in 1 ... " +
                                            std::to_string(axes.size))

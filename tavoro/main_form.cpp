@@ -12,6 +12,7 @@
 #include "ui/app_dialogs.h"
 #include "ui/file_drop.h"
 #include "ui/file_names.h"
+#include "ui/fixed_window.h"
 #include "ui/modal_dialog.h"
 #include "ui/standard_keys.h"
 #include "ui/start_program.h"
@@ -31,11 +32,8 @@ constexpr int kGlyphSize = 24;
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    // A fixed single border: no maximise button.
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      viewerPath_(kDefaultViewer) {
+    // A fixed single border.
+    : QMainWindow(parent, FixedWindowFlags(Qt::Window)), viewerPath_(kDefaultViewer) {
   CreateControls();
   ConnectHandlers();
   AcceptFileDrops(

@@ -6,6 +6,7 @@
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/elided_label.h"
+#include "ui/fixed_window.h"
 #include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -25,7 +26,8 @@ QLabel* Caption(QWidget* parent, const char* text, int y) {
 
 }  // namespace
 
-TNefInfForm::TNefInfForm(const QString& nefPath, QWidget* parent) : QWidget(parent, Qt::Tool) {
+TNefInfForm::TNefInfForm(const QString& nefPath, QWidget* parent)
+    : QWidget(parent, FixedWindowFlags(Qt::Tool)) {
   setObjectName("NefInfForm");
   setWindowTitle("NEF File Information");
   setFont(WindowFont());

@@ -2,13 +2,14 @@
 
 #include "tavoro/caption_fit.h"
 #include "tavoro/component_count_box.h"
+#include "ui/fixed_window.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
 namespace tellix::tavoro {
 
 TReconstContDlg::TReconstContDlg(int effectiveCount, int components, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setWindowTitle("Reconstruct Contours Dialog");
   setFont(WindowFont());
   setFixedSize(285, 153);

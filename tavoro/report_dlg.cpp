@@ -1,13 +1,14 @@
 #include "tavoro/report_dlg.h"
 
 #include "tavoro/caption_fit.h"
+#include "ui/fixed_window.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
 namespace tellix::tavoro {
 
 TReportDlg::TReportDlg(bool covariance, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setWindowTitle("Report Option Dialog");
   setFont(WindowFont());
   setFixedSize(281, 225);

@@ -7,6 +7,7 @@
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
 #include "ui/file_names.h"
+#include "ui/fixed_window.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -23,7 +24,7 @@ QPushButton* BrowseButton(QDialog* dialog, const char* name, int y) {
 
 TScorvelDlg::TScorvelDlg(int effectiveCount, int components, const QString& nefPath,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setWindowTitle("Prin Score Dlg");
   setFont(WindowFont());
   setFixedSize(365, 232);

@@ -1,6 +1,7 @@
 #include "tavoro/tavoro_dlg.h"
 
 #include "tavoro/caption_fit.h"
+#include "ui/fixed_window.h"
 #include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -8,7 +9,7 @@
 namespace tellix::tavoro {
 
 TTavoroDlg::TTavoroDlg(const QString& nefPath, int harmonics, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setWindowTitle("Principal Component Analysis Dialog");
   setFont(WindowFont());
   setFixedSize(329, 190);

@@ -5,13 +5,14 @@
 #include "tavoro/caption_fit.h"
 #include "tavoro/tavoro_texts.h"
 #include "ui/app_dialogs.h"
+#include "ui/fixed_window.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
 namespace tellix::tavoro {
 
 TViewerOptionDlg::TViewerOptionDlg(bool useViewer, const QString& viewerPath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setWindowTitle("Viewer Option Dialog");
   setFont(WindowFont());
   setFixedSize(329, 137);

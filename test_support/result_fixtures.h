@@ -55,9 +55,9 @@ inline std::vector<std::string> Lines(const fs::path& path) {
 // What the score and contour libraries read of a result file, all of it;
 // a file they cannot read fails the test.
 inline PrincipalAxes Axes(const fs::path& result) {
-  PrincipalAxes axes;
-  EXPECT_TRUE(ReadPrincipalAxes(result, AxesEigenvalues::Read, axes)) << result;
-  return axes;
+  auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
+  EXPECT_TRUE(axes.ok()) << axes.status().message();
+  return axes.ok() ? *axes : PrincipalAxes();
 }
 
 // The records of a NEF file as the readers see them (the numbers as printed).

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include "ui/fixed_window.h"
 #include "ui/spin_edit.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -30,7 +31,7 @@ constexpr const char* kHeadings[] = {"", "Data Name", "No.", "SX", "SY", "Area",
 
 // A tool window floats over its owner only, so the save dialog and other
 // programs' windows can come above it.
-TfmChainCode::TfmChainCode(QWidget* owner) : QWidget(owner, Qt::Tool) {
+TfmChainCode::TfmChainCode(QWidget* owner) : QWidget(owner, FixedWindowFlags(Qt::Tool)) {
   setFont(WindowFont());
   setWindowTitle("Chain Code Data");
   setFixedSize(kClientWidth, kClientHeight);

@@ -248,5 +248,18 @@ TEST_F(ImageStepsTest, ALoadedBitmapIsWritableAndOverwritesTheOldOne) {
   EXPECT_NE(fs::status(files_.work1Bmp()).permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
+// Whether copied or converted, a work bitmap that cannot be written says
+// why, and no half-written file is taken for it.
+TEST_F(ImageStepsTest, AWorkBitmapThatCannotBeWrittenSaysWhy) {
+  for (const char* name : {"picture.bmp", "picture.png"}) {
+    SCOPED_TRACE(name);
+    const std::string path = Save(Picture(8, 4, {}), InputPath(name), nullptr);
+    const LoadedImage loaded = LoadWorkBitmap(path, "/dev/full");
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(loaded.message, std::string("Cannot load ") + name +
+                                  ": cannot write the work bitmap: cannot write /dev/full");
+  }
+}
+
 }  // namespace
 }  // namespace tellix

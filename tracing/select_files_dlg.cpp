@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 
 #include "tracing/image_file_types.h"
+#include "ui/fixed_window.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
 
@@ -57,8 +58,7 @@ QStringList FolderFiles(const QString& folder, const QStringList& patterns) {
   return files.entryList();
 }
 
-TdlgSelectFiles::TdlgSelectFiles(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+TdlgSelectFiles::TdlgSelectFiles(QWidget* parent) : QDialog(parent, FixedWindowFlags(Qt::Dialog)) {
   setFont(WindowFont());
   setWindowTitle("Select Image Files ...");
   setFixedSize(kDialogWidth, kDialogHeight);

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
+
+#include "formats/files/replacing_file.h"
 
 namespace tellix {
 namespace {
@@ -92,19 +97,26 @@ bool FitsChannelFile(long long width, long long height) {
   return width <= kMaxImageSide && height <= kMaxImageSide;
 }
 
+// The work bitmap, whole or not at all: the bitmap library reads it next.
+Status WriteWorkBitmap(const std::string& path, const std::function<void(std::ostream&)>& write) {
+  ReplacingFile file(path);
+  if (!file.opened().ok()) return file.opened();
+  write(file.stream());
+  return file.Commit();
+}
+
 LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
                        const LoadedImage& loaded) {
-  std::error_code error;
-  fs::copy_file(source, workBitmap, fs::copy_options::overwrite_existing, error);
-  if (!error)
-    fs::permissions(workBitmap, fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::add, error);
-  if (error) return Refused(source, error.message());
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return Refused(source, std::strerror(errno));
+  const auto copy = [&](std::ostream& out) { out << in.rdbuf(); };
+  if (const Status written = WriteWorkBitmap(workBitmap, copy); !written.ok() || in.bad())
+    return Refused(source, "cannot write the work bitmap: " + written.message());
   return loaded;
 }
 
 // The picture as a bottom-up 24-bit bitmap, blue, green, red.
-bool WriteBitmap(const QImage& picture, const std::string& path) {
+void WriteBitmap(const QImage& picture, std::ostream& out) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
   const int width = rgb.width(), height = rgb.height();
   const std::int64_t stride = (3 * static_cast<std::int64_t>(width) + 3) / 4 * 4;
@@ -118,7 +130,6 @@ bool WriteBitmap(const QImage& picture, const std::string& path) {
   PutLittle(&header[22], height, 4);
   PutLittle(&header[26], 1, 2);
   PutLittle(&header[28], 24, 2);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(header.data()), header.size());
   std::vector<char> row(stride, 0);
   for (int y = height - 1; y >= 0 && out; --y) {
@@ -130,8 +141,6 @@ bool WriteBitmap(const QImage& picture, const std::string& path) {
     }
     out.write(row.data(), stride);
   }
-  out.close();
-  return static_cast<bool>(out);
 }
 
 // Objects lie on a light background: what is transparent is background.
@@ -205,7 +214,9 @@ LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap
   const DecodedImage decoded = DecodeImage(source);
   if (!decoded.loaded.ok) return decoded.loaded;
   if (decoded.asBitmap) return CopyBitmap(source, workBitmap, decoded.loaded);
-  if (!WriteBitmap(decoded.rgb, workBitmap)) return Refused(source, "cannot write the work bitmap");
+  const auto convert = [&](std::ostream& out) { WriteBitmap(decoded.rgb, out); };
+  if (const Status written = WriteWorkBitmap(workBitmap, convert); !written.ok())
+    return Refused(source, "cannot write the work bitmap: " + written.message());
   return decoded.loaded;
 }
 

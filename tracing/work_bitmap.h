@@ -31,8 +31,9 @@ struct DecodedImage {
 };
 DecodedImage DecodeImage(const std::filesystem::path& source);
 
-// Replaces `workBitmap` (overwriting it and leaving it writable) by the
-// image of `source`.
+// Replaces `workBitmap` by the image of `source`, whole or not at all (an
+// existing work bitmap stays as it was when the new one cannot be written,
+// and the message says why).
 LoadedImage LoadWorkBitmap(const std::filesystem::path& source, const std::string& workBitmap);
 
 // Width and height of a 24-bit bitmap written by the suite, or 0 and 0.

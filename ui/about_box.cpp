@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "tellix_version.h"
+#include "ui/fixed_window.h"
 #include "ui/suite_identity.h"
 #include "ui/window_font.h"
 #include "ui/window_layout.h"
@@ -11,7 +12,7 @@
 namespace tellix {
 
 AboutBox::AboutBox(const ProgramIdentity& identity, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QString::fromLatin1(identity.aboutCaption));
   setFont(WindowFont());

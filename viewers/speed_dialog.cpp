@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ui/fixed_window.h"
 #include "ui/window_layout.h"
 #include "viewers/viewer_font.h"
 
@@ -17,7 +18,9 @@ void AddLabel(QWidget* parent, const char* text, int x, int y) {
 }  // namespace
 
 TSpeedDlg1::TSpeedDlg1(QWidget* parent)
-    : QDialog(parent), tbSpeed(new QSlider(Qt::Horizontal, this)), btOK(new QPushButton(this)) {
+    : QDialog(parent, FixedWindowFlags(Qt::Dialog)),
+      tbSpeed(new QSlider(Qt::Horizontal, this)),
+      btOK(new QPushButton(this)) {
   setWindowTitle(QStringLiteral("Speed Settig Dialog"));
   setFont(ViewerFont());
   setFixedSize(234, 146);
