@@ -57,9 +57,10 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
       err << "tellix scores: " << score << ": " << file.opened().message() << "\n";
       return 1;
     }
-    if (const auto failure = WriteStandardisedScores(nef, *axes, *count, file.stream())) {
+    if (const Status scored = WriteStandardisedScores(nef, *axes, *count, file.stream());
+        !scored.ok()) {
       err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-          << result << ": " << *failure << ")\n";
+          << result << ": " << scored.message() << ")\n";
       return 1;
     }
     if (const Status committed = file.Commit(); !committed.ok()) {
