@@ -13,9 +13,9 @@ Status Refusal(std::string why) {
   return Status(StatusCode::Refused, std::move(why));
 }
 
-// False when a left-out object's within scatter is singular.
-bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
-                 const GroupScatter& scatter, DiscriminantResult& result) {
+// Refused when a left-out object's within scatter is singular.
+Status LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
+                   const GroupScatter& scatter, DiscriminantResult& result) {
   const Eigen::Index n = data.rows();
   const int g = groups.count();
   const double degrees = static_cast<double>(n - 1 - g);
@@ -33,7 +33,7 @@ bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
     const Eigen::VectorXd d = x - scatter.groupMeans.row(own).transpose();
     const Eigen::MatrixXd within = scatter.within - (size / (size - 1)) * d * d.transpose();
     const Eigen::LLT<Eigen::MatrixXd> pooled(within / degrees);
-    if (pooled.info() != Eigen::Success) return false;
+    if (pooled.info() != Eigen::Success) return Refusal(kDependentScoresText);
     Eigen::VectorXd distances(g);
     for (int h = 0; h < g; ++h) {
       Eigen::VectorXd mean = scatter.groupMeans.row(h).transpose();
@@ -42,7 +42,7 @@ bool LeaveOneOut(const Eigen::MatrixXd& data, const ObjectGroups& groups,
     }
     c.Record(i, own, Posteriors(distances, logPriors));
   }
-  return true;
+  return Status();
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ Result<DiscriminantResult> Discriminate(const Eigen::MatrixXd& data, const Objec
   }
   for (double value : result.axisEigenvalues)
     result.axisProportions.push_back(sum > 0 ? value / sum : 0);
-  if (!LeaveOneOut(data, groups, scatter, result)) return singular;
+  if (Status loo = LeaveOneOut(data, groups, scatter, result); !loo.ok()) return loo;
   return result;
 }
 

@@ -69,6 +69,42 @@ TEST(ObjectGroups, RefusesANameWithoutGroupAndABadExpression) {
       << bad.status().message();
 }
 
+// A backtracking matcher runs out of stack on the long name and takes
+// hours on the nested repeats; every way through is walked at once here.
+TEST(ObjectGroups, PatternsMatchLongNamesAndNestedRepeats) {
+  const std::string longName = std::string(200000, 'a') + "_1";
+  const auto wholeStem = GroupPattern::FromExpression("^(.*)_");
+  ASSERT_TRUE(wholeStem) << wholeStem.status().message();
+  EXPECT_EQ(wholeStem->GroupOf(longName), longName.substr(0, 200000));
+  const auto nested = GroupPattern::FromExpression("^((s*)*)*x");
+  ASSERT_TRUE(nested) << nested.status().message();
+  EXPECT_FALSE(nested->GroupOf(std::string(40, 's')));
+  EXPECT_EQ(nested->GroupOf("ssx_1"), "ss");
+}
+
+// The compiler reads a back-reference's number and a count's digits into a
+// long without a check; neither reaches it.
+TEST(ObjectGroups, RefusesBackReferencesAndCountsBeyondTheCompiler) {
+  const struct {
+    const char* expression;
+    const char* why;
+  } refused[] = {
+      {"^(a)\\1", "a group pattern takes no back-reference"},
+      {"\\1111111111111111111111", "a group pattern takes no back-reference"},
+      {"a{2,12345678901234567890}", "a repeat count has more than 9 digits"},
+  };
+  for (const auto& c : refused) {
+    const auto pattern = GroupPattern::FromExpression(c.expression);
+    EXPECT_EQ(pattern.status().code(), StatusCode::Refused);
+    EXPECT_EQ(pattern.status().message(),
+              "--groups \"" + std::string(c.expression) + "\" is no regular expression: " + c.why);
+  }
+  // An escaped backslash before digits, and a count the compiler reads.
+  const auto digits = GroupPattern::FromExpression("^(\\\\12)_a{1,20}");
+  ASSERT_TRUE(digits) << digits.status().message();
+  EXPECT_EQ(digits->GroupOf("\\12_a"), "\\12");
+}
+
 TEST(ScoreTable, ReadsWhatTheScoreWriterWrites) {
   std::ostringstream file;
   WriteScoreHeader(file, 2);

@@ -132,6 +132,53 @@ TEST(ManovaTest, PermutesAnyStatisticAndRepeatsOnAnyNumberOfThreads) {
   }
 }
 
+// Pillai's trace tr(B T^-1) of a labelling, from the group means.
+double PillaiTrace(const Eigen::MatrixXd& data, const std::vector<int>& group, int groups) {
+  const Eigen::RowVectorXd mean = data.colwise().mean();
+  const Eigen::MatrixXd centred = data.rowwise() - mean;
+  Eigen::MatrixXd between = Eigen::MatrixXd::Zero(data.cols(), data.cols());
+  for (int g = 0; g < groups; ++g) {
+    Eigen::RowVectorXd sum = Eigen::RowVectorXd::Zero(data.cols());
+    int size = 0;
+    for (Eigen::Index i = 0; i < data.rows(); ++i)
+      if (group[i] == g) sum += centred.row(i), ++size;
+    between += sum.transpose() * sum / size;
+  }
+  return (between * (centred.transpose() * centred).inverse()).trace();
+}
+
+TEST(ManovaTest, PermutationPApproachesTheExactPOfEveryRelabelling) {
+  // Two objects apart from six: of the 28 relabellings, each as likely as
+  // any other under a uniform shuffle, two reach the observed trace (the
+  // observed labelling one of them), so p = 2 / 28. A shuffle that favours
+  // some relabellings (Sattolo's, which draws only cycles, gives 0.048)
+  // lies many standard errors off.
+  const double rows[][2] = {{0.2, -1.0}, {-0.3, 0.0}, {2.3, -0.6}, {1.9, -1.2},
+                            {1.4, -1.2}, {2.9, 0.0},  {3.2, -2.2}, {2.8, -1.7}};
+  Sample sample;
+  sample.data.resize(8, 2);
+  std::vector<std::string> names;
+  for (int i = 0; i < 8; ++i) {
+    sample.data.row(i) << rows[i][0], rows[i][1];
+    names.push_back(i < 2 ? "a_" + std::to_string(i) : "b_" + std::to_string(i - 2));
+  }
+  sample.groups = Groups(names);
+  const double observed = PillaiTrace(sample.data, sample.groups.group, 2);
+  std::vector<int> labels = sample.groups.group;
+  int relabellings = 0, extreme = 0;
+  do {
+    ++relabellings;
+    if (PillaiTrace(sample.data, labels, 2) >= observed * (1 - 1e-12)) ++extreme;
+  } while (std::next_permutation(labels.begin(), labels.end()));
+  ASSERT_EQ(relabellings, 28);
+  ASSERT_EQ(extreme, 2);
+  const double exact = 2.0 / 28;
+  constexpr int kPermutations = 20000;
+  const double p = TestManova(sample.data, sample.groups, ManovaStatistic::Pillai, kPermutations, 1)
+                       .pPermutation;
+  EXPECT_NEAR(p, exact, 4.5 * std::sqrt(exact * (1 - exact) / kPermutations));
+}
+
 TEST(PAdjustment, HolmEqualsItsStepDownDefinitionAndR) {
   // Holm rejects H_(1) ... H_(j) at level alpha while p_(i) <= alpha /
   // (m - i + 1) for every i <= j; a hypothesis's adjusted p is the smallest

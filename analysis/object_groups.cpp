@@ -3,14 +3,49 @@
 #include <map>
 
 namespace tellix {
+namespace {
+
+// The matcher that walks every way through the expression at once: its
+// time grows with a name's length times the expression's, where the
+// backtracking one can take hours on a few nested repeats ("(a*)*b") and
+// runs out of stack on a long name. It takes no back-reference.
+constexpr auto kSyntax = std::regex::ECMAScript | std::regex_constants::__polynomial;
+
+// The regex compiler reads the number of a back-reference and of a repeat
+// count ("{2,5}") into a long without a check, and gives it on as an int.
+constexpr std::size_t kMaxCountDigits = 9;
+
+// Why the compiler is not to see the expression: a back-reference ("\1"),
+// which the matcher above cannot take, or a repeat count of more digits
+// than the compiler reads. Empty for any other expression.
+std::optional<std::string> RefusedUnread(const std::string& expression) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i < expression.size(); ++i) {
+    if (expression[i] == '\\') {
+      if (i + 1 < expression.size() && expression[i + 1] >= '1' && expression[i + 1] <= '9')
+        return "a group pattern takes no back-reference";
+      ++i;  // the escaped character
+    } else if (expression[i] == '{') {
+      std::size_t run = 0;
+      for (std::size_t j = i + 1; j < expression.size() && expression[j] != '}'; ++j)
+        if ((run = digit(expression[j]) ? run + 1 : 0) > kMaxCountDigits)
+          return "a repeat count has more than " + std::to_string(kMaxCountDigits) + " digits";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Result<GroupPattern> GroupPattern::FromExpression(const std::string& expression) {
+  const std::string refused = "--groups \"" + expression + "\" is no regular expression: ";
+  if (const auto why = RefusedUnread(expression))
+    return Status(StatusCode::Refused, refused + *why);
   GroupPattern pattern;
   try {
-    pattern.expression_.emplace(expression, std::regex::ECMAScript);
+    pattern.expression_.emplace(expression, kSyntax);
   } catch (const std::regex_error& e) {
-    return Status(StatusCode::Refused,
-                  "--groups \"" + expression + "\" is no regular expression: " + e.what());
+    return Status(StatusCode::Refused, refused + e.what());
   }
   return pattern;
 }

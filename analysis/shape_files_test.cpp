@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/group_means.h"
+#include "analysis/nef_objects.h"
 #include "analysis/outline_points.h"
 #include "analysis/result_source.h"
 #include "analysis/standardised_axes.h"
@@ -136,6 +137,30 @@ TEST_F(ShapeFiles, ANefFileChangedSinceTheAnalysisIsRefused) {
             flat.string() + " (the analysed NEF file): the coefficient d1 has no spread");
   fs::remove(nef);
   EXPECT_EQ(refusal(13), nef.string() + " (the analysed NEF file): cannot open the NEF file");
+}
+
+TEST_F(ShapeFiles, ANefFileThatCannotBeReadFailsWithItsKind) {
+  const fs::path folder = Path("folder.nef");
+  fs::create_directory(folder);
+  const struct {
+    const char* damage;
+    fs::path path;
+    StatusCode code;
+    const char* message;
+  } cases[] = {
+      {"missing", Path("missing.nef"), StatusCode::CannotOpen, "cannot open the NEF file"},
+      {"a folder", folder, StatusCode::CannotRead, "the file cannot be read"},
+      {"no object", WriteFile("empty.nef", "#CONST 1 1 1 0\r\n#HARMO 2\r\n"), StatusCode::Damaged,
+       "the NEF file holds no object"},
+      {"no harmonic", WriteFile("none.nef", "#CONST 1 1 1 0\r\n#HARMO 0\r\n"), StatusCode::Damaged,
+       "the NEF file's #HARMO line gives no harmonic"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const auto read = ForEachNefObject(c.path, [](const NefRecord&) {});
+    EXPECT_EQ(read.status().code(), c.code);
+    EXPECT_EQ(read.status().message(), c.message);
+  }
 }
 
 TEST_F(ShapeFiles, AResultWithoutItsInformationLinesIsRefusedAtTheLine) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,6 +74,55 @@ TEST_F(HarmonicsCommand, TargetCountsWithoutTheFirstHarmonic) {
   ASSERT_EQ(Run({in.string(), "--max", "2", "--power", "0.95"}), 0);
   EXPECT_NE(out_.str().find("not reached within 2 harmonics for the median outline"),
             std::string::npos);
+}
+
+TEST_F(HarmonicsCommand, TheMedianOfAnEvenCountIsTheMeanOfTheMiddleTwo) {
+  // Four outlines of different shapes, so that at every count the middle
+  // two values differ and neither of them is the median.
+  const std::vector<std::vector<std::int16_t>> chains = {
+      ChainRuns({{0, 40}, {2, 10}, {4, 40}, {6, 10}}),
+      ChainRuns({{0, 30}, {2, 10}, {4, 15}, {2, 20}, {4, 15}, {6, 30}}),
+      ChainRuns({{0, 20}, {1, 10}, {3, 10}, {4, 20}, {5, 10}, {7, 10}}), test_chains::kBlob};
+  constexpr int kCounts = 4;
+  std::vector<ChainRecord> records;
+  std::vector<HarmonicFit> fits;
+  for (const auto& chain : chains) {
+    records.push_back(TestObject("o" + std::to_string(records.size() + 1), chain));
+    fits.push_back(*FitHarmonics(chain, kCounts));
+  }
+  ASSERT_EQ(Run({WriteChains(records).string(), "--max", std::to_string(kCounts)}), 0)
+      << err_.str();
+
+  // The printed rows after the heading, each split into its numbers.
+  std::istringstream table(out_.str());
+  std::string line;
+  while (std::getline(table, line) && line.find("median power") == std::string::npos) {
+  }
+  for (int n = 1; n <= kCounts; ++n) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    ASSERT_TRUE(std::getline(table, line));
+    std::istringstream fields(line);
+    std::vector<double> printed;
+    for (std::string field; fields >> field;) printed.push_back(ParseStrtod(field));
+    ASSERT_EQ(printed.size(), 5u) << line;
+    EXPECT_EQ(printed[0], n);
+    const struct {
+      std::vector<double> HarmonicFit::*field;
+      std::size_t column;
+      double half;  // half a unit of the printed last decimal
+    } columns[] = {{&HarmonicFit::powerShare, 1, 0.5e-6},
+                   {&HarmonicFit::powerShareWithoutFirst, 2, 0.5e-6},
+                   {&HarmonicFit::meanError, 3, 0.5e-4}};
+    for (const auto& c : columns) {
+      std::vector<double> values;
+      for (const HarmonicFit& fit : fits) values.push_back((fit.*c.field)[n - 1]);
+      std::sort(values.begin(), values.end());
+      if (n > 1 || c.column != 2) {
+        ASSERT_GT(values[2] - values[1], 8 * c.half) << c.column;
+      }
+      EXPECT_NEAR(printed[c.column], (values[1] + values[2]) / 2, c.half * (1 + 1e-9)) << c.column;
+    }
+  }
 }
 
 TEST_F(HarmonicsCommand, Refusals) {

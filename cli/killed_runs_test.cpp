@@ -130,5 +130,53 @@ TEST_F(KilledRuns, TraceLeavesWholeRecords) {
   }
 }
 
+// Killed right after any of its writes to the chain code file, with every
+// core at work, an appending trace leaves the records before and then whole
+// records of the first images, in their order: a writer that split an
+// image's records over several writes would leave one cut here, whenever
+// it were killed.
+TEST_F(KilledRuns, TraceKilledAfterAnyWriteLeavesWholeRecordsInOrder) {
+#ifndef TELLIX_KILL_AFTER_WRITES
+  GTEST_SKIP() << "the sanitizers' runtime takes write() before a preloaded library";
+#else
+  fs::create_directory(Path("images"));
+  for (int i = 0; i < 12; ++i)
+    test_pictures::Save(test_pictures::Picture(640, 480, {{160, 240, 100 + i}, {460, 240, 120}}),
+                        Path("images") / ("leaf " + std::to_string(100 + i) + ".png"));
+  const std::vector<std::string> trace = {
+      "trace", Path("images").string(), "--channel", "g", "--threshold", "128", "--scale", "none"};
+  std::vector<std::string> whole = trace;
+  whole.insert(whole.end(), {"-o", Path("whole.chc").string()});
+  ChildProcess complete(TELLIX_PROGRAM, whole, {{"TEMP", Path("temp").string()}}, Path("logs"));
+  ASSERT_EQ(complete.Wait(), 0) << complete.Err();
+  const std::string records = ReadWholeFile(Path("whole.chc"));
+  ASSERT_GT(records.size(), 12 * 2 * 1000u) << "records of a thousand bytes and more";
+
+  const fs::path output = Path("out/out.chc");
+  const std::string before = "earlier 1 2 3 4 0 2 4 6 -1\r\n";
+  std::vector<std::string> appending = trace;
+  appending.insert(appending.end(), {"-o", output.string(), "--append"});
+  for (const int writes : {1, 2, 7}) {
+    SCOPED_TRACE(writes);
+    WriteWholeFile(output, before);
+    ChildProcess tellix(TELLIX_PROGRAM, appending,
+                        {{"TEMP", Path("temp").string()},
+                         {"LD_PRELOAD", TELLIX_KILL_AFTER_WRITES},
+                         {"TELLIX_KILL_AFTER_WRITES", std::to_string(writes)},
+                         {"TELLIX_KILL_SUFFIX", "/out/out.chc"}},
+                        Path("logs"));
+    const int status = tellix.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << tellix.Err();
+    const std::string text = ReadWholeFile(output);
+    ASSERT_EQ(text.substr(0, before.size()), before);
+    const std::string added = text.substr(before.size());
+    EXPECT_GE(added.size(), 1000u);
+    EXPECT_LT(added.size(), records.size());
+    EXPECT_EQ(added, records.substr(0, added.size()));
+    EXPECT_EQ(added.substr(added.size() - 2), "\r\n") << "the last record is whole";
+  }
+#endif
+}
+
 }  // namespace
 }  // namespace tellix

@@ -2,9 +2,12 @@
 // and by each other.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 
 #include "cli/contours_command.h"
@@ -249,6 +252,60 @@ TEST_F(PcaCommands, FailedScoresLeaveAnOldScoreFileAsItWas) {
   for (const auto& entry : fs::directory_iterator(score.parent_path()))
     EXPECT_EQ(entry.path().filename().string().rfind(".old.pcs", 0), std::string::npos)
         << "no temporary file is left behind";
+}
+
+TEST_F(PcaCommands, AScoreFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
+  // The full device takes no text, named or through a link; the classic file
+  // comes from the score library, the standardised one from the command.
+  const fs::path nef = SampleNef(), covariance = Path("leaves.pcr"),
+                 correlation = Path("correlation.pcr");
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", covariance.string()}), 0) << err_.str();
+  ASSERT_EQ(Run(RunPca, {nef.string(), "-o", correlation.string(), "--correlation"}), 0);
+  fs::create_directory(Path("out"));
+  const fs::path link = Path("out") / "full.pcs";
+  fs::create_symlink("/dev/full", link);
+  const struct {
+    std::string output;
+    fs::path result;
+    std::vector<std::string> options;
+  } cases[] = {{"/dev/full", covariance, {}},
+               {link.string(), covariance, {}},
+               {"/dev/full", correlation, {"--standardised"}},
+               {link.string(), correlation, {"--standardised"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output + " " + c.result.filename().string());
+    std::vector<std::string> args = {nef.string(), c.result.string(), "-o", c.output};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(Run(RunScores, args), 1);
+    EXPECT_EQ(err_.str(), "tellix scores: " + c.output + ": cannot write /dev/full\n");
+    EXPECT_EQ(out_.str(), "");
+  }
+  EXPECT_EQ(fs::read_symlink(link), "/dev/full");
+
+  // A disk that fills while the file is written: files held to 500 bytes.
+  fs::remove(link);
+  const fs::path old = WriteFile("out/old.pcs", "old scores\r\n");
+  const auto saved = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit held = limit;
+  held.rlim_cur = 500;
+  for (const auto& [result, options] :
+       {std::pair{covariance, std::vector<std::string>{}},
+        std::pair{correlation, std::vector<std::string>{"--standardised"}}}) {
+    std::vector<std::string> args = {nef.string(), result.string(), "-o", old.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &held), 0);
+    const int status = Run(RunScores, args);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err_.str().rfind("tellix scores: " + old.string() + ": cannot write ", 0), 0u)
+        << err_.str();
+  }
+  std::signal(SIGXFSZ, saved);
+  EXPECT_EQ(ReadWholeFile(old), "old scores\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("out")), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_empty(temp_));
 }
 
 }  // namespace

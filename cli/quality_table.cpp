@@ -5,13 +5,10 @@
 
 namespace tellix {
 
-bool WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images,
-                       std::string& error) {
+Status WriteQualityTable(const std::filesystem::path& path,
+                         const std::vector<ImageQuality>& images) {
   ReplacingFile file(path);
-  if (!file.opened().ok()) {
-    error = file.opened().message();
-    return false;
-  }
+  if (!file.opened().ok()) return file.opened().InFile(path);
   CsvRow head;
   for (const char* label :
        {"image", "data_name", "failure", "threshold", "objects_kept", "dropped_too_small",
@@ -35,9 +32,8 @@ bool WriteQualityTable(const std::filesystem::path& path, const std::vector<Imag
     }
     row.Text(warnings).WriteTo(file.stream());
   }
-  const Status committed = file.Commit();
-  error = committed.message();
-  return committed.ok();
+  // The commit's failure names the file itself.
+  return file.Commit();
 }
 
 }  // namespace tellix

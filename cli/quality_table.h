@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 struct ImageQuality {
@@ -24,9 +26,9 @@ struct ImageQuality {
   std::vector<std::string> warnings;
 };
 
-// Writes the table, replacing `path` only when it is complete; false with
-// `error` set when it cannot.
-bool WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images,
-                       std::string& error);
+// Writes the table, replacing `path` only when it is complete; the failure,
+// naming the file, when it cannot.
+Status WriteQualityTable(const std::filesystem::path& path,
+                         const std::vector<ImageQuality>& images);
 
 }  // namespace tellix

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "formats/files/private_folder.h"
+#include "test_support/command_test.h"
 #include "test_support/csv_table.h"
-#include "test_support/scoped_variable.h"
 #include "test_support/whole_file.h"
 #include "tracing/testing/test_pictures.h"
 
@@ -16,30 +13,24 @@ namespace {
 namespace fs = std::filesystem;
 using namespace test_pictures;
 
-int RunWith(std::vector<std::string> args, std::string& out, std::string& err) {
-  std::ostringstream o, e;
-  const int status = RunPipeline(args, o, e);
-  out = o.str();
-  err = e.str();
-  return status;
+class RunCommand : public CommandTest {
+ protected:
+  int Run(const std::vector<std::string>& args) { return CommandTest::Run(RunPipeline, args); }
+};
+
+TEST_F(RunCommand, RefusesWhatItCannotRun) {
+  EXPECT_EQ(Run({(dir_ / "missing").string(), "-o", "out"}), 2);
+  EXPECT_NE(err_.str().find("missing is not a folder of images"), std::string::npos) << err_.str();
+  EXPECT_EQ(Run({dir_.string()}), 2);
+  EXPECT_EQ(Run({dir_.string(), "-o", "out", "--frobnicate"}), 2);
+  EXPECT_NE(err_.str().find("unknown option --frobnicate"), std::string::npos) << err_.str();
+  EXPECT_EQ(Run({dir_.string(), "-o", "out", "--name", "a/b"}), 2);
 }
 
-TEST(RunCommand, RefusesWhatItCannotRun) {
-  std::string out, err;
-  PrivateFolder folder("tellix_run_");
-  EXPECT_EQ(RunWith({(folder.path() / "missing").string(), "-o", "out"}, out, err), 2);
-  EXPECT_NE(err.find("missing is not a folder of images"), std::string::npos) << err;
-  EXPECT_EQ(RunWith({folder.path().string()}, out, err), 2);
-  EXPECT_EQ(RunWith({folder.path().string(), "-o", "out", "--frobnicate"}, out, err), 2);
-  EXPECT_NE(err.find("unknown option --frobnicate"), std::string::npos) << err;
-  EXPECT_EQ(RunWith({folder.path().string(), "-o", "out", "--name", "a/b"}, out, err), 2);
-}
-
-class RunCommandOnTree : public ::testing::Test {
+class RunCommandOnTree : public RunCommand {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.ok());
-    temp_.emplace("TEMP", folder_.path().string());
+    PrivateTemp();
     // Two species of rectangles, each in its folder: 2 : 1 and 3 : 1.
     const std::pair<const char*, std::vector<Block>> images[] = {
         {"quercus/robur/r1.png", {{10, 10, 40, 20}, {10, 50, 46, 22}}},
@@ -55,62 +46,60 @@ class RunCommandOnTree : public ::testing::Test {
 
   std::vector<std::string> Args(std::vector<std::string> more) const {
     std::vector<std::string> args = {
-        tree_.string(), "-o", out_.string(), "--channel", "g",      "--scale", "none",
-        "--min-size",   "50", "--threshold", "128",       "--open", "0"};
+        tree_.string(), "-o", output_.string(), "--channel", "g",      "--scale", "none",
+        "--min-size",   "50", "--threshold",    "128",       "--open", "0"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
 
-  PrivateFolder folder_{"tellix_run_tree_"};
-  std::optional<ScopedVariable> temp_;
   const fs::path tree_ = folder_.path() / "Bäume";
-  const fs::path out_ = folder_.path() / "out";
+  const fs::path output_ = folder_.path() / "out";
 };
 
 TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead) {
-  std::string out, err;
-  EXPECT_EQ(RunWith(Args({"--harmonics", "200"}), out, err), 2);
-  EXPECT_EQ(err,
+  EXPECT_EQ(Run(Args({"--harmonics", "200"})), 2);
+  EXPECT_EQ(err_.str(),
             "tellix run: the efa stage: --harmonics must be a whole number from 1 to 99, not "
             "\"200\"\nusage: tellix run IMAGE_DIR -o OUT_DIR [OPTION]...\n(tellix run --help "
             "lists the options)\n");
-  EXPECT_FALSE(fs::exists(out_));
-  EXPECT_EQ(RunWith(Args({"--standardised"}), out, err), 2);
-  EXPECT_EQ(err.rfind("tellix run: --standardised is for the scores and contours of a "
-                      "--correlation analysis\n",
-                      0),
+  EXPECT_FALSE(fs::exists(output_));
+  EXPECT_EQ(Run(Args({"--standardised"})), 2);
+  EXPECT_EQ(err_.str().rfind("tellix run: --standardised is for the scores and contours of a "
+                             "--correlation analysis\n",
+                             0),
             0u);
   // The groups' options and table are checked first too.
-  EXPECT_EQ(RunWith(Args({"--factor", "site"}), out, err), 2);
-  EXPECT_EQ(
-      err.rfind("tellix run: --factor names a column of the --table; give the table too\n", 0), 0u)
-      << err;
-  EXPECT_EQ(RunWith(Args({"--table", (folder_.path() / "none.csv").string()}), out, err), 1);
-  EXPECT_EQ(err,
+  EXPECT_EQ(Run(Args({"--factor", "site"})), 2);
+  EXPECT_EQ(err_.str().rfind(
+                "tellix run: --factor names a column of the --table; give the table too\n", 0),
+            0u)
+      << err_.str();
+  EXPECT_EQ(Run(Args({"--table", (folder_.path() / "none.csv").string()})), 1);
+  EXPECT_EQ(err_.str(),
             "tellix run: " + (folder_.path() / "none.csv").string() + ": cannot open the file\n");
-  EXPECT_FALSE(fs::exists(out_));
+  EXPECT_FALSE(fs::exists(output_));
   // Without --recursive the tree's images are not found, and the message says why.
-  EXPECT_EQ(RunWith(Args({}), out, err), 1);
-  EXPECT_NE(err.find("; its subfolders are read with --recursive\n"), std::string::npos) << err;
+  EXPECT_EQ(Run(Args({})), 1);
+  EXPECT_NE(err_.str().find("; its subfolders are read with --recursive\n"), std::string::npos)
+      << err_.str();
 }
 
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
-  std::string out, err;
-  ASSERT_EQ(RunWith(Args({"--recursive", "--shapes", "--morphospace", "--csv", "--correlation"}),
-                    out, err),
-            0)
-      << err;
-  EXPECT_NE(err.find("tellix run: note: the analysis is of the correlation matrix, so the scores "
-                     "and contours are those of the standardised coefficients"),
-            std::string::npos)
-      << err;
-  const std::string stem = (out_ / "Bäume").string();
+  ASSERT_EQ(Run(Args({"--recursive", "--shapes", "--morphospace", "--csv", "--correlation"})), 0)
+      << err_.str();
+  EXPECT_NE(
+      err_.str().find("tellix run: note: the analysis is of the correlation matrix, so the scores "
+                      "and contours are those of the standardised coefficients"),
+      std::string::npos)
+      << err_.str();
+  const std::string stem = (output_ / "Bäume").string();
   for (const char* file : {".groups.csv", ".measures.csv", ".nef.csv", ".pcr.csv", ".pcs.csv",
                            ".shapes.pdf", ".morphospace.pdf", ".pdf"}) {
     EXPECT_TRUE(fs::exists(stem + file)) << file;
-    EXPECT_NE(out.find("  " + stem + file + "  ("), std::string::npos) << file << "\n" << out;
+    EXPECT_NE(out_.str().find("  " + stem + file + "  ("), std::string::npos) << file << "\n"
+                                                                              << out_.str();
   }
-  EXPECT_NE(out.find(stem + ".pcs  (standardised scores)"), std::string::npos) << out;
+  EXPECT_NE(out_.str().find(stem + ".pcs  (standardised scores)"), std::string::npos) << out_.str();
   const auto measures = ReadCsvTable(stem + ".measures.csv");
   ASSERT_EQ(measures.size(), 9u);
   EXPECT_EQ(measures[1][0], "f1_1");

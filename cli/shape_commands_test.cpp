@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -17,6 +18,7 @@
 #include "cli/pca_command.h"
 #include "cli/scores_command.h"
 #include "cli/shapes_command.h"
+#include "formats/textio/csv_reader.h"
 #include "pca/principal_axes.h"
 #include "test_support/command_test.h"
 
@@ -33,8 +35,8 @@ class ShapeCommands : public CommandTest {
   // `perGroup` objects in each of three groups named "ovate_<i>", "lobed_<i>"
   // and "thin_<i>"; every analysed coefficient drawn from one normal
   // population, and group h's a3 moved by h times `shift`.
-  fs::path GroupedNef(const std::string& name, int perGroup, double shift, unsigned seed) {
-    const char* groups[] = {"ovate", "lobed", "thin"};
+  fs::path GroupedNef(const std::string& name, int perGroup, double shift, unsigned seed,
+                      const std::array<std::string, 3>& groups = {"ovate", "lobed", "thin"}) {
     std::mt19937 random(seed);
     std::normal_distribution<double> normal(0, 0.05);
     std::vector<Object> objects;
@@ -48,9 +50,8 @@ class ShapeCommands : public CommandTest {
       }
     std::string text = ReadWholeFile(WriteNef(name, kHarmonics, objects));
     for (int k = static_cast<int>(objects.size()); k >= 1; --k)
-      text = test_results::Replaced(
-          text, "obj_" + std::to_string(k) + "\r\n",
-          std::string(groups[(k - 1) / perGroup]) + "_" + std::to_string(k) + "\r\n");
+      text = test_results::Replaced(text, "obj_" + std::to_string(k) + "\r\n",
+                                    groups[(k - 1) / perGroup] + "_" + std::to_string(k) + "\r\n");
     return WriteFile(name, text);
   }
 
@@ -100,6 +101,48 @@ TEST_F(ShapeCommands, GroupsThatDifferInOneHarmonicAreToldApart) {
   const std::string first = report;
   ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--csv", csv.string()}), 0);
   EXPECT_EQ(out_.str(), first);
+}
+
+TEST_F(ShapeCommands, DiscriminantTablesReadBackNamesOfQuotesCommasAndFormulaLeads) {
+  // Group names a careless writer would split at the comma, end at the
+  // quote, or hand to a spreadsheet as a formula.
+  const std::array<std::string, 3> groups = {"=ov\"a,te", "+lo,b\"ed", "@th\"\"in"};
+  const auto [result, scores] = Analysed(GroupedNef("awkward.nef", 12, 0.3, 1, groups));
+  const fs::path posteriors = Path("posteriors.csv"), pairs = Path("pairs.csv");
+  ASSERT_EQ(Run(RunDiscriminate, {scores.string(), "--csv", posteriors.string(), "--permutations",
+                                  "9", "--pairwise-csv", pairs.string()}),
+            0)
+      << err_.str();
+
+  const auto table = ReadCsvFile(posteriors);
+  ASSERT_TRUE(table.ok()) << table.status().message();
+  ASSERT_EQ(table->size(), 37u);
+  EXPECT_EQ((*table)[0].fields,
+            (std::vector<std::string>{"name", "group", "predicted", "P(" + groups[0] + ")",
+                                      "P(" + groups[1] + ")", "P(" + groups[2] + ")"}));
+  for (int k = 1; k <= 36; ++k) {
+    const std::vector<std::string>& fields = (*table)[k].fields;
+    const std::string& group = groups[(k - 1) / 12];
+    ASSERT_EQ(fields.size(), 6u) << k;
+    EXPECT_EQ(fields[0], group + "_" + std::to_string(k));
+    EXPECT_EQ(fields[1], group);
+    EXPECT_EQ(fields[2], group);  // every object is told apart
+  }
+
+  // On file the names keep a spreadsheet from running them.
+  EXPECT_EQ(test_results::Lines(posteriors)[1].rfind("\"'=ov\"\"a,te_1\",\"'=ov\"\"a,te\",", 0), 0u)
+      << test_results::Lines(posteriors)[1];
+
+  const auto tested = ReadCsvFile(pairs);
+  ASSERT_TRUE(tested.ok()) << tested.status().message();
+  ASSERT_EQ(tested->size(), 4u);
+  const int order[][2] = {{0, 1}, {0, 2}, {1, 2}};
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<std::string>& fields = (*tested)[i + 1].fields;
+    ASSERT_EQ(fields.size(), 12u) << i;
+    EXPECT_EQ(fields[0], groups[order[i][0]]);
+    EXPECT_EQ(fields[1], groups[order[i][1]]);
+  }
 }
 
 TEST_F(ShapeCommands, ASpecimenTableGivesTheGroupsAndSaysWhatItLacks) {

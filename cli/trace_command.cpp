@@ -339,9 +339,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
   if (options->qualityTable) {
     for (ImageQuality& quality : qualities) scaled.Describe(quality);
-    std::string error;
-    if (!WriteQualityTable(*options->qualityTable, qualities, error)) {
-      err << "tellix trace: " << options->qualityTable->string() << ": " << error << "\n";
+    if (const Status tabled = WriteQualityTable(*options->qualityTable, qualities); !tabled.ok()) {
+      err << "tellix trace: " << tabled.message() << "\n";
       return 1;
     }
   }

@@ -339,6 +339,39 @@ TEST_F(TraceCommand, AFailingImageIsReportedAndTheOthersAreWritten) {
       << out_.str();
 }
 
+// A JPEG cut in half is damaged, not traced with its missing half made up:
+// both routes count it as failed, name it, and give it its row.
+TEST_F(TraceCommand, AJpegCutShortIsADamagedImage) {
+  Save(Picture(90, 80, kPictureDiscs[0]), images_ / "a.png");
+  const std::string cut = Save(Picture(90, 80, kPictureDiscs[1]), images_ / "cut.jpg", "JPEG");
+  const std::string bytes = ReadWholeFile(cut);
+  WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
+  const fs::path table = folder_.path() / "qc.csv";
+  const std::vector<std::string> options = {
+      images_.string(), "-o",   Output().string(), "--channel", "g",    "--threshold", "128",
+      "--scale",        "none", "--min-size",      "20",        "--qc", table.string()};
+  const std::string why =
+      "Cannot load cut.jpg: the JPEG file is cut short: it ends before its "
+      "end-of-image marker";
+  for (const bool throughFiles : {false, true}) {
+    SCOPED_TRACE(throughFiles ? "file route" : "memory route");
+    out_.str("");
+    err_.str("");
+    EXPECT_EQ(throughFiles ? RunTraceThroughFiles(options, out_, err_) : Run(options), 1);
+    EXPECT_EQ(err_.str(), "tellix trace: " + cut + ": " + why + "\n");
+    // a.png's three discs are written.
+    EXPECT_NE(out_.str().find("tellix trace: 2 images, 3 objects written, 0 scale objects found, "
+                              "1 failed"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_NE(out_.str().find("tellix trace: " + cut + ": skipped: " + why + "\n"),
+              std::string::npos);
+    EXPECT_NE(ReadWholeFile(table).find("\"" + cut + "\",\"cut\",\"" + why + "\",,,,,,,,\"\"\r\n"),
+              std::string::npos)
+        << ReadWholeFile(table);
+  }
+}
+
 TEST_F(TraceCommand, AppendKeepsTheRecordsBeforeAndWithoutItTheFileIsReplaced) {
   const fs::path image = images_ / "one.png";
   Save(Picture(90, 80, kPictureDiscs[1]), image);

@@ -7,17 +7,25 @@
 #include <sstream>
 #include <vector>
 
+#include <QImage>
+
 #include "bitmaps/bitmap_conversion.h"
 #include "contours/drawlen.h"
 #include "converter/object_normalization.h"
 #include "formats/chain_record.h"
+#include "formats/chain_step.h"
 #include "formats/files/private_folder.h"
 #include "formats/nef_file.h"
+#include "formats/score_kind.h"
+#include "formats/textio/csv.h"
+#include "formats/textio/line_end.h"
+#include "formats/textio/number_format.h"
 #include "imaging/channel_file.h"
 #include "imaging/pixolen.h"
 #include "pca/pca_request.h"
 #include "pca/tavoro.h"
 #include "scores/scorvel.h"
+#include "tracing/image_extensions.h"
 
 namespace {
 
@@ -77,6 +85,77 @@ std::string Bitmap(const std::vector<std::string>& channels) {
   return out.str();
 }
 
+// The image file of `picture` in Qt's writer of `format`, with a
+// resolution of 300 pixels per inch.
+std::string ImageFile(QImage picture, const fs::path& folder, const char* format) {
+  constexpr int kPerMetre = 11811;
+  picture.setDotsPerMeterX(kPerMetre);
+  picture.setDotsPerMeterY(kPerMetre);
+  const fs::path path = folder / (std::string("picture.") + format);
+  if (!picture.save(QString::fromStdString(path.string()), format)) return {};
+  return ReadAll(path);
+}
+
+// The byte that picks an image target's extension among the traced ones.
+char ExtensionChoice(std::string_view extension) {
+  return static_cast<char>(std::find(kImageExtensions.begin(), kImageExtensions.end(), extension) -
+                           kImageExtensions.begin());
+}
+
+// A specimen table of one factor, as the table's writer writes one.
+std::string SpecimenTable(const std::string& factor,
+                          const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::ostringstream out;
+  CsvRow().Label("name").Label(factor).WriteTo(out);
+  for (const auto& [name, value] : rows) CsvRow().Text(name).Text(value).WriteTo(out);
+  return out.str();
+}
+
+// The corners a chain walks through, from (0, 0).
+std::vector<std::pair<long, long>> Corners(const std::vector<std::int16_t>& codes) {
+  std::vector<std::pair<long, long>> corners{{0, 0}};
+  for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
+    const ChainStepVector step = ChainStep(codes[i]);
+    corners.push_back({corners.back().first + step.dx, corners.back().second + step.dy});
+  }
+  return corners;
+}
+
+struct NamedOutline {
+  std::string name;
+  std::vector<std::pair<long, long>> corners;
+};
+
+std::string OutlinesCsv(const std::vector<NamedOutline>& outlines) {
+  std::ostringstream out;
+  CsvRow().Label("name").Label("x").Label("y").WriteTo(out);
+  for (const auto& [name, corners] : outlines)
+    for (const auto& [x, y] : corners) CsvRow().Text(name).Count(x).Count(y).WriteTo(out);
+  return out.str();
+}
+
+std::string OutlinesTps(const std::vector<NamedOutline>& outlines) {
+  std::string text;
+  for (const auto& [name, corners] : outlines) {
+    text += "LM=0" + std::string(kLineEnd) + "OUTLINES=1" + std::string(kLineEnd);
+    text += "POINTS=" + std::to_string(corners.size()) + std::string(kLineEnd);
+    for (const auto& [x, y] : corners)
+      text += std::to_string(x) + " " + std::to_string(y) + std::string(kLineEnd);
+    text += "ID=" + name + std::string(kLineEnd) + "SCALE=" + FormatShortest(0.25) +
+            std::string(kLineEnd);
+  }
+  return text;
+}
+
+std::string OutlineXy(const NamedOutline& outline) {
+  std::string text = " \tX\tY" + std::string(kLineEnd);
+  int row = 1;
+  for (const auto& [x, y] : outline.corners)
+    text += std::to_string(row++) + "\t" + std::to_string(x) + "\t" + std::to_string(-y) +
+            std::string(kLineEnd);
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +202,32 @@ int main(int argc, char** argv) {
   const fs::path pcc = work.path() / "in.pcc";
   if (Drawlen(result.c_str(), pcc.c_str(), 2) != 0) return 1;
   Put(corpus, "pcc_reader", "two_components.pcc", ReadAll(pcc));
+  const fs::path scores = work.path() / "in.pcs";
+  if (Scorvel(2, nef.c_str(), result.c_str(), scores.c_str()) != 0) return 1;
+  Put(corpus, "score_table", "two_components.pcs", ReadAll(scores));
+  Put(corpus, "score_table", "standardised.pcs",
+      kStandardisedScoresLine + std::string(kLineEnd) + ReadAll(scores));
+
+  std::string names;
+  std::vector<std::pair<std::string, std::string>> species;
+  for (const auto& record : records) {
+    names += record.name + "\n";
+    const std::string kind = record.name.substr(record.name.find('_') + 1);  // "ovate_1"
+    species.push_back({record.name, kind.substr(0, kind.find('_'))});
+  }
+  Put(corpus, "group_pattern", "default_rule", names);
+  Put(corpus, "group_pattern", "capture", std::string("^([A-Za-z]+)[0-9_]") + '\0' + names);
+  Put(corpus, "specimen_table", "second_column.csv", SpecimenTable("species", species));
+  Put(corpus, "specimen_table", "factor_named.csv",
+      "site" + std::string(1, '\0') +
+          SpecimenTable("site", {{"a \"b\", c", "=1+1"}, {"d", "line\r\nend"}, {"e", ""}}));
+
+  std::vector<NamedOutline> outlines;
+  for (const auto& record : records) outlines.push_back({record.name, Corners(record.codes)});
+  outlines.push_back({"hexagon", {{0, 0}, {4, 0}, {6, 3}, {4, 6}, {0, 6}, {-2, 3}}});
+  Put(corpus, "point_outlines", "outlines.csv", std::string(1, '\0') + OutlinesCsv(outlines));
+  Put(corpus, "point_outlines", "outlines.tps", std::string(1, '\4') + OutlinesTps(outlines));
+  Put(corpus, "point_outlines", "hexagon.txt", std::string(1, '\2') + OutlineXy(outlines.back()));
 
   // Two objects on a small image, labelled and traced by the imaging library.
   GrayImage objects(12, 8);
@@ -136,6 +241,26 @@ int main(int argc, char** argv) {
       GetChainCode(base.c_str(), 0, traced.c_str(), 2, table, 0) != 0)
     return 1;
   Put(corpus, "temp_chains", "two_objects", std::string(1, '\2') + ReadAll(traced));
+
+  // The same objects as image files, traced from each channel.
+  QImage picture(objects.width(), objects.height(), QImage::Format_RGB888);
+  for (int y = 0; y < objects.height(); ++y)
+    for (int x = 0; x < objects.width(); ++x) {
+      const int level = 255 - objects.at(x, y);
+      picture.setPixel(x, y, qRgb(level, level / 2 + 100, 255 - level / 3));
+    }
+  const std::string grey = Channel(objects);
+  Put(corpus, "image_trace", "objects.bmp", ExtensionChoice(".bmp") + Bitmap({grey, grey, grey}));
+  for (const auto& [format, extension] : {std::pair{"PNG", ".png"}, std::pair{"JPEG", ".jpg"},
+                                          std::pair{"TIFF", ".tif"}, std::pair{"BMP", ".bmp"}}) {
+    const std::string file = ImageFile(picture, work.path(), format);
+    if (file.empty()) return 1;
+    const std::string name = std::string("objects") + extension;
+    Put(corpus, "image_resolution", name, file);
+    // The scale from the file's resolution.
+    Put(corpus, "image_trace", std::string("resolution_") + format,
+        static_cast<char>(ExtensionChoice(extension) + 144) + file);
+  }
 
   const std::string gray = Channel(Ramp(5, 4, 20));
   Put(corpus, "channel_file", "ramp.r", gray);

@@ -13,9 +13,11 @@
 #include "plots/group_shapes_plot.h"
 #include "plots/morphospace_plot.h"
 #include "plots/plot_file.h"
+#include "plots/plot_style.h"
 #include "test_support/sample_paths.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
+#include "ui/command_application.h"
 
 namespace tellix {
 namespace {
@@ -130,6 +132,59 @@ TEST_F(PlotFiles, MorphospaceColoursEachGroup) {
       vermilion |= c == QColor(213, 94, 0);
     }
   EXPECT_TRUE(blue && vermilion);
+}
+
+TEST(MorphospacePlot, AHigherScoreIsDrawnHigherAndALargerOneFurtherRight) {
+  ObjectGroups groups;
+  groups.labels = {"high", "low"};
+  groups.group = {0, 1};
+  groups.sizes = {1, 1};
+  Morphospace plot;
+  plot.points = {{-1, 1}, {1, -1}};
+  plot.groups = &groups;
+  plot.region = GroupRegion::None;
+  // A leaf where the second score is positive, a dot where it is not.
+  plot.shapeAt = [](double, double y) {
+    std::vector<OutlinePoint> outline = Leaf(0.5);
+    if (y < 0)
+      for (OutlinePoint& p : outline) p.x *= 1e-3, p.y *= 1e-3;
+    return outline;
+  };
+  // Drawn without antialiasing, every line and marker keeps its colour; the
+  // legend lies right of the canvas the plot has without one.
+  const CommandApplication application(CommandApplication::Kind::Gui);
+  QImage image(MorphospaceCanvas(plot).toSize(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    DrawMorphospace(painter, plot);
+  }
+  Morphospace withoutLegend = plot;
+  withoutLegend.groups = nullptr;
+  const int plotRight = static_cast<int>(MorphospaceCanvas(withoutLegend).width());
+  const auto centre = [&](const QColor& colour) {
+    double x = 0, y = 0, count = 0;
+    for (int row = 0; row < image.height(); ++row)
+      for (int column = 0; column < plotRight; ++column)
+        if (image.pixelColor(column, row) == colour) x += column, y += row, ++count;
+    EXPECT_GT(count, 0) << colour.name().toStdString();
+    return QPointF(x / count, y / count);
+  };
+  const QPointF high = centre(GroupColour(0)), low = centre(GroupColour(1));
+  EXPECT_LT(high.y(), low.y() - 100);  // rows count down the page
+  EXPECT_LT(high.x(), low.x() - 100);
+  // The leaves of positive scores lie above the middle: the grey of their
+  // lines and fill, counted between the markers, off the dashed zero lines.
+  const double middle = (high.y() + low.y()) / 2;
+  const QColor zeroLine(150, 150, 150);
+  int above = 0, below = 0;
+  for (int row = static_cast<int>(high.y()); row < low.y(); ++row)
+    for (int column = static_cast<int>(high.x()); column < low.x(); ++column) {
+      const QColor c = image.pixelColor(column, row);
+      if (c.red() == c.green() && c.green() == c.blue() && c.red() < 250 && c != zeroLine)
+        ++(row < middle ? above : below);
+    }
+  EXPECT_GT(above, 500);
+  EXPECT_LT(below, above / 20);
 }
 
 // The dendrogram and the morphospace share their frame (the left axis, its

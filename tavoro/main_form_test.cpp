@@ -796,6 +796,14 @@ TEST_F(Tavoro, ContoursOpenInPagetteAndFailuresStartNothing) {
             (Message{"Failed in calculating PC score", "Scorvel Error", MessageIcon::Error}));
   EXPECT_EQ(ReadWholeFile(Path("s.pcs")), older);
   EXPECT_EQ(starts_.starts().size(), 1u);
+  // Nor does a score file that cannot be written.
+  fs::create_symlink("/dev/full", Path("full.pcs"));
+  Queue(PressOk<TScorvelDlg>([&](TScorvelDlg& d) { d.PcsFileEdit->setText(Name("full.pcs")); }));
+  form_->btAnalCalcScore->click();
+  EXPECT_EQ(dialogs_.messages().back(),
+            (Message{"Failed in calculating PC score", "Scorvel Error", MessageIcon::Error}));
+  EXPECT_EQ(fs::read_symlink(Path("full.pcs")), "/dev/full");
+  EXPECT_EQ(starts_.starts().size(), 1u);
   Queue(PressOk<TScorvelDlg>([&](TScorvelDlg& d) { d.PcsFileEdit->setText(Name("s.pcs")); }));
   form_->btAnalCalcScore->click();
   EXPECT_EQ(starts_.starts().back(), (Start{"/usr/bin/less", {Name("s.pcs")}}));

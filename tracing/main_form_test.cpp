@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -648,6 +649,48 @@ TEST_F(Rimtrace, TheChainCodeWindowMovesTheScaleAndKeepsTheNames) {
     names.push_back(line.substr(0, line.find(' ')));
   EXPECT_EQ(names,
             (std::vector<std::string>{"Quercus_robur_1", "Quercus_robur_2", "Quercus_robur_3"}));
+}
+
+// Scanned by column with the scale on the right, the scale is the object of
+// the largest column, whatever the order the labeling found the objects in
+// (by their top rows: the middle leaf, the scale, the left leaf).
+TEST_F(Rimtrace, ScannedByColumnTheScaleOnTheRightIsTheLastColumn) {
+  SavePicture(Photograph(160, 120, {{30, 90, 18}, {80, 30, 18}}, 1, {{120, 50, 28, 28}}),
+              "leaf.png");
+  ChooseFiles({"leaf.png"});
+  TMainForm& form = Form();
+  Item(form.rgScanDirection, 1)->click();
+  EXPECT_TRUE(form.rbLeft->isChecked());
+  form.rbRight->click();
+  form.btLoadImage->click();
+  TraceLoaded();
+  const QTableWidget& grid = *form.fmChainCode()->sgCCData;
+  ASSERT_EQ(grid.rowCount(), 3);
+  std::vector<int> columns;
+  for (int r = 0; r < 3; ++r) columns.push_back(grid.item(r, 3)->text().toInt());
+  EXPECT_TRUE(std::is_sorted(columns.begin(), columns.end())) << columns[0] << " " << columns[1];
+  EXPECT_GE(columns[2], 120);
+  EXPECT_EQ(grid.item(2, 1)->text(), "[SCALE]");
+  EXPECT_EQ(form.fmChainCode()->edAreaPixels->text().toStdString(),
+            AreaPerPixelText(900.0 / grid.item(2, 5)->text().toInt()));
+  // "Left" takes the first column.
+  form.rbLeft->click();
+  EXPECT_EQ(grid.item(0, 1)->text(), "[SCALE]");
+  form.rbRight->click();
+
+  dialogs_.QueueSaveFileName(Text(folder_.Path("window.chc")));
+  form.btSaveToFile->click();
+  EXPECT_TRUE(dialogs_.messages().empty());
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunTrace(std::vector<std::string>{images_.string(), "-o", folder_.Path("batch.chc").string(),
+                                        "--min-size", "500", "--scan", "x", "--scale", "last"},
+               out, err),
+      0)
+      << err.str();
+  const std::string window = ReadWholeFile(folder_.Path("window.chc"));
+  EXPECT_EQ(std::count(window.begin(), window.end(), '\n'), 2);
+  EXPECT_EQ(window, ReadWholeFile(folder_.Path("batch.chc")));
 }
 
 TEST_F(Rimtrace, WithoutObjectsTheScaleNumberDoesNothing) {

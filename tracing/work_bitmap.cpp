@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "formats/files/replacing_file.h"
+#include "tracing/jpeg_ending.h"
 
 namespace tellix {
 namespace {
@@ -72,6 +73,8 @@ BitmapHeader ReadHeader(const fs::path& path) {
 }
 
 constexpr const char* kDamagedBitmapText = "the BMP file is damaged or cut short (";
+constexpr const char* kCutJpegText =
+    "the JPEG file is cut short: it ends before its end-of-image marker";
 
 bool IsBitmapFile(const fs::path& path) {
   char magic[2] = {};
@@ -164,6 +167,8 @@ DecodedImage Decoded(LoadedImage loaded) {
 }
 
 DecodedImage DecodeWithQt(const fs::path& source) {
+  // Qt would make up the missing part of a cut JPEG and only warn.
+  if (ReadJpegEnding(source) == JpegEnding::CutShort) return Decoded(Refused(source, kCutJpegText));
   static std::once_flag limitSet;
   std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
   QImageReader reader(QString::fromStdString(source.string()));

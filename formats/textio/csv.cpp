@@ -1,5 +1,7 @@
 #include "formats/textio/csv.h"
 
+#include <algorithm>
+
 #include "formats/textio/line_end.h"
 #include "formats/textio/number_format.h"
 
@@ -10,10 +12,16 @@ bool BeginsLikeFormula(std::string_view text) {
   return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
+// Whether the text, after any apostrophes it begins with, begins like a
+// formula: the texts the writer marks with one more apostrophe.
+bool NeedsMark(std::string_view text) {
+  return BeginsLikeFormula(text.substr(std::min(text.find_first_not_of('\''), text.size())));
+}
+
 }  // namespace
 
 std::string_view CsvTextOf(std::string_view field) {
-  if (field.size() > 1 && field.front() == '\'' && BeginsLikeFormula(field.substr(1)))
+  if (field.size() > 1 && field.front() == '\'' && NeedsMark(field.substr(1)))
     field.remove_prefix(1);
   return field;
 }
@@ -32,7 +40,7 @@ CsvRow& CsvRow::Label(std::string_view label) {
 CsvRow& CsvRow::Text(std::string_view text) {
   Separate();
   line_ += '"';
-  if (BeginsLikeFormula(text)) line_ += '\'';
+  if (NeedsMark(text)) line_ += '\'';
   for (const char c : text) {
     if (c == '"') line_ += '"';
     line_ += c;

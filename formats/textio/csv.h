@@ -6,7 +6,9 @@
 // A text that begins with =, +, -, @, a tab or a carriage return would be
 // taken by a spreadsheet as a formula, and a name chosen by whoever made the
 // images could run one there: such a text is written with an apostrophe
-// before it ("'=1+1"), which spreadsheets show as the text itself.
+// before it ("'=1+1"), which spreadsheets show as the text itself; so is a
+// text that begins with apostrophes before such a start ("'=1" as "''=1"),
+// so that the reader, which takes the first apostrophe off, gives it back.
 #pragma once
 
 #include <ostream>

@@ -63,7 +63,7 @@ TEST(ReadCsvRecords, ReadsTheFormsSpreadsheetsWrite) {
 }
 
 TEST(ReadCsvRecords, ReadsBackWhatTheWriterWrites) {
-  const std::string names[] = {"a \"b\", c\r\nd", "=1+1", "-leaf_2", "'quoted'"};
+  const std::string names[] = {"a \"b\", c\r\nd", "=1+1", "-leaf_2", "'quoted'", "'=1+1", "''-2"};
   std::ostringstream text;
   for (const std::string& name : names) CsvRow().Text(name).Number(0.1).WriteTo(text);
   const auto records = Read(text.str());

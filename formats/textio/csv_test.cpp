@@ -30,6 +30,8 @@ TEST(CsvRow, TextsAreQuotedAndNeverStartAFormula) {
       {"\tx", "\"'\tx\""},
       {"\rx", "\"'\rx\""},
       {"a=b", "\"a=b\""},
+      {"'=1", "\"''=1\""},
+      {"'quoted'", "\"'quoted'\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
