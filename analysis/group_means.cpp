@@ -25,12 +25,13 @@ Result<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath, const Gr
     if (keepObjects) result.objects[g].push_back(record.values);
     for (std::size_t i = 0; i < record.values.size(); ++i) sums[g][i] += record.values[i];
   });
-  if (!harmonics) return harmonics.status();
+  if (!harmonics) return harmonics.status().InFile(nefPath);
   auto sample = GroupSample(names, source);
-  if (!sample) return sample.status();
+  if (!sample) return sample.status().InFile(nefPath);
   if (sample->groups.count() == 0)
     return Status(StatusCode::Refused,
-                  "no object has a group in " + source.table()->path().string());
+                  "no object has a group in " + source.table()->path().string())
+        .InFile(nefPath);
   result.harmonics = *harmonics;
   result.sample = std::move(*sample);
   for (int g = 0; g < result.sample.groups.count(); ++g) {

@@ -18,10 +18,10 @@ struct GroupMeans {
   std::vector<std::vector<std::vector<double>>> objects;
 };
 
-// Fails when the NEF file cannot be read (as ForEachNefObject), a pattern
-// finds no group in a name, or no object has a group (Refused). The objects
-// themselves are kept only with `keepObjects`, so that the means alone cost
-// no memory per object.
+// Fails, naming the NEF file, when it cannot be read (as ForEachNefObject),
+// a pattern finds no group in a name, or no object has a group (Refused).
+// The objects themselves are kept only with `keepObjects`, so that the means
+// alone cost no memory per object.
 Result<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath, const GroupSource& source,
                                   bool keepObjects = false);
 

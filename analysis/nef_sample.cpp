@@ -13,11 +13,12 @@ Result<NefSample> ReadNefSample(const std::filesystem::path& path, const std::ve
     sample.names.push_back(record.name);
     rows.push_back(record.values);
   });
-  if (!harmonics) return harmonics.status();
+  if (!harmonics) return harmonics.status().InFile(path);
   if (4 * *harmonics != static_cast<int>(flags.size()))
     return Status(StatusCode::Refused, "the NEF file holds " + std::to_string(*harmonics) +
                                            " harmonics per object, the PCA result " +
-                                           std::to_string(flags.size() / 4));
+                                           std::to_string(flags.size() / 4))
+        .InFile(path);
   sample.analysed.resize(static_cast<Eigen::Index>(rows.size()),
                          static_cast<Eigen::Index>(analysed.size()));
   for (std::size_t i = 0; i < rows.size(); ++i)

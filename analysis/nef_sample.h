@@ -17,8 +17,8 @@ struct NefSample {
 };
 
 // `flags` are a result's 4N coefficient flags; the file must hold N
-// harmonics. Fails as ForEachNefObject does, and Refused when its N is
-// another.
+// harmonics. Fails, naming the file, as ForEachNefObject does, and Refused
+// when its N is another.
 Result<NefSample> ReadNefSample(const std::filesystem::path& path, const std::vector<int>& flags);
 
 }  // namespace tellix

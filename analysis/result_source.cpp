@@ -13,11 +13,7 @@ namespace {
 
 constexpr int kPathLine = 3, kMethodLine = 9, kCountLine = 11;
 
-}  // namespace
-
-Result<ResultSource> ReadResultSource(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Status(StatusCode::CannotOpen, "cannot open the PCA result file");
+Result<ResultSource> ReadInformation(std::istream& in) {
   TextReader reader(in);
   std::vector<std::string> lines;
   std::string line;
@@ -32,6 +28,16 @@ Result<ResultSource> ReadResultSource(const std::filesystem::path& path) {
   information.nefPath = lines[kPathLine - 1];
   information.covariance = lines[kMethodLine - 1] == kCovarianceMethod;
   information.objectCount = ParseAtol(lines[kCountLine - 1]);
+  return information;
+}
+
+}  // namespace
+
+Result<ResultSource> ReadResultSource(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the PCA result file").InFile(path);
+  auto information = ReadInformation(in);
+  if (!information) return information.status().InFile(path);
   return information;
 }
 

@@ -17,9 +17,9 @@ struct ResultSource {
   std::int64_t objectCount = 0;
 };
 
-// Fails when the file cannot be opened (CannotOpen) or read (CannotRead),
-// or does not begin with the information lines (Damaged, saying the line);
-// the caller names the file.
+// Fails, naming the file, when it cannot be opened (CannotOpen) or read
+// (CannotRead), or does not begin with the information lines (Damaged,
+// saying the line).
 Result<ResultSource> ReadResultSource(const std::filesystem::path& path);
 
 }  // namespace tellix

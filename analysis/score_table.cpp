@@ -87,8 +87,10 @@ Result<ScoreTable> ReadScoreTable(std::istream& stream) {
 
 Result<ScoreTable> ReadScoreTable(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Status(StatusCode::CannotOpen, "cannot open the score file");
-  return ReadScoreTable(in);
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the score file").InFile(path);
+  auto table = ReadScoreTable(in);
+  if (!table) return table.status().InFile(path);
+  return table;
 }
 
 }  // namespace tellix

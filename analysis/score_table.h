@@ -32,8 +32,8 @@ struct ScoreTable {
 // a score header, a line does not hold a name and C finite numbers, or a
 // line has no line end (the file was cut); CannotRead when reading fails.
 Result<ScoreTable> ReadScoreTable(std::istream& stream);
-// The same from a file, and CannotOpen when it cannot be opened; the caller
-// names the file.
+// The same from a file, and CannotOpen when it cannot be opened; the
+// failure names the file.
 Result<ScoreTable> ReadScoreTable(const std::filesystem::path& path);
 
 }  // namespace tellix

@@ -82,8 +82,9 @@ TEST_F(ShapeFiles, ANameWithoutGroupIsRefused) {
   const auto pattern = GroupPattern::FromExpression("^q_");
   const auto means = ReadGroupMeans(nef, GroupSource(*pattern));
   EXPECT_EQ(means.status().code(), StatusCode::Refused);
-  EXPECT_EQ(means.status().message(),
-            "the object \"p_0\" belongs to no group: the pattern finds nothing in it");
+  EXPECT_EQ(
+      means.status().message(),
+      nef.string() + ": the object \"p_0\" belongs to no group: the pattern finds nothing in it");
 }
 
 TEST_F(ShapeFiles, DeviationsAreThoseOfTheCovarianceAnalysis) {
@@ -183,13 +184,15 @@ TEST_F(ShapeFiles, AResultWithoutItsInformationLinesIsRefusedAtTheLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
-    const auto read = ReadResultSource(WriteFile("damaged.pcr", c.text));
+    const fs::path damaged = WriteFile("damaged.pcr", c.text);
+    const auto read = ReadResultSource(damaged);
     EXPECT_EQ(read.status().code(), StatusCode::Damaged);
-    EXPECT_EQ(read.status().message(), c.message);
+    EXPECT_EQ(read.status().message(), damaged.string() + ": " + c.message);
   }
-  const auto missing = ReadResultSource(Path("missing.pcr"));
-  EXPECT_EQ(missing.status().code(), StatusCode::CannotOpen);
-  EXPECT_EQ(missing.status().message(), "cannot open the PCA result file");
+  const fs::path missing = Path("missing.pcr");
+  const auto read = ReadResultSource(missing);
+  EXPECT_EQ(read.status().code(), StatusCode::CannotOpen);
+  EXPECT_EQ(read.status().message(), missing.string() + ": cannot open the PCA result file");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/chain_blocks.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "formats/textio/char_class.h"
@@ -45,6 +46,7 @@ bool ChainBlockReader::Next(ChainBlock& block) {
   if (done_) return false;
   block = ChainBlock();
   block.offset = offset_;
+  block.line = line_;
   block.text.swap(carry_);
   std::size_t looked = 0;  // lines ending before this have no terminator at their end
   for (;;) {
@@ -53,6 +55,7 @@ bool ChainBlockReader::Next(ChainBlock& block) {
         carry_.assign(block.text, cut);
         block.text.resize(cut);
         offset_ += static_cast<std::int64_t>(cut);
+        line_ += std::count(block.text.begin(), block.text.end(), '\n');
         return true;
       }
       if (block.text.size() >= kMaxGrowth * size_) {

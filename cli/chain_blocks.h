@@ -15,6 +15,7 @@ namespace tellix {
 
 struct ChainBlock {
   std::int64_t offset = 0;  // of its first byte, from where the stream stood
+  std::int64_t line = 1;    // the line of its first byte, counted alike
   std::string text;
   bool last = false;    // the stream ends with it
   bool failed = false;  // the stream could not be read after `text`
@@ -39,6 +40,7 @@ class ChainBlockReader {
   std::streambuf* buffer_;
   std::size_t size_;
   std::int64_t offset_ = 0;
+  std::int64_t line_ = 1;
   std::string carry_;  // read beyond the block handed out last
   bool done_ = false;
 };

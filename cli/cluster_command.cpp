@@ -59,9 +59,12 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   if (!PlotFormatOf(output))
     return UsageError(kClusterSpec, output + ": the output must be " + kPlotFormatsText, err);
   const auto scores = ReadScoreTable(path);
-  if (!scores || scores->objects() == 0) {
-    err << kName << path << ": "
-        << (scores ? "the score file holds no object" : scores.status().message()) << "\n";
+  if (!scores) {
+    err << kName << scores.status().message() << "\n";
+    return 1;
+  }
+  if (scores->objects() == 0) {
+    err << kName << path << ": the score file holds no object\n";
     return 1;
   }
   const auto components = parsed->IntValue("--pcs", scores->components, 1, scores->components);

@@ -8,7 +8,7 @@ namespace tellix {
 Result<ResultAxes> ReadResultAxes(const std::filesystem::path& result, bool withDeviations) {
   ResultAxes read;
   const auto information = ReadResultSource(result);
-  if (!information) return information.status().InFile(result);
+  if (!information) return information.status();
   auto axes = ReadPrincipalAxes(result, AxesEigenvalues::Read);
   if (!axes) return axes.status();
   read.axes = std::move(*axes);

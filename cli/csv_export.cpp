@@ -56,7 +56,7 @@ Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
 
 Status WriteScoresCsv(const fs::path& pcs, const fs::path& csv) {
   const auto table = ReadScoreTable(pcs);
-  if (!table) return table.status().InFile(pcs);
+  if (!table) return table.status();
   return WriteTable(csv, [&](std::ostream& out) {
     CsvRow head;
     head.Label("name");

@@ -12,7 +12,7 @@ namespace {
 
 Result<DiscriminantInputs> FromScores(const std::string& path) {
   const auto table = ReadScoreTable(path);
-  if (!table) return table.status().InFile(path);
+  if (!table) return table.status();
   if (table->objects() == 0)
     return Status(StatusCode::Damaged, "the score file holds no object").InFile(path);
   DiscriminantInputs inputs;
@@ -30,12 +30,12 @@ Result<DiscriminantInputs> FromScores(const std::string& path) {
 
 Result<DiscriminantInputs> FromNef(const std::string& nef, const std::string& result) {
   const auto source = ReadResultSource(result);
-  if (!source) return source.status().InFile(result);
+  if (!source) return source.status();
   const auto read = ReadPrincipalAxes(result, AxesEigenvalues::Read);
   if (!read) return read.status();
   const PrincipalAxes& axes = *read;
   auto sample = ReadNefSample(nef, axes.flags);
-  if (!sample) return sample.status().InFile(nef);
+  if (!sample) return sample.status();
   DiscriminantInputs inputs;
   inputs.title = nef + " on " + result;
   inputs.names = std::move(sample->names);

@@ -26,12 +26,12 @@ std::string ChanceText(const ObjectGroups& groups) {
 void WriteConfusion(std::ostream& out, const ObjectGroups& groups,
                     const Eigen::MatrixXi& confusion) {
   const auto& labels = groups.labels;
-  std::size_t first = std::string("true \\ predicted").size();
-  for (const auto& label : labels) first = std::max(first, label.size());
+  std::size_t first = TextWidth("true \\ predicted");
+  for (const auto& label : labels) first = std::max(first, TextWidth(label));
   std::vector<std::size_t> widths;
   out << Padded("true \\ predicted", first, false);
   for (const auto& label : labels) {
-    widths.push_back(std::max<std::size_t>(label.size(), 5));
+    widths.push_back(std::max<std::size_t>(TextWidth(label), 5));
     out << "  " << Padded(label, widths.back(), true);
   }
   out << "  right\n";

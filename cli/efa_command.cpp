@@ -22,7 +22,7 @@
 #include "cli/progress.h"
 #include "converter/conversion_texts.h"
 #include "converter/object_normalization.h"
-#include "formats/chain_messages.h"
+#include "formats/chain_problem.h"
 #include "formats/chain_record.h"
 #include "formats/files/open_failure.h"
 #include "formats/files/replacing_file.h"
@@ -112,15 +112,16 @@ struct RecordJob {
   ChainRecord record;
   std::string nefText;  // the record as the .nef file holds it, when converted
   bool renamed = false;
-  std::string problem;  // why it was not converted, else empty
+  std::int64_t line = 0;  // where the reader stood after the record
+  std::string problem;    // why it was not converted, else empty
 };
 
 void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& table) {
   job.nefText.clear();
   job.renamed = false;
   job.problem.clear();
-  if (job.result != ChainReadResult::RecordRead) {
-    job.problem = ChainReadFailureText(job.result == ChainReadResult::EmptyChain, job.record.name);
+  if (const Status problem = ChainRecordProblem(job.result, job.record, job.line); !problem.ok()) {
+    job.problem = problem.message();
     return;
   }
   const NormalizeStatus status =
@@ -171,13 +172,16 @@ class RecordWriter {
 };
 
 // Reads, converts and writes record after record from where `input` stands.
-void ConvertInOrder(std::istream& input, const EfaOptions& options, RecordWriter& writer) {
-  TextReader reader(input, TextReader::StreamUse::Exclusive);
+// `firstLine` is the line where `input` stands.
+void ConvertInOrder(std::istream& input, const EfaOptions& options, RecordWriter& writer,
+                    std::int64_t firstLine = 1) {
+  TextReader reader(input, TextReader::StreamUse::Exclusive, firstLine);
   HarmonicTable table(options.harmonics);
   RecordJob job;
   for (;;) {
     job.result = ReadChainRecord(reader, job.record, options.maxCodes);
     if (job.result == ChainReadResult::EndOfData) return;
+    job.line = reader.Line();
     ConvertRecord(job, options, table);
     if (!writer.Write(job) || !ReaderStandsAtNextRecord(job.result)) return;
   }
@@ -198,12 +202,13 @@ ConvertedBlock ConvertBlock(ChainBlock block, const EfaOptions& options, Harmoni
   std::istringstream text(std::move(block.text));
   block.text.clear();
   converted.block = std::move(block);
-  TextReader reader(text, TextReader::StreamUse::Exclusive);
+  TextReader reader(text, TextReader::StreamUse::Exclusive, converted.block.line);
   converted.endsAtRecord = true;
   for (;;) {
     RecordJob job;
     job.result = ReadChainRecord(reader, job.record, options.maxCodes);
     if (job.result == ChainReadResult::EndOfData) break;
+    job.line = reader.Line();
     ConvertRecord(job, options, table);
     const ChainReadResult result = job.result;
     converted.jobs.push_back(std::move(job));
@@ -258,7 +263,7 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
     converted.notify_all();
   };
 
-  std::optional<std::int64_t> readOnFrom;
+  std::optional<ChainBlock> readOnFrom;  // its offset and line
   {
     std::vector<std::jthread> workers;
     for (int i = 0; i < options.jobs; ++i) workers.emplace_back(work);
@@ -275,7 +280,7 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
       }
       written.notify_all();
       if (block.block.failed || block.block.uncut || (!block.endsAtRecord && !block.block.last)) {
-        readOnFrom = block.block.offset;
+        readOnFrom = std::move(block.block);
         break;
       }
       bool goOn = true;
@@ -291,8 +296,9 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
   }
   if (!readOnFrom) return;
   input.clear();
-  input.rdbuf()->pubseekpos(start + static_cast<std::streamoff>(*readOnFrom), std::ios_base::in);
-  ConvertInOrder(input, options, writer);
+  input.rdbuf()->pubseekpos(start + static_cast<std::streamoff>(readOnFrom->offset),
+                            std::ios_base::in);
+  ConvertInOrder(input, options, writer, readOnFrom->line);
 }
 
 // Lists the objects whose first harmonic is nearly a circle, read back from

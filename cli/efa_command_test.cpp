@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -259,7 +261,12 @@ TEST_F(EfaCommand, RecordsOverLinesAndLongRecordsGiveTheSameFileOnAnyNumberOfJob
     ASSERT_EQ(written.size(), 3000u - 60u);  // leaf_1, leaf_51, ... are too long
     EXPECT_EQ(written[2].name, "leaf_3");
     EXPECT_EQ(written.back().name, "leaf_2999");
-    EXPECT_NE(firstErr.find("record 3001 (cut): "), std::string::npos) << firstErr;
+    // The cut record stands on the file's last line, in its last block.
+    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    EXPECT_NE(firstErr.find("record 3001 (cut): line " + std::to_string(lines) +
+                            ": expected the terminator -1 of the chain, not the end of the file\n"),
+              std::string::npos)
+        << firstErr;
   }
 }
 

@@ -10,7 +10,7 @@
 #include "cli/progress.h"
 #include "converter/job_messages.h"
 #include "converter/object_normalization.h"
-#include "formats/chain_messages.h"
+#include "formats/chain_problem.h"
 #include "formats/chain_record.h"
 #include "formats/files/open_failure.h"
 #include "formats/files/replacing_file.h"
@@ -88,9 +88,9 @@ Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostr
       ++sample.skipped;
       break;
     }
+    const Status problem = ChainRecordProblem(result, record, reader.Line());
     std::optional<HarmonicFit> fit;
-    if (result == ChainReadResult::RecordRead)
-      fit = FitHarmonics(record.codes, options.maxHarmonics);
+    if (problem.ok()) fit = FitHarmonics(record.codes, options.maxHarmonics);
     if (fit) {
       sample.outlines.push_back({record.name, std::move(*fit)});
       progress.Show(static_cast<long long>(sample.outlines.size()), "outlines");
@@ -99,10 +99,7 @@ Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostr
     ++sample.skipped;
     err << "tellix harmonics: " << options.input.string() << ": record " << recordNo << " ("
         << record.name << "): "
-        << (result == ChainReadResult::RecordRead
-                ? std::string(kInsufficientMemoryText)
-                : ChainReadFailureText(result == ChainReadResult::EmptyChain, record.name))
-        << "\n";
+        << (problem.ok() ? std::string(kInsufficientMemoryText) : problem.message()) << "\n";
     if (!ReaderStandsAtNextRecord(result)) break;
   }
   return sample;

@@ -73,7 +73,7 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
   }
   const auto scores = ReadScoreTable(scorePath);
   if (!scores) {
-    err << kName << scores.status().InFile(scorePath).message() << "\n";
+    err << kName << scores.status().message() << "\n";
     return 1;
   }
   if (scores->objects() == 0) {

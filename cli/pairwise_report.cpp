@@ -17,7 +17,7 @@ void WritePairwiseTable(std::ostream& out, const std::vector<PairTest>& pairs,
   std::size_t width = std::string("pair").size();
   for (const PairTest& pair : pairs)
     width =
-        std::max(width, groups.labels[pair.first].size() + groups.labels[pair.second].size() + 4);
+        std::max(width, TextWidth(groups.labels[pair.first] + " vs " + groups.labels[pair.second]));
   out << Padded("pair", width, false) << "   value  p (F)     p (perm.)  Holm      Bonferroni\n";
   for (const PairTest& pair : pairs) {
     out << Padded(groups.labels[pair.first] + " vs " + groups.labels[pair.second], width, false);

@@ -21,9 +21,17 @@ std::string Degrees(double df) {
   return FormatFixed(df, 0, df == std::floor(df) ? 0 : 2);
 }
 
+std::size_t TextWidth(const std::string& text) {
+  // Every byte but the continuation bytes 10xxxxxx starts a character.
+  std::size_t width = 0;
+  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
+
 std::string Padded(const std::string& text, std::size_t width, bool right) {
-  if (text.size() >= width) return text;
-  const std::string pad(width - text.size(), ' ');
+  const std::size_t taken = TextWidth(text);
+  if (taken >= width) return text;
+  const std::string pad(width - taken, ' ');
   return right ? pad + text : text + pad;
 }
 

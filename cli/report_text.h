@@ -2,6 +2,7 @@
 // degrees of freedom as peers print them, and padded table cells.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tellix {
@@ -16,7 +17,11 @@ std::string PNumber(double p);
 // Degrees of freedom: whole ones as integers, others with two decimals.
 std::string Degrees(double df);
 
-// `text` padded with blanks to `width`, on the left when `right`.
+// The columns a UTF-8 text takes in a table of fixed-width characters: its
+// characters, so that "Müll." takes five, as "Mull." does.
+std::size_t TextWidth(const std::string& text);
+
+// `text` padded with blanks to `width` columns, on the left when `right`.
 std::string Padded(const std::string& text, std::size_t width, bool right);
 
 }  // namespace tellix

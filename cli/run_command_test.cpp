@@ -84,6 +84,18 @@ TEST_F(RunCommandOnTree, AWrongOptionOfALaterStageStopsTheRunBeforeAnImageIsRead
       << err_.str();
 }
 
+TEST_F(RunCommandOnTree, TakesTheLargestImageThatTheTracerNamesInItsRefusal) {
+  // A refused image names --max-pixels as the way to trace it, so the run
+  // takes that option too.
+  EXPECT_EQ(Run(Args({"--recursive", "--max-pixels", "8099"})), 1);
+  EXPECT_NE((out_.str() + err_.str())
+                .find("r1.png: 90 x 90 pixels, more than the 8099 --max-pixels lets in; "
+                      "--max-pixels 8100 traces it"),
+            std::string::npos)
+      << out_.str() << err_.str();
+  EXPECT_EQ(Run(Args({"--recursive", "--max-pixels", "8100"})), 0) << err_.str();
+}
+
 TEST_F(RunCommandOnTree, AFolderTreeGivesTheGroupsOfTheMeasuresAndThePlots) {
   ASSERT_EQ(Run(Args({"--recursive", "--shapes", "--morphospace", "--csv", "--correlation"})), 0)
       << err_.str();

@@ -32,6 +32,7 @@ const ForwardedOption kForwarded[] = {
     {"--separate", &kTraceSpec, "--separate"},
     {"--jobs", &kTraceSpec, "--jobs"},
     {"--memory", &kTraceSpec, "--memory"},
+    {"--max-pixels", &kTraceSpec, "--max-pixels"},
     {"--jobs", &kEfaSpec, "--jobs"},
     {"--harmonics", &kEfaSpec, "--harmonics"},
     {"--method", &kEfaSpec, "--method"},

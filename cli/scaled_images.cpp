@@ -6,7 +6,8 @@ namespace tellix {
 
 Status ScaledImages::Add(const std::string& image, ImageTrace trace) {
   if (trace.failure.empty() && trace.scaleFound) sample_.Add(image, trace.areaPerPixel);
-  const bool waits = looked_ && !scaleDefault_ && trace.failure.empty() && !trace.scaleFound;
+  const bool waits = looked_ && !scaleDefault_ && trace.failure.empty() && !trace.scaleFound &&
+                     !trace.records.empty();
   if (waits || !waiting_.empty()) {
     waiting_.push_back({image, std::move(trace)});
     return Status();
@@ -58,7 +59,7 @@ std::string ScaledImages::UnscaledArea() const {
 
 Status ScaledImages::Write(const std::string& image, ImageTrace& trace) {
   if (!trace.failure.empty()) return Status();
-  if (looked_ && !trace.scaleFound) {
+  if (looked_ && !trace.scaleFound && !trace.records.empty()) {
     UseAreaPerPixel(trace, UnscaledText());
     unscaled_.push_back({image, trace.scaleFault});
   }

@@ -62,7 +62,7 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   const std::string csv = parsed->Value("--csv").value_or("");
   const auto means = ReadGroupMeans(nef, *groups, *resamples > 0);
   if (!means) {
-    err << kName << means.status().InFile(nef).message() << "\n";
+    err << kName << means.status().message() << "\n";
     return 1;
   }
   WarnOfTableMismatch(kName, means->sample, *groups, nef, err);

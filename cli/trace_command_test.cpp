@@ -436,6 +436,17 @@ TEST_F(TraceCommand, CleanAndSlightlyNoisyImagesTraceAtTheirDrawnArea) {
   }
 }
 
+TEST_F(TraceCommand, AnImageWithoutObjectsIsNotAlsoAnImageWithoutAScale) {
+  // Nothing on it was looked at for a scale, and no area per pixel is given
+  // to objects it does not have: it is named once, for having no objects.
+  Save(Picture(90, 80, {}), images_ / "a empty.png");
+  EXPECT_EQ(Run({images_.string(), "-o", Output().string(), "--channel", "g"}), 0);
+  EXPECT_NE(out_.str().find(", 1 without objects ->"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("scale object:"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("without a scale object"), std::string::npos) << out_.str();
+  EXPECT_EQ(err_.str().find("no scale object"), std::string::npos) << err_.str();
+}
+
 TEST_F(TraceCommand, NamesImagesWithoutObjectsWithTheirLevelsAndPartlyTracedObjects) {
   Save(Picture(90, 80, {}), images_ / "a empty.png");
   // Bright objects asked for where they are dark: nothing is found.

@@ -53,7 +53,8 @@ void ReportTracedImage(const std::string& image, const ImageTrace& trace, ImageQ
   quality.areaPerPixel =
       trace.areaPerPixel > 0 ? AreaPerPixelText(trace.areaPerPixel) : kNoScaleAreaText;
   quality.warnings = ImageWarnings(trace);
-  if (!trace.scaleFault.empty()) quality.warnings.push_back("no scale object: " + trace.scaleFault);
+  if (!trace.scaleFault.empty() && !trace.records.empty())
+    quality.warnings.push_back("no scale object: " + trace.scaleFault);
   if (quality.atBorder)
     quality.warnings.push_back(
         quality.atBorder == 1

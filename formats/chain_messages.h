@@ -14,10 +14,4 @@ inline std::string EmptyChainText(const std::string& name) {
   return "ChainCode of " + name + " is empty! The object cannot be analysed.";
 }
 
-// What the batch commands say of a record the reader did not take whole:
-// the empty chain's text, else the reader's "too long".
-inline std::string ChainReadFailureText(bool emptyChain, const std::string& name) {
-  return emptyChain ? EmptyChainText(name) : kChainTooLongText;
-}
-
 }  // namespace tellix

@@ -30,6 +30,7 @@ std::string WritableName(const std::string& name) {
 
 ChainReadResult ReadChainTokens(TextReader& reader, ChainRecord& record, int maxCodes) {
   record.codes.clear();
+  record.strayCodeLine = 0;
   for (auto& info : record.info) info.clear();
   if (!reader.ReadToken(record.name)) return ChainReadResult::EndOfData;
   for (auto& info : record.info)
@@ -44,6 +45,11 @@ ChainReadResult ReadChainTokens(TextReader& reader, ChainRecord& record, int max
       const std::int16_t code = CodeOf(*next);
       if (code == kTerminator)
         return record.codes.empty() ? ChainReadResult::EmptyChain : ChainReadResult::RecordRead;
+      // Direction digits take the fast path above; anything else comes here.
+      if ((code < 0 || code > kLastDirection) && record.strayCodeLine == 0) {
+        record.strayCodeLine = reader.Line();
+        record.strayCode = code;
+      }
       record.codes.push_back(code);
     }
     if (record.codes.size() > room) {

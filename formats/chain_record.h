@@ -19,10 +19,17 @@ namespace tellix {
 // The readers hold at most this many codes of one record.
 inline constexpr int kMaxChainCodes = 9999;
 
+// The direction codes a chain is made of run from 0 to this.
+inline constexpr int kLastDirection = 7;
+
 struct ChainRecord {
   std::string name;
   std::array<std::string, 4> info;  // SX, SY, Area/Pixels, Area as read
   std::vector<std::int16_t> codes;  // without the terminator
+  // The line of its first code outside 0 ... 7 (which the readers keep, as
+  // they keep every code), 0 when every code is a direction; and that code.
+  std::int64_t strayCodeLine = 0;
+  std::int16_t strayCode = 0;
 };
 
 enum class ChainReadResult {

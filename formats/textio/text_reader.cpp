@@ -20,9 +20,10 @@ int Lower(int c) {
 
 }  // namespace
 
-TextReader::TextReader(std::istream& stream, StreamUse use)
+TextReader::TextReader(std::istream& stream, StreamUse use, std::int64_t firstLine)
     : buffer_(stream.rdbuf()),
-      block_(use == StreamUse::Exclusive ? std::make_unique<char[]>(kBlockSize) : nullptr) {
+      block_(use == StreamUse::Exclusive ? std::make_unique<char[]>(kBlockSize) : nullptr),
+      firstLine_(firstLine) {
   const auto start = buffer_->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
   offset_ = start == std::streampos(-1) ? 0 : static_cast<std::int64_t>(start);
   startOffset_ = offset_;
@@ -121,7 +122,7 @@ std::int64_t TextReader::Line() {
       failed_ = true;
     }
   }
-  return lineEnds_ + 1;
+  return lineEnds_ + firstLine_;
 }
 
 bool TextReader::ReadToken(std::string& token) {
@@ -180,7 +181,7 @@ void TextReader::ReadDigitTokens(std::vector<std::int16_t>& values, std::size_t 
   const char* p = next_;
   // A token is taken with the white space after it in the block.
   while (values.size() < limit && end_ - p >= 3 && IsWhiteSpace(static_cast<unsigned char>(p[0])) &&
-         IsDigit(static_cast<unsigned char>(p[1])) && IsWhiteSpace(static_cast<unsigned char>(p[2]))) {
+         p[1] >= '0' && p[1] <= '7' && IsWhiteSpace(static_cast<unsigned char>(p[2]))) {
     values.push_back(static_cast<std::int16_t>(p[1] - '0'));
     p += 2;
   }

@@ -31,7 +31,10 @@ class TextReader {
   // stream back to where it stood when it ends.
   enum class StreamUse { Shared, Exclusive };
 
-  explicit TextReader(std::istream& stream, StreamUse use = StreamUse::Shared);
+  // `firstLine` is the number Line() gives the line where reading starts,
+  // for a reader of one block of a larger file.
+  explicit TextReader(std::istream& stream, StreamUse use = StreamUse::Shared,
+                      std::int64_t firstLine = 1);
   ~TextReader();
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
@@ -47,10 +50,10 @@ class TextReader {
   // only white space is left.
   std::optional<std::int32_t> ReadAtolToken();
 
-  // Reads tokens of one digit after one white-space character, as most
-  // tokens of a chain code file are, while they lie in the block, adding
-  // their values to `values` until it holds `limit`. Stops before any other
-  // token, which ReadAtolToken reads then.
+  // Reads tokens of one direction digit (0 ... 7) after one white-space
+  // character, as most tokens of a chain code file are, while they lie in the
+  // block, adding their values to `values` until it holds `limit`. Stops
+  // before any other token, which ReadAtolToken reads then.
   void ReadDigitTokens(std::vector<std::int16_t>& values, std::size_t limit);
 
   // Reads the rest of the current line without its CR LF or LF, keeping at
@@ -75,8 +78,8 @@ class TextReader {
   std::int64_t Offset() const { return offset_; }
   bool Seek(std::int64_t offset);
 
-  // The line the next character stands on, counted from 1 at the line where
-  // the reader started; at the end of data after a line end, the line after
+  // The line the next character stands on, counted from `firstLine` at the
+  // line where the reader started; at the end of data after a line end, the line after
   // the last. Line ends are counted only when asked for (and after a Seek
   // the stream is read once more up to it), so the readers pay nothing for
   // it until they name a place in a message.
@@ -120,6 +123,7 @@ class TextReader {
   std::int64_t lineEnds_ = 0;
   const char* counted_;
   std::int64_t startOffset_;
+  std::int64_t firstLine_;
   std::int64_t seekedTo_ = 0;
   bool linesKnown_ = true;
 };

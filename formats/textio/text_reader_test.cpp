@@ -221,7 +221,7 @@ TEST(TextReader, ReadAtolTokenGivesTheTokensAtolValue) {
 // other tokens and white space among them, and up to the limit.
 TEST(TextReader, DigitTokensReadAsAtolTokens) {
   std::mt19937 random(7);
-  const char* const pieces[] = {" 3", " 0", " 7", "\t5", "  2", " 12", " -1", " 4x", "\r\n6"};
+  const char* const pieces[] = {" 3", " 0", " 7", "\t5", "  2", " 12", " -1", " 4x", "\r\n6", " 8", " 9"};
   std::string text;
   while (text.size() < 100000) text += pieces[random() % std::size(pieces)];
   text += " 9";
