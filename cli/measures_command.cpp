@@ -134,8 +134,11 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
   if (grouped) {
     std::vector<std::string> names;
     for (const MeasuredObject& object : *objects) names.push_back(object.name);
+    // The measures are written without the groups that are missing.
     if (const auto sample = GroupSample(names, *groups))
       WarnOfTableMismatch(kName, *sample, *groups, input, err);
+    else
+      err << kName << "warning: " << sample.status().InFile(input).message() << "\n";
   }
   ReplacingFile file(output);
   if (file.opened().ok()) WriteMeasures(file.stream(), *objects, grouped ? &*groups : nullptr);

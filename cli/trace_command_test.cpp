@@ -113,7 +113,8 @@ TEST_F(TraceCommand, AFolderTreeGivesEachRecordItsFolderAsGroup) {
                                              "robur_a_png_1"}));
   const fs::path table = folder_.path() / "out.groups.csv";
   EXPECT_EQ(ReadWholeFile(table),
-            "name,folder\r\n\"loose_1\",\"\"\r\n\"b_1\",\"fagus/sylvática\"\r\n"
+            "name,folder\r\n\"loose_1\",\"Blätter und Samen\"\r\n"
+            "\"b_1\",\"fagus/sylvática\"\r\n"
             "\"petraea_a_png_1\",\"quercus/petraea\"\r\n\"c_1\",\"quercus/petraea\"\r\n"
             "\"robur_a_png_1\",\"quercus/robur\"\r\n");
   EXPECT_NE(out_.str().find("5 objects written, 0 scale objects found, 0 failed -> " +

@@ -1,14 +1,18 @@
 #include "formats/files/temporary_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace tellix {
@@ -31,13 +35,53 @@ fs::path DescriptorPath(int fd) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// A fresh name beside `destination` for the moment between linking and
-// renaming.
+// The names beside `destination` for the moment between linking and
+// renaming: ".NAME.<pid>.<16 hex digits>", fresh each time, carrying the
+// process id so that one left by a process killed in that moment is told
+// from a live process's.
+std::string LinkPrefix(const fs::path& destination) {
+  return "." + destination.filename().string() + ".";
+}
+
 fs::path LinkName(const fs::path& destination) {
   thread_local std::mt19937_64 random{std::random_device{}()};
-  char suffix[17];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-  return destination.parent_path() / ("." + destination.filename().string() + "." + suffix);
+  char suffix[18];
+  std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(random()));
+  return destination.parent_path() / (LinkPrefix(destination) + std::to_string(getpid()) + suffix);
+}
+
+// The process id of a link name of `prefix`, or 0 for any other name.
+pid_t LinkOwner(std::string_view name, std::string_view prefix) {
+  constexpr std::size_t kHexDigits = 16;
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  pid_t pid = 0;
+  std::size_t at = prefix.size();
+  for (; at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 1'000'000'000; ++at)
+    pid = pid * 10 + (name[at] - '0');
+  if (at == prefix.size() || at >= name.size() || name[at] != '.' ||
+      name.size() != at + 1 + kHexDigits)
+    return 0;
+  for (++at; at < name.size(); ++at)
+    if (!std::isxdigit(static_cast<unsigned char>(name[at]))) return 0;
+  return pid;
+}
+
+// A process killed between linking and renaming leaves its link; the next
+// file moved into that place removes those of this user's processes that
+// are gone. Read with the system's calls, which fail rather than throw.
+void RemoveLinksOfEndedProcesses(const fs::path& destination) {
+  const std::string prefix = LinkPrefix(destination);
+  DIR* folder = opendir(FolderOf(destination.parent_path()).c_str());
+  if (!folder) return;
+  while (const dirent* entry = readdir(folder)) {
+    const pid_t owner = LinkOwner(entry->d_name, prefix);
+    struct stat info {};
+    if (owner <= 0 || fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != getuid() || kill(owner, 0) == 0 || errno != ESRCH)
+      continue;
+    unlinkat(dirfd(folder), entry->d_name, 0);
+  }
+  closedir(folder);
 }
 
 }  // namespace
@@ -96,6 +140,7 @@ Status TemporaryFile::MoveTo(const fs::path& destination) {
   }
   // A link cannot replace a file, so the unnamed file gets a fresh name
   // beside the destination and that name is renamed over it.
+  RemoveLinksOfEndedProcesses(destination);
   for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
     const fs::path linked = LinkName(destination);
     if (linkat(AT_FDCWD, path_.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) != 0) {
