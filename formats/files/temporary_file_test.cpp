@@ -108,7 +108,7 @@ TEST_F(TemporaryFiles, TheLinkOfAWriterKilledWhileMovingGoesWithTheNextMove) {
   for (const std::string& name : kept) std::ofstream(folder_.path() / name) << "x";
   TemporaryFile file(folder_.path(), ".x.");
   std::ofstream(file.path(), std::ios::binary) << "text";
-  ASSERT_TRUE(file.MoveTo(Path("out.nef")));
+  ASSERT_TRUE(file.MoveTo(Path("out.nef")).ok());
   std::set<std::string> expected = kept;
   expected.insert("out.nef");
   EXPECT_EQ(Names(folder_.path()), expected);
