@@ -12,6 +12,7 @@
 #include "analysis/object_groups.h"
 #include "analysis/score_table.h"
 #include "analysis/testing/normal_sample.h"
+#include "formats/textio/text_reader.h"
 #include "scores/score_file.h"
 
 namespace tellix {
@@ -139,6 +140,10 @@ TEST(ScoreTable, RefusesDamagedFiles) {
       {"no number", header + "a_1\t1\tx\r\n", "line 2: \"x\" is no score"},
       {"trailing letters", header + "a_1\t1\t2e0z\r\n", "line 2: \"2e0z\" is no score"},
       {"out of range", header + "a_1\t1\t1e999\r\n", "line 2: \"1e999\" is no score"},
+      // Read cut at the longest line kept, the last score was 0.
+      {"a line longer than the reader keeps",
+       header + "a_1\t1\t" + std::string(kMaxLineLength, '0') + "2\r\n",
+       "line 2 is longer than 65535 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);

@@ -50,14 +50,22 @@ Result<ScoreTable> ReadScoreTable(std::istream& stream) {
   std::string line;
   ScoreTable table;
   long long number = 1;
+  // One character more than a line may hold is kept, so that a longer line
+  // is refused rather than read cut (its last score short of its digits).
+  const auto readLine = [&] { return reader.ReadLine(line, kMaxLineLength + 1); };
+  const auto tooLong = [&] {
+    return Damaged("line " + std::to_string(number) + " is longer than " +
+                   std::to_string(kMaxLineLength) + " characters");
+  };
   std::int64_t start = reader.Offset();
-  bool read = reader.ReadLine(line);
+  bool read = readLine();
   if (read && line == kStandardisedScoresLine) {
     table.kind = ScoreKind::Standardised;
     start = reader.Offset();
-    read = reader.ReadLine(line);
+    read = readLine();
     ++number;
   }
+  if (read && line.size() > kMaxLineLength) return tooLong();
   if (!read || !IsScoreHeader(Fields(line)) ||
       reader.Offset() - start == static_cast<std::int64_t>(line.size()))
     return Damaged("line " + std::to_string(number) +
@@ -65,7 +73,8 @@ Result<ScoreTable> ReadScoreTable(std::istream& stream) {
   table.components = static_cast<int>(Fields(line).size()) - 1;
   for (++number;; ++number) {
     start = reader.Offset();
-    if (!reader.ReadLine(line)) break;
+    if (!readLine()) break;
+    if (line.size() > kMaxLineLength) return tooLong();
     const auto where = "line " + std::to_string(number);
     // The writer ends every line; one without its line end was cut short.
     if (reader.Offset() - start == static_cast<std::int64_t>(line.size()))

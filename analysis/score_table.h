@@ -29,8 +29,9 @@ struct ScoreTable {
 };
 
 // Damaged, telling what and where (the line number), when the header is not
-// a score header, a line does not hold a name and C finite numbers, or a
-// line has no line end (the file was cut); CannotRead when reading fails.
+// a score header, a line does not hold a name and C finite numbers, is
+// longer than kMaxLineLength, or has no line end (the file was cut);
+// CannotRead when reading fails.
 Result<ScoreTable> ReadScoreTable(std::istream& stream);
 // The same from a file, and CannotOpen when it cannot be opened; the
 // failure names the file.

@@ -367,8 +367,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
   }
   ReplacingFile nef(options->output);
-  if (!nef.ok()) {
-    err << "tellix efa: " << outputName << ": " << nef.error() << "\n";
+  if (!nef.opened().ok()) {
+    err << "tellix efa: " << outputName << ": " << nef.opened().message() << "\n";
     return 1;
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
@@ -384,9 +384,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
         nef.stream(), err);
   }
   if (counts.readFailed) return 1;
-  std::string error;
-  if (!nef.Commit(&error)) {
-    err << "tellix efa: " << outputName << ": " << error << "\n";
+  if (const Status committed = nef.Commit(); !committed.ok()) {
+    err << "tellix efa: " << outputName << ": " << committed.message() << "\n";
     return 1;
   }
   counts.complete = true;

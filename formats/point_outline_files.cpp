@@ -53,26 +53,38 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
-// The lines of a stream, numbered from 1, each without its line end.
+Status Unreadable() {
+  return Status(StatusCode::CannotRead, kUnreadableFileText);
+}
+
+// The lines of a stream, numbered from 1, each without its line end. A line
+// longer than the reader keeps ends them as the data's end does, and is
+// refused rather than read cut (a coordinate short of its digits).
 class Lines {
  public:
   explicit Lines(std::istream& stream) : reader_(stream) {}
   bool Next(std::string& line) {
-    if (!reader_.ReadLine(line)) return false;
+    if (overlong_ || !reader_.ReadLine(line, kMaxLineLength + 1)) return false;
     ++number_;
-    return true;
+    overlong_ = line.size() > kMaxLineLength;
+    return !overlong_;
   }
   std::int64_t number() const { return number_; }
-  bool failed() const { return reader_.failed(); }
+  // Why the lines ended before the data did: the stream failed or a line
+  // was too long. Ok at the data's end.
+  Status Stopped() const {
+    if (reader_.failed()) return Unreadable();
+    if (overlong_)
+      return Damage(number_, "the line is longer than " + std::to_string(kMaxLineLength) +
+                                 " characters");
+    return Status();
+  }
 
  private:
   TextReader reader_;
   std::int64_t number_ = 0;
+  bool overlong_ = false;
 };
-
-Status Unreadable() {
-  return Status(StatusCode::CannotRead, kUnreadableFileText);
-}
 
 // One tpsDig specimen as its lines give it.
 struct TpsSpecimen {
@@ -108,7 +120,7 @@ class TpsReader {
       if (!key) return Damage(lines_.number(), "expected a line KEY=VALUE, found \"" + line + "\"");
       if (Status taken = Take(key->first, key->second); !taken.ok()) return taken;
     }
-    if (lines_.failed()) return Unreadable();
+    if (Status stopped = lines_.Stopped(); !stopped.ok()) return stopped;
     if (specimen_) Close();
     return std::move(outlines_);
   }
@@ -127,7 +139,10 @@ class TpsReader {
       if (!count) return count.status();
       for (long long i = 0; i < *count; ++i) {
         std::string line;
-        if (!lines_.Next(line)) return Damage(lines_.number(), "the file ends before POINTS=");
+        if (!lines_.Next(line)) {
+          Status stopped = lines_.Stopped();
+          return stopped.ok() ? Damage(lines_.number(), "the file ends before POINTS=") : stopped;
+        }
         const auto points = TpsKey(line);
         if (!points || points->first != "POINTS")
           return Damage(lines_.number(), "expected POINTS=, found \"" + line + "\"");
@@ -161,10 +176,12 @@ class TpsReader {
     if (!count) return count.status();
     std::string line;
     for (long long i = 0; i < *count; ++i) {
-      if (!lines_.Next(line))
-        return lines_.failed() ? Unreadable()
-                               : Damage(lines_.number(), "the file ends before the " +
-                                                             std::to_string(*count) + " points");
+      if (!lines_.Next(line)) {
+        Status stopped = lines_.Stopped();
+        return stopped.ok() ? Damage(lines_.number(), "the file ends before the " +
+                                                          std::to_string(*count) + " points")
+                            : stopped;
+      }
       const auto fields = Fields(line);
       const auto x = fields.size() == 2 ? Coordinate(fields[0]) : std::nullopt;
       const auto y = fields.size() == 2 ? Coordinate(fields[1]) : std::nullopt;
@@ -260,7 +277,7 @@ Result<PolygonOutline> ReadXyOutline(std::istream& stream, const std::string& na
     const double x = numbers[numbers.size() - 2], row = numbers.back();
     outline.points.push_back({x, -row});
   }
-  if (lines.failed()) return Unreadable();
+  if (Status stopped = lines.Stopped(); !stopped.ok()) return stopped;
   return outline;
 }
 
