@@ -141,9 +141,9 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
       err << kName << "warning: " << sample.status().InFile(input).message() << "\n";
   }
   ReplacingFile file(output);
-  if (file.ok()) WriteMeasures(file.stream(), *objects, grouped ? &*groups : nullptr);
-  if (!file.ok() || !file.Commit(&error)) {
-    err << kName << output << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+  if (file.opened().ok()) WriteMeasures(file.stream(), *objects, grouped ? &*groups : nullptr);
+  if (const Status committed = file.Commit(); !committed.ok()) {
+    err << kName << output << ": " << committed.message() << "\n";
     return 1;
   }
   counts.measured = static_cast<long long>(objects->size());

@@ -349,10 +349,11 @@ TEST_F(TraceCommand, AJpegCutShortIsADamagedImage) {
   WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
   const fs::path table = folder_.path() / "qc.csv";
   const std::vector<std::string> options = {
-      images_.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
-      "--scale", "none", "--min-size", "20", "--qc", table.string()};
-  const std::string why = "Cannot load cut.jpg: the JPEG file is cut short: it ends before its "
-                          "end-of-image marker";
+      images_.string(), "-o",   Output().string(), "--channel", "g",    "--threshold", "128",
+      "--scale",        "none", "--min-size",      "20",        "--qc", table.string()};
+  const std::string why =
+      "Cannot load cut.jpg: the JPEG file is cut short: it ends before its "
+      "end-of-image marker";
   for (const bool throughFiles : {false, true}) {
     SCOPED_TRACE(throughFiles ? "file route" : "memory route");
     out_.str("");
