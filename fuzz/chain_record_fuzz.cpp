@@ -1,10 +1,11 @@
 // The chain code reader, as Harmonex, Stepplo and `tellix efa` read: every
 // record of the input, each one read converted as the converter converts
 // it. A record read and written again reads back the same.
+#include <algorithm>
 #include <sstream>
 
 #include "converter/object_normalization.h"
-#include "formats/chain_record.h"
+#include "formats/chain_problem.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result != ChainReadResult::EmptyChain)
       break;
     if (result != ChainReadResult::RecordRead) continue;
+    const bool directions = std::all_of(record.codes.begin(), record.codes.end(),
+                                        [](std::int16_t c) { return c >= 0 && c <= kLastDirection; });
+    fuzz::Check(ChainRecordProblem(result, record, reader.Line()).ok() == directions,
+                "a code outside the directions is named, and only such a code");
     std::ostringstream written;
     AppendChainRecord(written, record);
     std::istringstream again(written.str());

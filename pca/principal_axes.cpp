@@ -83,7 +83,8 @@ class AxesReader {
 
   // A failure of `status`, or the file's failure to read when that came first.
   Status Checked(Status status) {
-    if (!status.ok() && reader_.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
+    if (!status.ok() && reader_.failed())
+      return Status(StatusCode::CannotRead, kUnreadableFileText);
     return status;
   }
 
@@ -118,8 +119,7 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
   if (Status found = Find(kAnalysedSizeKey); !found.ok()) return found;
   const auto size = ReadInteger(reader_);
   if (!size || *size < 1 || *size > coefficients)
-    return Fail("the number of analysed coefficients, 1 ... 4 x " +
-                std::to_string(axes.harmonics));
+    return Fail("the number of analysed coefficients, 1 ... 4 x " + std::to_string(axes.harmonics));
   axes.size = *size;
   reader_.ReadLine(line);  // the rest of P's line
   std::string key;
@@ -127,9 +127,9 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
   const std::int64_t componentsLine = reader_.Line();
   const auto components = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
   if (components != axes.size)
-    return Checked(Status::Expected(componentsLine,
-                                    "the number of principal components, equal to the " +
-                                        std::to_string(axes.size) + " analysed coefficients"));
+    return Checked(
+        Status::Expected(componentsLine, "the number of principal components, equal to the " +
+                                             std::to_string(axes.size) + " analysed coefficients"));
 
   if (Status found = Find(kFlagsHeader); !found.ok()) return found;
   const std::int64_t flagsLine = reader_.Line();
@@ -147,8 +147,8 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
                                            std::to_string(axes.size) + " analysed coefficients");
 
   if (Status found = Find(kMeansHeader); !found.ok()) return found;
-  if (Status means = Checked(
-          ReadNumbers(reader_, kMeansHeader, coefficients, MemoryUse::Vector, axes.means));
+  if (Status means =
+          Checked(ReadNumbers(reader_, kMeansHeader, coefficients, MemoryUse::Vector, axes.means));
       !means.ok())
     return means;
 

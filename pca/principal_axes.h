@@ -14,10 +14,6 @@
 
 namespace tellix {
 
-// What a command says of a result file it cannot take and cannot say more of.
-inline constexpr const char* kDamagedResultText =
-    "cannot read the PCA result file, or it is damaged";
-
 struct PrincipalAxes {
   int harmonics = 0;                 // N
   int size = 0;                      // P, the number of analysed coefficients

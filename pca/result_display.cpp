@@ -37,17 +37,19 @@ std::string Quoted(std::string_view text) {
 
 class DisplayReader {
  public:
-  DisplayReader(std::istream& stream, ResultDisplay& display, std::string& problem)
-      : reader_(stream), d_(display), problem_(problem) {}
+  DisplayReader(std::istream& stream, ResultDisplay& display) : reader_(stream), d_(display) {}
 
-  bool Read() {
-    return ReadInformation() && ReadFlags() && ReadMeans() && ReadMatrix() && ReadEigenvalues() &&
-           ReadEigenvectors();
+  Status Read() {
+    if (ReadInformation() && ReadFlags() && ReadMeans() && ReadMatrix() && ReadEigenvalues() &&
+        ReadEigenvectors())
+      return Status();
+    return failure_;
   }
 
  private:
+  // Each step is false once it has noted the file's fault with Fail.
   bool Fail(std::string problem) {
-    problem_ = std::move(problem);
+    failure_ = Status(StatusCode::Damaged, std::move(problem));
     return false;
   }
 
@@ -246,7 +248,7 @@ class DisplayReader {
 
   TextReader reader_;
   ResultDisplay& d_;
-  std::string& problem_;
+  Status failure_;
   std::string_view section_;
   std::vector<int> flags_;
   std::vector<int> analysed_;
@@ -275,24 +277,22 @@ const char* MatrixCaption(bool covariance) {
   return covariance ? "Variance-Covariance Matrix" : "Correlation Matrix";
 }
 
-bool ReadResultDisplay(std::istream& stream, const std::string& resultsFile, ResultDisplay& display,
-                       std::string& problem) {
+Status ReadResultDisplay(std::istream& stream, const std::string& resultsFile,
+                         ResultDisplay& display) {
   display = ResultDisplay();
   display.info.resultsFile = resultsFile;
-  problem.clear();
-  return DisplayReader(stream, display, problem).Read();
+  return DisplayReader(stream, display).Read();
 }
 
-bool ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
-                       ResultDisplay& display, std::string& problem) {
+Status ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
+                         ResultDisplay& display) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     display = ResultDisplay();
     display.info.resultsFile = resultsFile;
-    problem = kResultUnopenable;
-    return false;
+    return Status(StatusCode::CannotOpen, kResultUnopenable);
   }
-  return ReadResultDisplay(in, resultsFile, display, problem);
+  return ReadResultDisplay(in, resultsFile, display);
 }
 
 std::string DamagedResultMessage(const std::string& path, const std::string& problem) {

@@ -98,8 +98,8 @@ TEST_F(AnalysedResult, TwentyHarmonicsGiveGridsOf78) {
   const auto nef = WriteNef("leaves.nef", 20, test_results::RandomObjects(90, 20, 3));
   ASSERT_EQ(Analyse(nef, Path("leaves.pcr"), 20, FirstHarmonicFlags(20)), 0);
   ResultDisplay d;
-  std::string problem;
-  ASSERT_TRUE(ReadResultDisplay(Path("leaves.pcr"), "leaves.pcr", d, problem)) << problem;
+  const Status read = ReadResultDisplay(Path("leaves.pcr"), "leaves.pcr", d);
+  ASSERT_TRUE(read.ok()) << read.message();
   EXPECT_EQ(d.size, 77);
   for (const TextGrid* grid : {&d.matrix, &d.eigenvectors}) {
     EXPECT_EQ(grid->rows(), 78);
@@ -133,9 +133,8 @@ TEST(ResultDisplay, EqualEigenvaluesMarkNoComponent) {
 TEST(ResultDisplay, ASecondReadTakesTheNewSizes) {
   std::istringstream large(Written(SizedResult(3))), small(Written(SizedResult(1, true, false)));
   ResultDisplay d;
-  std::string problem;
-  ASSERT_TRUE(ReadResultDisplay(large, "x", d, problem));
-  ASSERT_TRUE(ReadResultDisplay(small, "y", d, problem));
+  ASSERT_TRUE(ReadResultDisplay(large, "x", d).ok());
+  ASSERT_TRUE(ReadResultDisplay(small, "y", d).ok());
   EXPECT_EQ(d.mean.rows(), 2);
   EXPECT_EQ(d.matrix.rows(), 5);
   EXPECT_EQ(d.eigenvectors.columns(), 5);
@@ -200,9 +199,9 @@ TEST(ResultDisplay, NamesWhatIsWrongWithADamagedFileAndKeepsWhatWasRead) {
     SCOPED_TRACE(c.what);
     std::istringstream in(c.text);
     ResultDisplay d;
-    std::string problem;
-    EXPECT_FALSE(ReadResultDisplay(in, "r.pcr", d, problem));
-    EXPECT_EQ(problem, c.problem);
+    const Status read = ReadResultDisplay(in, "r.pcr", d);
+    EXPECT_EQ(read.code(), StatusCode::Damaged);
+    EXPECT_EQ(read.message(), c.problem);
     EXPECT_EQ(d.info.resultsFile, "r.pcr");
     EXPECT_EQ(d.mean.rows() == 3 && d.mean.at(2, 1) == "-3.750000E-001", c.meansRead);
   }
@@ -216,16 +215,15 @@ TEST(ResultDisplay, AHugeClaimedSizeCostsOnlyWhatTheFileHolds) {
   text = Replaced(text, "NumHarm\r\n2", "NumHarm\r\n500000000");
   std::istringstream in(text);
   ResultDisplay d;
-  std::string problem;
-  EXPECT_FALSE(ReadResultDisplay(in, "r.pcr", d, problem));
-  EXPECT_EQ(problem, "\"[ANALYZED COEFFICIENTS]\" holds a flag other than -1, 0 or 1");
+  EXPECT_EQ(ReadResultDisplay(in, "r.pcr", d).message(),
+            "\"[ANALYZED COEFFICIENTS]\" holds a flag other than -1, 0 or 1");
 }
 
 TEST(ResultDisplay, AMissingFileCannotBeOpened) {
   ResultDisplay d;
-  std::string problem;
-  EXPECT_FALSE(ReadResultDisplay(std::filesystem::path("/nonexistent/x.pcr"), "x", d, problem));
-  EXPECT_EQ(problem, "it cannot be opened");
+  const Status read = ReadResultDisplay(std::filesystem::path("/nonexistent/x.pcr"), "x", d);
+  EXPECT_EQ(read.code(), StatusCode::CannotOpen);
+  EXPECT_EQ(read.message(), "it cannot be opened");
 }
 
 }  // namespace
