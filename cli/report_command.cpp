@@ -66,8 +66,8 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
   // The window names the file as its dialog does: absolute, with no "."
   // or ".." in it.
   const std::string shown = fs::absolute(result).lexically_normal().string();
-  if (!ReadResultDisplay(fs::path(result), shown, display, error)) {
-    err << "tellix report: " << DamagedResultMessage(result, error) << "\n";
+  if (const Status read = ReadResultDisplay(fs::path(result), shown, display); !read.ok()) {
+    err << "tellix report: " << DamagedResultMessage(result, read.message()) << "\n";
     return 1;
   }
   const ReportChoices choices = chosen.value_or(DefaultReportChoices(display.covariance));

@@ -150,8 +150,8 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
     EXPECT_EQ(axes.harmonics, 20);
     EXPECT_EQ(axes.size, 77);  // a1, b1 and c1 are constant
     ResultDisplay display;
-    std::string problem;
-    ASSERT_TRUE(ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display, problem)) << problem;
+    const Status shown = ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display);
+    ASSERT_TRUE(shown.ok()) << shown.message();
     EXPECT_EQ(display.effectiveCount, 2);
   }
 

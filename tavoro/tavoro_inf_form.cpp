@@ -220,16 +220,15 @@ void TTavoroInfForm::CreateInfoTab() {
 }
 
 bool TTavoroInfForm::LoadResult(const QString& path) {
-  std::string problem;
-  const bool whole = ReadResultDisplay(std::filesystem::path(path.toStdString()),
-                                       path.toStdString(), display_, problem);
+  const Status read =
+      ReadResultDisplay(std::filesystem::path(path.toStdString()), path.toStdString(), display_);
   ShowDisplay();
-  if (!whole)
+  if (!read.ok())
     AppDialogs().ShowMessage(
-        this, QString::fromStdString(DamagedResultMessage(path.toStdString(), problem)),
-        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatErrorCaption,
+        this, QString::fromStdString(DamagedResultMessage(path.toStdString(), read.message())),
+        read.code() == StatusCode::CannotOpen ? kFileErrorCaption : kDataFormatErrorCaption,
         MessageIcon::Error);
-  return whole;
+  return read.ok();
 }
 
 void TTavoroInfForm::ShowDisplay() {
