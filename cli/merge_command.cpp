@@ -118,8 +118,8 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
   for (const std::string& input : inputs)
     if (!InputIsOfKind(kMergeSpec, input, *kind, err)) return 1;
   ReplacingFile merged(output);
-  if (!merged.ok()) {
-    err << "tellix merge: " << output << ": " << merged.error() << "\n";
+  if (!merged.opened().ok()) {
+    err << "tellix merge: " << output << ": " << merged.opened().message() << "\n";
     return 1;
   }
   long long records = 0;
@@ -158,8 +158,8 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
       return 1;
     }
   }
-  if (!merged.Commit(&error)) {
-    err << "tellix merge: " << output << ": " << error << "\n";
+  if (const Status committed = merged.Commit(); !committed.ok()) {
+    err << "tellix merge: " << output << ": " << committed.message() << "\n";
     return 1;
   }
   out << "tellix merge: " << records << " records of " << inputs.size() << " files -> " << output

@@ -77,13 +77,14 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
     return 1;
   }
   ReplacingFile file(report);
-  if (file.ok()) WritePcaReport(file.stream(), display, choices);
-  if (!file.ok()) {
-    err << "tellix report: " << report << ": " << file.error() << "\n";
+  if (!file.opened().ok()) {
+    err << "tellix report: " << report << ": " << file.opened().message() << "\n";
     return 1;
   }
-  if (!file.Commit(&error)) {
-    err << "tellix report: " << report << ": cannot write the report: " << error << "\n";
+  WritePcaReport(file.stream(), display, choices);
+  if (const Status committed = file.Commit(); !committed.ok()) {
+    err << "tellix report: " << report << ": cannot write the report: " << committed.message()
+        << "\n";
     return 1;
   }
   out << "tellix report: " << result << " -> " << report << "\n";

@@ -83,7 +83,8 @@ class AxesReader {
 
   // A failure of `status`, or the file's failure to read when that came first.
   Status Checked(Status status) {
-    if (!status.ok() && reader_.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
+    if (!status.ok() && reader_.failed())
+      return Status(StatusCode::CannotRead, kUnreadableFileText);
     return status;
   }
 
@@ -104,20 +105,17 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
       return Fail("the lines of " + Quoted(kInformationHeader) + ", not the end of the file");
   const std::int64_t objectsLine = reader_.Line();
   const auto objects = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
-  if (!objects || *objects < 1)
-    return Checked(Status::Expected(objectsLine, kObjectCountWhat));
+  if (!objects || *objects < 1) return Checked(Status::Expected(objectsLine, kObjectCountWhat));
 
   if (Status found = Find(kHarmonicsKey); !found.ok()) return found;
   const auto harmonics = ReadInteger(reader_);
-  if (!harmonics || *harmonics < 1)
-    return Fail(kHarmonicsWhat);
+  if (!harmonics || *harmonics < 1) return Fail(kHarmonicsWhat);
   axes.harmonics = *harmonics;
   const std::int64_t coefficients = 4LL * axes.harmonics;
 
   if (Status found = Find(kAnalysedSizeKey); !found.ok()) return found;
   const auto size = ReadInteger(reader_);
-  if (!size || *size < 1 || *size > coefficients)
-    return Fail(AnalysedSizeWhat(axes.harmonics));
+  if (!size || *size < 1 || *size > coefficients) return Fail(AnalysedSizeWhat(axes.harmonics));
   axes.size = *size;
   reader_.ReadLine(line);  // the rest of P's line
   std::string key;
@@ -142,8 +140,8 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
     return Status::Expected(flagsLine, FlagsWhat(axes.size));
 
   if (Status found = Find(kMeansHeader); !found.ok()) return found;
-  if (Status means = Checked(
-          ReadNumbers(reader_, kMeansHeader, coefficients, MemoryUse::Vector, axes.means));
+  if (Status means =
+          Checked(ReadNumbers(reader_, kMeansHeader, coefficients, MemoryUse::Vector, axes.means));
       !means.ok())
     return means;
 

@@ -148,8 +148,7 @@ class DisplayReader {
       if ((i + 1) % kValuesPerLine == 0) SkipRestOfLine();
     }
     analysed_ = AnalysedIndices(flags_);
-    if (static_cast<int>(analysed_.size()) != d_.size)
-      return Fail(FlagsWhat(d_.size), flagsLine);
+    if (static_cast<int>(analysed_.size()) != d_.size) return Fail(FlagsWhat(d_.size), flagsLine);
     return true;
   }
 

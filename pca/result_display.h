@@ -92,7 +92,6 @@ Status ReadResultDisplay(std::istream& stream, const std::string& resultsFile,
 Status ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
                          ResultDisplay& display);
 
-// The problem of a file that cannot be opened at all.
 inline constexpr const char* kResultUnopenable = "it cannot be opened";
 
 // The message for a file the reader stopped on: its name and the problem.

@@ -286,12 +286,11 @@ void TTavoroInfForm::btReportClick() {
   }
   // An older report stays as it was unless the new one is written whole.
   ReplacingFile file(std::filesystem::path(reportPath.toStdString()));
-  std::string why = file.error();
-  if (file.ok()) WritePcaReport(file.stream(), display_, reportChoices_);
-  if (!file.ok() || !file.Commit(&why)) {
+  if (file.opened().ok()) WritePcaReport(file.stream(), display_, reportChoices_);
+  if (const Status committed = file.Commit(); !committed.ok()) {
     AppDialogs().ShowMessage(this,
-                             "The report file " + reportPath +
-                                 " cannot be written: " + QString::fromStdString(why) + ".",
+                             "The report file " + reportPath + " cannot be written: " +
+                                 QString::fromStdString(committed.message()) + ".",
                              kFileErrorCaption, MessageIcon::Error);
     return;
   }

@@ -1,14 +1,18 @@
 #include "formats/files/temporary_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace tellix {
@@ -22,17 +26,62 @@ fs::path FolderOf(const fs::path& folder) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
+// A failure of a system call, in the system's words.
+Status SystemFailure(int code) {
+  return Status(StatusCode::CannotWrite, std::strerror(code));
+}
+
 fs::path DescriptorPath(int fd) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// A fresh name beside `destination` for the moment between linking and
-// renaming.
+// The names beside `destination` for the moment between linking and
+// renaming: ".NAME.<pid>.<16 hex digits>", fresh each time, carrying the
+// process id so that one left by a process killed in that moment is told
+// from a live process's.
+std::string LinkPrefix(const fs::path& destination) {
+  return "." + destination.filename().string() + ".";
+}
+
 fs::path LinkName(const fs::path& destination) {
   thread_local std::mt19937_64 random{std::random_device{}()};
-  char suffix[17];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-  return destination.parent_path() / ("." + destination.filename().string() + "." + suffix);
+  char suffix[18];
+  std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(random()));
+  return destination.parent_path() / (LinkPrefix(destination) + std::to_string(getpid()) + suffix);
+}
+
+// The process id of a link name of `prefix`, or 0 for any other name.
+pid_t LinkOwner(std::string_view name, std::string_view prefix) {
+  constexpr std::size_t kHexDigits = 16;
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  pid_t pid = 0;
+  std::size_t at = prefix.size();
+  for (; at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 1'000'000'000; ++at)
+    pid = pid * 10 + (name[at] - '0');
+  if (at == prefix.size() || at >= name.size() || name[at] != '.' ||
+      name.size() != at + 1 + kHexDigits)
+    return 0;
+  for (++at; at < name.size(); ++at)
+    if (!std::isxdigit(static_cast<unsigned char>(name[at]))) return 0;
+  return pid;
+}
+
+// A process killed between linking and renaming leaves its link; the next
+// file moved into that place removes those of this user's processes that
+// are gone. Read with the system's calls, which fail rather than throw.
+void RemoveLinksOfEndedProcesses(const fs::path& destination) {
+  const std::string prefix = LinkPrefix(destination);
+  DIR* folder = opendir(FolderOf(destination.parent_path()).c_str());
+  if (!folder) return;
+  while (const dirent* entry = readdir(folder)) {
+    const pid_t owner = LinkOwner(entry->d_name, prefix);
+    struct stat info {};
+    if (owner <= 0 || fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != getuid() || kill(owner, 0) == 0 || errno != ESRCH)
+      continue;
+    unlinkat(dirfd(folder), entry->d_name, 0);
+  }
+  closedir(folder);
 }
 
 }  // namespace
@@ -61,51 +110,52 @@ TemporaryFile::~TemporaryFile() {
   if (!unnamed_ && !nameGone_) unlink(path_.c_str());
 }
 
-bool TemporaryFile::Remove() {
-  if (unnamed_ || nameGone_ || fd_ < 0) return true;
+Status TemporaryFile::Remove() {
+  if (unnamed_ || nameGone_ || fd_ < 0) return Status();
   const bool removed = unlink(path_.c_str()) == 0 || errno == ENOENT;
-  if (removed) nameGone_ = true;
+  const int code = errno;
   removal_.reset();
-  return removed;
+  if (!removed) return SystemFailure(code);
+  nameGone_ = true;
+  return Status();
 }
 
-bool TemporaryFile::Sync() {
-  return fd_ >= 0 && fsync(fd_) == 0;
+Status TemporaryFile::Sync() {
+  if (fd_ < 0) return SystemFailure(EBADF);
+  return fsync(fd_) == 0 ? Status() : SystemFailure(errno);
 }
 
-bool TemporaryFile::SetMode(mode_t mode) {
-  return fd_ >= 0 && fchmod(fd_, mode) == 0;
+Status TemporaryFile::SetMode(mode_t mode) {
+  if (fd_ < 0) return SystemFailure(EBADF);
+  return fchmod(fd_, mode) == 0 ? Status() : SystemFailure(errno);
 }
 
-bool TemporaryFile::MoveTo(const fs::path& destination, std::string* error) {
-  auto fail = [&](int code) {
-    if (error) *error = std::strerror(code);
-    return false;
-  };
-  if (fd_ < 0) return fail(EBADF);
+Status TemporaryFile::MoveTo(const fs::path& destination) {
+  if (fd_ < 0) return SystemFailure(EBADF);
   if (!unnamed_) {
-    if (std::rename(path_.c_str(), destination.c_str()) != 0) return fail(errno);
+    if (std::rename(path_.c_str(), destination.c_str()) != 0) return SystemFailure(errno);
     removal_.reset();  // only now: a signal before the rename still removes the file
     nameGone_ = true;
-    return true;
+    return Status();
   }
   // A link cannot replace a file, so the unnamed file gets a fresh name
   // beside the destination and that name is renamed over it.
+  RemoveLinksOfEndedProcesses(destination);
   for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
     const fs::path linked = LinkName(destination);
     if (linkat(AT_FDCWD, path_.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) != 0) {
       if (errno == EEXIST) continue;
-      return fail(errno);
+      return SystemFailure(errno);
     }
     if (std::rename(linked.c_str(), destination.c_str()) != 0) {
       const int code = errno;
       unlink(linked.c_str());
-      return fail(code);
+      return SystemFailure(code);
     }
     nameGone_ = true;
-    return true;
+    return Status();
   }
-  return fail(EEXIST);
+  return SystemFailure(EEXIST);
 }
 
 }  // namespace tellix

@@ -70,7 +70,7 @@ TEST_F(TemporaryFiles, AnUnnamedFileLeavesNothingBehindAndMovesIntoPlace) {
 
   TemporaryFile file(folder_.path(), ".x.");
   std::ofstream(file.path(), std::ios::binary) << "text";
-  ASSERT_TRUE(file.MoveTo(Path("out")));
+  ASSERT_TRUE(file.MoveTo(Path("out")).ok());
   EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"out"});
   EXPECT_EQ(Text(Path("out")), "text");
 }
@@ -88,6 +88,31 @@ TEST_F(TemporaryFiles, AKilledWriterLeavesTheOldFileAndNothingElse) {
             SIGKILL);
   EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"out.nef"});
   EXPECT_EQ(Text(Path("out.nef")), "old");
+}
+
+// A writer killed between linking its unnamed file and renaming the link
+// leaves the link; the next file moved into that place removes it, but not
+// a live process's link nor the link of another name.
+TEST_F(TemporaryFiles, TheLinkOfAWriterKilledWhileMovingGoesWithTheNextMove) {
+  if (!TemporaryFile(folder_.path(), ".probe.").unnamed())
+    GTEST_SKIP() << "this file system has no unnamed files";
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string hex = ".0123456789abcdef";
+  const std::string left = ".out.nef." + std::to_string(ended) + hex;
+  const std::set<std::string> kept = {".out.nef." + std::to_string(getpid()) + hex,
+                                      ".other.nef." + std::to_string(ended) + hex,
+                                      ".out.nef." + std::to_string(ended) + ".Ab12Cd"};
+  std::ofstream(Path(left.c_str())) << "x";
+  for (const std::string& name : kept) std::ofstream(folder_.path() / name) << "x";
+  TemporaryFile file(folder_.path(), ".x.");
+  std::ofstream(file.path(), std::ios::binary) << "text";
+  ASSERT_TRUE(file.MoveTo(Path("out.nef")).ok());
+  std::set<std::string> expected = kept;
+  expected.insert("out.nef");
+  EXPECT_EQ(Names(folder_.path()), expected);
+  EXPECT_EQ(Text(Path("out.nef")), "text");
 }
 
 TEST_F(TemporaryFiles, ASignalRemovesANamedOneAndEndsTheProcessAsItWould) {
@@ -114,7 +139,7 @@ TEST_F(TemporaryFiles, ReplacingWritesThroughALinkAndKeepsThePermissions) {
   {
     ReplacingFile file(link);
     file.stream() << "new";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
   }
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Text(real), "new");
@@ -126,7 +151,7 @@ TEST_F(TemporaryFiles, ReplacingWritesThroughALinkAndKeepsThePermissions) {
   {
     ReplacingFile file(Path("ahead.nef"));
     file.stream() << "made";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
   }
   umask(mask);
   EXPECT_TRUE(fs::is_symlink(Path("ahead.nef")));
