@@ -75,6 +75,26 @@ TEST_F(PlotFiles, EachFormatByItsExtension) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 3);
 }
 
+TEST_F(PlotFiles, LongGroupNamesKeepTheirPanelsCaptionsApart) {
+  // Folder names as groups are long: each caption is shortened within its
+  // panel, so the blank line between two panels (150 points wide, 18 from
+  // the right edge) stays blank.
+  const std::string name = "Sorbus aria – Mehlbeere, Standort Nord";
+  const GroupShapes shapes{
+      {name + " 1", name + " 2", name + " 3"}, {700, 44, 692}, {Leaf(0.6), Leaf(0.5), Leaf(0.4)},
+      {}};
+  const CommandApplication application(CommandApplication::Kind::Gui);
+  QImage image(GroupShapesCanvas(shapes).toSize(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    DrawGroupShapes(painter, shapes);
+  }
+  for (const int boundary : {image.width() - 18 - 150, image.width() - 18 - 300})
+    for (int column = boundary - 2; column <= boundary + 2; ++column)
+      for (int row = 0; row < image.height(); ++row)
+        ASSERT_EQ(image.pixelColor(column, row), QColor(Qt::white)) << column << ", " << row;
+}
+
 TEST_F(PlotFiles, RefusesOtherExtensionsAndMissingFolders) {
   auto draw = [](QPainter&) {};
   EXPECT_EQ(WritePlot(folder_.path() / "plot.jpg", {10, 10}, draw).message(),

@@ -877,7 +877,7 @@ TEST_F(Tavoro, AWholeUseOfTheProgram) {
   for (int component = 1; component <= count; ++component) {
     PccComponentReader reader(pcc.path(), component);
     for (int block = 0; block < 3; ++block)
-      EXPECT_TRUE(reader.ReadBlock(pcc.coefficients(), pcc.harmoCount()));
+      EXPECT_TRUE(reader.ReadBlock(pcc.coefficients(), pcc.harmoCount()).ok());
   }
   // The result file too reads whole by the score and contour libraries' reader.
   EXPECT_EQ(test_results::Axes(result.toStdString()).size, 77);
