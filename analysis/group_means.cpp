@@ -28,10 +28,6 @@ Result<GroupMeans> ReadGroupMeans(const std::filesystem::path& nefPath, const Gr
   if (!harmonics) return harmonics.status().InFile(nefPath);
   auto sample = GroupSample(names, source);
   if (!sample) return sample.status().InFile(nefPath);
-  if (sample->groups.count() == 0)
-    return Status(StatusCode::Refused,
-                  "no object has a group in " + source.table()->path().string())
-        .InFile(nefPath);
   result.harmonics = *harmonics;
   result.sample = std::move(*sample);
   for (int g = 0; g < result.sample.groups.count(); ++g) {

@@ -27,6 +27,10 @@ Result<SampleGroups> GroupSample(const std::vector<std::string>& names, const Gr
       sample.ungrouped.push_back(names[i]);
     }
   }
+  // A table that groups none of the objects leaves nothing to compare or
+  // plot, and is most likely the table of another sample.
+  if (labels.empty() && !names.empty())
+    return Status(StatusCode::Refused, "no object has a group in " + table->path().string());
   sample.groups = GroupsOfLabels(labels);
   const std::unordered_set<std::string> present(names.begin(), names.end());
   for (const std::string& name : table->names())

@@ -40,7 +40,7 @@ struct SampleGroups {
 };
 
 // Refused, naming the first name without a group, when a pattern finds
-// nothing in a name.
+// nothing in a name; and naming the table when it groups no object.
 Result<SampleGroups> GroupSample(const std::vector<std::string>& names, const GroupSource& source);
 
 }  // namespace tellix

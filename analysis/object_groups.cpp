@@ -39,7 +39,8 @@ std::optional<std::string> RefusedUnread(const std::string& expression) {
 
 Result<GroupPattern> GroupPattern::FromExpression(const std::string& expression) {
   const std::string refused = "--groups \"" + expression + "\" is no regular expression: ";
-  if (const auto why = RefusedUnread(expression)) return Status(StatusCode::Refused, refused + *why);
+  if (const auto why = RefusedUnread(expression))
+    return Status(StatusCode::Refused, refused + *why);
   GroupPattern pattern;
   try {
     pattern.expression_.emplace(expression, kSyntax);

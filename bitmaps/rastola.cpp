@@ -28,7 +28,7 @@ class FileSet {
   bool AddOutput(const char* path) {
     if (path == nullptr) return false;
     outputs_.push_back(std::make_unique<ReplacingFile>(path));
-    return outputs_.back()->ok();
+    return outputs_.back()->opened().ok();
   }
   std::istream* input(std::size_t i) { return inputs_[i].get(); }
   std::ostream* output(std::size_t i) { return &outputs_[i]->stream(); }
@@ -37,7 +37,7 @@ class FileSet {
   ImageStatus Commit(ImageStatus status) {
     if (status != ImageStatus::Ok) return status;
     for (auto& output : outputs_)
-      if (!output->Commit()) return ImageStatus::WriteFailure;
+      if (!output->Commit().ok()) return ImageStatus::WriteFailure;
     return ImageStatus::Ok;
   }
 
@@ -46,7 +46,7 @@ class FileSet {
   std::vector<std::unique_ptr<ReplacingFile>> outputs_;
 };
 
-ConversionResult Result(ImageStatus status, const ChannelSize& size) {
+ConversionResult Converted(ImageStatus status, const ChannelSize& size) {
   if (status != ImageStatus::Ok) return {ImageStatusCode(status), 0, 0};
   return {ImageStatusCode(status), size.width, size.height};
 }
@@ -75,13 +75,14 @@ ConversionResult RastolaConv(const char* bitmap, const char* base) {
   return kGuard<ConversionResult>(
       [&] {
         FileSet files;
-        if (!files.AddInput(bitmap) || base == nullptr) return Result(ImageStatus::CannotOpen, {});
+        if (!files.AddInput(bitmap) || base == nullptr)
+          return Converted(ImageStatus::CannotOpen, {});
         for (const std::string& path : ChannelPaths(base))
-          if (!files.AddOutput(path.c_str())) return Result(ImageStatus::CannotOpen, {});
+          if (!files.AddOutput(path.c_str())) return Converted(ImageStatus::CannotOpen, {});
         ChannelSize size;
         const ImageStatus status = BitmapToChannels(
             *files.input(0), {files.output(0), files.output(1), files.output(2)}, size);
-        return Result(files.Commit(status), size);
+        return Converted(files.Commit(status), size);
       },
       kFailedResult);
 }
@@ -124,11 +125,11 @@ ConversionResult PartialBmp(const char* in, const char* out, int32_t x1, int32_t
       [&] {
         FileSet files;
         if (!files.AddInput(in) || !files.AddOutput(out))
-          return Result(ImageStatus::CannotOpen, {});
+          return Converted(ImageStatus::CannotOpen, {});
         ChannelSize size;
         const ImageStatus status =
             CutBitmap(*files.input(0), {x1, y1, x2, y2}, *files.output(0), size);
-        return Result(files.Commit(status), size);
+        return Converted(files.Commit(status), size);
       },
       kFailedResult);
 }

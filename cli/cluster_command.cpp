@@ -100,9 +100,10 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   if (sample && sample->groups.count() > 1) plot.groups = &sample->groups;
   plot.clusters = std::min(*k, static_cast<int>(members.size()));
   plot.heightTitle = HeightTitle(*linkage, *components);
-  if (const auto failure = WritePlot(output, DendrogramCanvas(plot),
-                                     [&](QPainter& painter) { DrawDendrogram(painter, plot); })) {
-    err << kName << output << ": " << *failure << "\n";
+  if (const Status plotted = WritePlot(output, DendrogramCanvas(plot),
+                                       [&](QPainter& painter) { DrawDendrogram(painter, plot); });
+      !plotted.ok()) {
+    err << kName << output << ": " << plotted.message() << "\n";
     return 1;
   }
   out << kName << members.size() << " objects of " << path << " on PC1 to PC" << *components << ", "
@@ -111,11 +112,10 @@ int RunCluster(std::span<const std::string> args, std::ostream& out, std::ostrea
   out << " -> " << output << "\n";
   if (const auto csv = parsed->Value("--csv")) {
     ReplacingFile file(*csv);
-    std::string error = file.error();
-    if (file.ok())
+    if (file.opened().ok())
       WriteClusterTable(file.stream(), plot.names, plot.groups, CutTree(tree, plot.clusters));
-    if (!file.ok() || !file.Commit(&error)) {
-      err << kName << *csv << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+    if (const Status committed = file.Commit(); !committed.ok()) {
+      err << kName << *csv << ": " << committed.message() << "\n";
       return 1;
     }
     out << kName << "the clusters -> " << *csv << "\n";

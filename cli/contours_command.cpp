@@ -18,12 +18,10 @@ namespace {
 Status WriteStandardised(const ResultAxes& axes, int count, const std::string& result,
                          const std::string& pcc) {
   ReplacingFile file(pcc);
-  if (!file.ok()) return Status(StatusCode::CannotWrite, file.error()).InFile(pcc);
+  if (!file.opened().ok()) return file.opened().InFile(pcc);
   if (Status written = WriteStandardisedContours(axes, count, file.stream()); !written.ok())
     return written.InFile(result);
-  std::string error;
-  if (!file.Commit(&error)) return Status(StatusCode::CannotWrite, error);
-  return Status();
+  return file.Commit();
 }
 
 }  // namespace
@@ -55,8 +53,8 @@ int RunContours(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   if (axes && !axes->covariance && !standardised)
     err << "tellix contours: warning: " << result << " " << kContoursCorrelationWarning << "\n";
-  if (const auto refused = RefusedOutput(pcc)) {
-    err << "tellix contours: " << pcc << ": " << *refused << "\n";
+  if (const Status accepted = AcceptedOutput(pcc); !accepted.ok()) {
+    err << "tellix contours: " << pcc << ": " << accepted.message() << "\n";
     return 1;
   }
   // The library's own unit, for the message its export cannot carry.

@@ -19,11 +19,9 @@ namespace fs = std::filesystem;
 template <typename Fill>
 Status WriteTable(const fs::path& csv, Fill fill) {
   ReplacingFile file(csv);
-  if (!file.ok()) return Status(StatusCode::CannotWrite, file.error()).InFile(csv);
+  if (!file.opened().ok()) return file.opened().InFile(csv);
   if (Status filled = fill(file.stream()); !filled.ok()) return filled;
-  std::string error;
-  if (!file.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(csv);
-  return Status();
+  return file.Commit().InFile(csv);
 }
 
 }  // namespace

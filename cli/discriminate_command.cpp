@@ -103,10 +103,9 @@ Result<std::vector<int>> ComponentCounts(const Arguments& args, int proposed, in
 template <typename Write>
 bool WriteTable(const std::string& path, Write write, std::ostream& err) {
   ReplacingFile file(path);
-  std::string error = file.error();
-  if (file.ok()) write(file.stream());
-  if (!file.ok() || !file.Commit(&error)) {
-    err << kName << path << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+  if (file.opened().ok()) write(file.stream());
+  if (const Status committed = file.Commit(); !committed.ok()) {
+    err << kName << path << ": " << committed.message() << "\n";
     return false;
   }
   return true;

@@ -106,31 +106,35 @@ Result<EfaOptions> ParseOptions(std::span<const std::string> args) {
   return options;
 }
 
-// One record on its way through: as read, then as converted.
-struct RecordJob {
+// What the writer needs of one record, read and converted; its text of the
+// .nef file is kept apart, in the batch's one string, so that a worker's
+// record and text buffers serve record after record.
+struct ConvertedRecord {
   ChainReadResult result = ChainReadResult::EndOfData;
-  ChainRecord record;
-  std::string nefText;  // the record as the .nef file holds it, when converted
+  std::string name;
+  std::size_t nefEnd = 0;  // where its text ends in the batch's text, when converted
   bool renamed = false;
-  std::int64_t line = 0;  // where the reader stood after the record
-  std::string problem;    // why it was not converted, else empty
+  std::string problem;  // why it was not converted, else empty
 };
 
-void ConvertRecord(RecordJob& job, const EfaOptions& options, HarmonicTable& table) {
-  job.nefText.clear();
-  job.renamed = false;
-  job.problem.clear();
-  if (const Status problem = ChainRecordProblem(job.result, job.record, job.line); !problem.ok()) {
-    job.problem = problem.message();
-    return;
+// Converts `record`, read as `result` by `reader`, appending its text to
+// `nef`.
+ConvertedRecord ConvertRecord(ChainReadResult result, const ChainRecord& record, TextReader& reader,
+                              const EfaOptions& options, HarmonicTable& table, std::string& nef) {
+  ConvertedRecord converted;
+  converted.result = result;
+  converted.name = record.name;
+  if (const Status problem = ChainRecordProblem(result, record, reader.Line()); !problem.ok()) {
+    converted.problem = problem.message();
+  } else if (const NormalizeStatus status =
+                 ConvertObject(record.codes, options.method, options.halfTurn, table);
+             status != NormalizeStatus::Done) {
+    converted.problem = NormalizeFailureText(status, options.method, record.name);
+  } else {
+    converted.renamed = AppendNefRecord(nef, record.name, table);
   }
-  const NormalizeStatus status =
-      ConvertObject(job.record.codes, options.method, options.halfTurn, table);
-  if (status != NormalizeStatus::Done) {
-    job.problem = NormalizeFailureText(status, options.method, job.record.name);
-    return;
-  }
-  job.renamed = AppendNefRecord(job.nefText, job.record.name, table);
+  converted.nefEnd = nef.size();
+  return converted;
 }
 
 // Writes the converted records in input order and reports each that failed.
@@ -140,27 +144,28 @@ class RecordWriter {
                ConversionCounts& counts)
       : options_(options), nef_(nef), err_(err), counts_(counts) {}
 
-  // False when the run ends at this record.
-  bool Write(const RecordJob& job) {
+  // Writes `converted`, whose text is `text`. False when the run ends at
+  // this record.
+  bool Write(const ConvertedRecord& converted, std::string_view text) {
     const long long recordNo = ++counts_.records;
-    if (job.result == ChainReadResult::ReadError) {
+    if (converted.result == ChainReadResult::ReadError) {
       err_ << "tellix efa: " << options_.input.string() << ": record " << recordNo << ": "
            << kUnreadableFileText << "; " << options_.output.string() << " is left as it is\n";
       counts_.readFailed = true;
       return false;
     }
-    if (job.problem.empty()) {
-      nef_ << job.nefText;
-      if (job.renamed)
-        err_ << "tellix efa: record " << recordNo << ": the name " << job.record.name
+    if (converted.problem.empty()) {
+      nef_.write(text.data(), static_cast<std::streamsize>(text.size()));
+      if (converted.renamed)
+        err_ << "tellix efa: record " << recordNo << ": the name " << converted.name
              << " is written with \"_\" for its leading \"#\"\n";
       progress_.Show(++counts_.written, "objects");
       return true;
     }
     err_ << "tellix efa: " << options_.input.string() << ": record " << recordNo << " ("
-         << job.record.name << "): " << job.problem << "\n";
+         << converted.name << "): " << converted.problem << "\n";
     ++counts_.skipped;
-    return options_.keepGoing && ReaderStandsAtNextRecord(job.result);
+    return options_.keepGoing && ReaderStandsAtNextRecord(converted.result);
   }
 
  private:
@@ -177,25 +182,31 @@ void ConvertInOrder(std::istream& input, const EfaOptions& options, RecordWriter
                     std::int64_t firstLine = 1) {
   TextReader reader(input, TextReader::StreamUse::Exclusive, firstLine);
   HarmonicTable table(options.harmonics);
-  RecordJob job;
+  ChainRecord record;
+  std::string nef;
   for (;;) {
-    job.result = ReadChainRecord(reader, job.record, options.maxCodes);
-    if (job.result == ChainReadResult::EndOfData) return;
-    job.line = reader.Line();
-    ConvertRecord(job, options, table);
-    if (!writer.Write(job) || !ReaderStandsAtNextRecord(job.result)) return;
+    const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
+    if (result == ChainReadResult::EndOfData) return;
+    nef.clear();
+    const ConvertedRecord converted = ConvertRecord(result, record, reader, options, table, nef);
+    if (!writer.Write(converted, nef) || !ReaderStandsAtNextRecord(result)) return;
   }
 }
 
 // The records of one block, read and converted.
 struct ConvertedBlock {
   ChainBlock block;  // without its text
-  std::vector<RecordJob> jobs;
+  std::vector<ConvertedRecord> records;
+  std::string nef;            // the records' text, one after the other
   bool endsAtRecord = false;  // its last record ended with it, so the next block begins at one
 };
 
-ConvertedBlock ConvertBlock(ChainBlock block, const EfaOptions& options, HarmonicTable& table) {
-  ConvertedBlock converted;
+// Reads and converts the records of `block` into `converted`, whose
+// buffers are reused; `record` is the worker's own.
+void ConvertBlock(ChainBlock block, const EfaOptions& options, HarmonicTable& table,
+                  ChainRecord& record, ConvertedBlock& converted) {
+  converted.records.clear();
+  converted.nef.clear();
   // A record skipped for its length ends at the first terminator; the block
   // holds it whole when its last token is one.
   const bool terminated = EndsWithTerminator(block.text);
@@ -205,13 +216,9 @@ ConvertedBlock ConvertBlock(ChainBlock block, const EfaOptions& options, Harmoni
   TextReader reader(text, TextReader::StreamUse::Exclusive, converted.block.line);
   converted.endsAtRecord = true;
   for (;;) {
-    RecordJob job;
-    job.result = ReadChainRecord(reader, job.record, options.maxCodes);
-    if (job.result == ChainReadResult::EndOfData) break;
-    job.line = reader.Line();
-    ConvertRecord(job, options, table);
-    const ChainReadResult result = job.result;
-    converted.jobs.push_back(std::move(job));
+    const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
+    if (result == ChainReadResult::EndOfData) break;
+    converted.records.push_back(ConvertRecord(result, record, reader, options, table, converted.nef));
     converted.endsAtRecord = result == ChainReadResult::RecordRead ||
                              result == ChainReadResult::EmptyChain ||
                              (result == ChainReadResult::TooLong && terminated);
@@ -220,15 +227,16 @@ ConvertedBlock ConvertBlock(ChainBlock block, const EfaOptions& options, Harmoni
       break;
     }
   }
-  return converted;
 }
 
 // Converts the records into `nef` in input order. Each worker takes the
 // next block of the file, reads and converts its records and leaves them to
 // this thread, which writes the blocks in order as each is done; no worker
-// waits for another. Where a block does not end at a record (a record that
-// runs over lines in a way the writer never writes it), or the file fails,
-// this thread reads on from that block record after record.
+// waits for another. The buffers of a block written go back to the workers,
+// so that the memory is taken once and freed by the thread that took it.
+// Where a block does not end at a record (a record that runs over lines in
+// a way the writer never writes it), or the file fails, this thread reads
+// on from that block record after record.
 void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter& writer) {
   const std::streampos start = input.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
   if (options.jobs == 1 || start == std::streampos(-1))
@@ -238,13 +246,16 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
   std::mutex mutex;
   std::condition_variable converted, written;
   std::map<std::size_t, ConvertedBlock> done;
+  std::vector<ConvertedBlock> spare;  // written, their buffers to be used again
   std::size_t taken = 0, writing = 0;
   bool readAll = false, stop = false;
   int working = options.jobs;
   const auto work = [&] {
     HarmonicTable table(options.harmonics);
+    ChainRecord record;
     for (;;) {
       ChainBlock block;
+      ConvertedBlock result;
       std::size_t index = 0;
       {
         std::unique_lock lock(mutex);
@@ -252,8 +263,12 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
         if (stop || readAll || !blocks.Next(block)) break;
         index = taken++;
         readAll = block.last || block.uncut;
+        if (!spare.empty()) {
+          result = std::move(spare.back());
+          spare.pop_back();
+        }
       }
-      ConvertedBlock result = ConvertBlock(std::move(block), options, table);
+      ConvertBlock(std::move(block), options, table, record, result);
       std::lock_guard lock(mutex);
       done.emplace(index, std::move(result));
       converted.notify_all();
@@ -267,10 +282,11 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
   {
     std::vector<std::jthread> workers;
     for (int i = 0; i < options.jobs; ++i) workers.emplace_back(work);
+    ConvertedBlock block;
     for (std::size_t next = 0;; ++next) {
-      ConvertedBlock block;
       {
         std::unique_lock lock(mutex);
+        if (next > 0) spare.push_back(std::move(block));
         converted.wait(lock, [&] { return done.count(next) || (working == 0 && next >= taken); });
         const auto found = done.find(next);
         if (found == done.end()) break;
@@ -284,8 +300,13 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
         break;
       }
       bool goOn = true;
-      for (const RecordJob& job : block.jobs)
-        if (!(goOn = writer.Write(job))) break;
+      std::size_t begin = 0;
+      for (const ConvertedRecord& record : block.records) {
+        goOn = writer.Write(record, std::string_view(block.nef).substr(
+                                        begin, record.nefEnd - begin));
+        if (!goOn) break;
+        begin = record.nefEnd;
+      }
       if (!goOn || block.block.last) break;
     }
     {
@@ -346,8 +367,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
   }
   ReplacingFile nef(options->output);
-  if (!nef.ok()) {
-    err << "tellix efa: " << outputName << ": " << nef.error() << "\n";
+  if (!nef.opened().ok()) {
+    err << "tellix efa: " << outputName << ": " << nef.opened().message() << "\n";
     return 1;
   }
   WriteNefHeader(nef.stream(), options->method == NormMethod::FirstHarmonic, options->harmonics);
@@ -363,9 +384,8 @@ int RunEfa(std::span<const std::string> args, std::ostream& out, std::ostream& e
         nef.stream(), err);
   }
   if (counts.readFailed) return 1;
-  std::string error;
-  if (!nef.Commit(&error)) {
-    err << "tellix efa: " << outputName << ": " << error << "\n";
+  if (const Status committed = nef.Commit(); !committed.ok()) {
+    err << "tellix efa: " << outputName << ": " << committed.message() << "\n";
     return 1;
   }
   counts.complete = true;

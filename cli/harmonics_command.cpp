@@ -149,7 +149,7 @@ void PrintTable(const Sample& sample, const HarmonicsOptions& options, std::ostr
 
 Status WriteCsv(const Sample& sample, const fs::path& path) {
   ReplacingFile csv(path);
-  if (!csv.ok()) return Status(StatusCode::CannotWrite, csv.error()).InFile(path);
+  if (!csv.opened().ok()) return csv.opened().InFile(path);
   CsvRow head;
   for (const char* label :
        {"name", "harmonics", "power", "power_without_first", "mean_error", "max_error"})
@@ -165,9 +165,7 @@ Status WriteCsv(const Sample& sample, const fs::path& path) {
           .Number(fit.meanError[i])
           .Number(fit.maxError[i])
           .WriteTo(csv.stream());
-  std::string error;
-  if (!csv.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(path);
-  return Status();
+  return csv.Commit().InFile(path);
 }
 
 }  // namespace

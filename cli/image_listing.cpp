@@ -10,6 +10,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// "Tilia cordata" for "photos/Tilia cordata/", and the working folder's
+// name for ".".
+std::string FolderName(const fs::path& folder) {
+  const fs::path normal = fs::absolute(folder).lexically_normal();
+  return (normal.has_filename() ? normal : normal.parent_path()).filename().string();
+}
+
 class Lister {
  public:
   Lister(ListedImages& listed, bool recursive) : listed_(listed), recursive_(recursive) {}
@@ -28,9 +35,11 @@ class Lister {
       return Status(StatusCode::CannotRead,
                     "cannot list the folder " + folder.string() + ": " + code.message());
     std::sort(images.begin(), images.end());
+    // The folder named gives its own images its name, as every subfolder does.
+    const std::string group = relative.empty() ? FolderName(folder) : relative.generic_string();
     for (const fs::path& image : images) {
       listed_.paths.push_back(image);
-      listed_.folders.push_back(relative.generic_string());
+      listed_.folders.push_back(group);
     }
     std::sort(folders.begin(), folders.end());
     for (const fs::path& subfolder : folders)

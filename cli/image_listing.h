@@ -1,9 +1,9 @@
 // The images a trace takes from its command line: a file as given, a
 // folder's images in name order, and with `recursive` then each of its
 // subfolders' in name order, folder by folder. Each image comes with its
-// folder relative to the folder named ("quercus/robur"; empty for the
-// images in that folder itself and for files named as such), which is the
-// group a folder tree gives its records.
+// folder relative to the folder named ("quercus/robur"; for the images in
+// that folder itself, its own name; empty for files named as such), which
+// is the group a folder tree gives its records.
 #pragma once
 
 #include <filesystem>

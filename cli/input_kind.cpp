@@ -4,9 +4,9 @@ namespace tellix {
 
 bool InputIsOfKind(const CommandSpec& cmd, const std::filesystem::path& path, FileKind expected,
                    std::ostream& err) {
-  const auto wrong = WrongKindText(path, expected);
-  if (wrong) err << kProgramName << " " << cmd.name << ": " << *wrong << "\n";
-  return !wrong;
+  const Status kind = ExpectFileKind(path, expected);
+  if (!kind.ok()) err << kProgramName << " " << cmd.name << ": " << kind.message() << "\n";
+  return kind.ok();
 }
 
 }  // namespace tellix

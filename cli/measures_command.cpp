@@ -134,13 +134,16 @@ int RunMeasures(std::span<const std::string> args, std::ostream& out, std::ostre
   if (grouped) {
     std::vector<std::string> names;
     for (const MeasuredObject& object : *objects) names.push_back(object.name);
+    // The measures are written without the groups that are missing.
     if (const auto sample = GroupSample(names, *groups))
       WarnOfTableMismatch(kName, *sample, *groups, input, err);
+    else
+      err << kName << "warning: " << sample.status().InFile(input).message() << "\n";
   }
   ReplacingFile file(output);
-  if (file.ok()) WriteMeasures(file.stream(), *objects, grouped ? &*groups : nullptr);
-  if (!file.ok() || !file.Commit(&error)) {
-    err << kName << output << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+  if (file.opened().ok()) WriteMeasures(file.stream(), *objects, grouped ? &*groups : nullptr);
+  if (const Status committed = file.Commit(); !committed.ok()) {
+    err << kName << output << ": " << committed.message() << "\n";
     return 1;
   }
   counts.measured = static_cast<long long>(objects->size());

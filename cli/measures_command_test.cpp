@@ -209,6 +209,14 @@ TEST_F(MeasuresCommand, GroupsFromATableAndRecordsThatCannotBeMeasured) {
                                       "", rows[1][8], rows[1][9], "10", "", "10", ""}));
   EXPECT_NEAR(std::stod(rows[1][9]), 1, 1e-12);
   EXPECT_EQ(rows[2][1], "");
+  // A table that groups none of them is named; the measures are written.
+  WriteWholeFile(table, "name,species\r\nz_1,x\r\n");
+  EXPECT_EQ(Run(RunMeasures, {chains.string(), "-o", csv.string(), "--table", table.string()}), 1);
+  EXPECT_NE(err_.str().find("tellix measures: warning: " + chains.string() +
+                            ": no object has a group in " + table.string() + "\n"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_EQ(ReadCsvTable(csv).size(), 3u);
 
   // A file cut inside a record replaces nothing.
   WriteWholeFile(chains, "a_1 1 2 0 30 0 0 2");

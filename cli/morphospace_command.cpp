@@ -132,9 +132,10 @@ int RunMorphospace(std::span<const std::string> args, std::ostream& out, std::os
       return ReconstructOutline(
           CoefficientsAtScores(shapeAxes, pcs->first - 1, x, pcs->second - 1, y));
     };
-  if (const auto failure = WritePlot(output, MorphospaceCanvas(plot),
-                                     [&](QPainter& painter) { DrawMorphospace(painter, plot); })) {
-    err << kName << output << ": " << *failure << "\n";
+  if (const Status plotted = WritePlot(output, MorphospaceCanvas(plot),
+                                       [&](QPainter& painter) { DrawMorphospace(painter, plot); });
+      !plotted.ok()) {
+    err << kName << output << ": " << plotted.message() << "\n";
     return 1;
   }
   out << kName << shown.size() << " objects of " << scorePath << " on PC" << pcs->first << " and PC"

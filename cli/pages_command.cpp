@@ -66,9 +66,9 @@ bool WritePictures(const fs::path& path, PagePictureKind kind, const PageJob& jo
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   const PageFilesOutcome written = WritePageFiles(path, kind, job, pageCount, dpi, PH);
-  if (!written.written) err << "tellix pages: cannot write " << written.failed.string() << "\n";
+  if (!written.written.ok()) err << "tellix pages: " << written.written.message() << "\n";
   stale += written.staleRemoved;
-  return written.written && written.page.complete;
+  return written.written.ok() && written.page.complete;
 }
 
 bool IsSvg(const fs::path& path) {
@@ -113,20 +113,19 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (svg) {
     const PageFilesOutcome written =
         WritePageFiles(pdf, PagePictureKind::Svg, job, pageCount, kSvgResolution, page.height());
-    if (!written.written) {
-      err << "tellix pages: cannot write " << written.failed.string() << "\n";
+    if (!written.written.ok()) {
+      err << "tellix pages: " << written.written.message() << "\n";
       return 1;
     }
     drawn = written.page;
     stale += written.staleRemoved;
   } else {
-    std::string error;
-    const PrintOutcome printed = WritePdfPages(pdf, job, 1, pageCount, error);
-    if (!printed.begun) {
-      err << "tellix pages: " << error << "\n";
+    const Result<PrintOutcome> printed = WritePdfPages(pdf, job, 1, pageCount);
+    if (!printed.ok()) {
+      err << "tellix pages: " << printed.status().message() << "\n";
       return 1;
     }
-    drawn = printed.page;
+    drawn = printed->page;
   }
   if (!drawn.complete) {
     err << "tellix pages: "

@@ -107,6 +107,31 @@ TEST_F(PagesCommand, BadInputIsReportedAndWritesNothing) {
   }
 }
 
+// An output that cannot be made is named with its reason, or the page file
+// that failed, for each kind of output.
+TEST_F(PagesCommand, NamesTheOutputThatCannotBeMade) {
+  const fs::path pcc = folder_.Path("in.pcc");
+  test_pcc::WritePcc(pcc, 2, 3);
+  const fs::path missing = folder_.Path("no such folder"), file = folder_.Path("a file");
+  WriteWholeFile(file, "");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{pcc.string(), "-o", (missing / "out.pdf").string()},
+       (missing / "out.pdf").string() + ": cannot create a file in " + missing.string()},
+      {{pcc.string(), "-o", (missing / "out.svg").string()},
+       "cannot write " + (missing / "out.svg").string()},
+      {{pcc.string(), "-o", folder_.Path("out.pdf").string(), "--png", file.string()},
+       "cannot write " + (file / "out.png").string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_EQ(err_.str(), "tellix pages: " + c.err + "\n");
+  }
+}
+
 // The contour file itself, by its name or a link, is never an output.
 TEST_F(PagesCommand, LeavesTheContourFileAsItIs) {
   const fs::path pcc = folder_.Path("in.pcc");

@@ -128,8 +128,9 @@ TEST_F(PcaCommands, BadArgumentsAndInputs) {
   const std::string out = Path("out").string(), r = result.string(), n = nef.string();
   // The dimensions stand on the line after the eigenvector header.
   const std::string resultText = ReadWholeFile(result);
-  const std::string dimensionsLine = std::to_string(
-      2 + std::count(resultText.begin(), resultText.begin() + resultText.find("[EIGEN VECTOR]"), '\n'));
+  const std::string dimensionsLine =
+      std::to_string(2 + std::count(resultText.begin(),
+                                    resultText.begin() + resultText.find("[EIGEN VECTOR]"), '\n'));
   const std::string otherName = (result.parent_path() / "." / result.filename()).string();
   const std::string link = Path("link.pcs").string(), brokenName = Path("a\nb.pcr").string();
   fs::create_symlink(nef, link);

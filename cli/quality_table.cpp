@@ -5,9 +5,10 @@
 
 namespace tellix {
 
-Status WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images) {
+Status WriteQualityTable(const std::filesystem::path& path,
+                         const std::vector<ImageQuality>& images) {
   ReplacingFile file(path);
-  if (!file.ok()) return Status(StatusCode::CannotWrite, file.error()).InFile(path);
+  if (!file.opened().ok()) return file.opened().InFile(path);
   CsvRow head;
   for (const char* label :
        {"image", "data_name", "failure", "threshold", "objects_kept", "dropped_too_small",
@@ -32,8 +33,7 @@ Status WriteQualityTable(const std::filesystem::path& path, const std::vector<Im
     row.Text(warnings).WriteTo(file.stream());
   }
   // The commit's failure names the file itself.
-  if (std::string error; !file.Commit(&error)) return Status(StatusCode::CannotWrite, error);
-  return Status();
+  return file.Commit();
 }
 
 }  // namespace tellix

@@ -28,6 +28,7 @@ struct ImageQuality {
 
 // Writes the table, replacing `path` only when it is complete; the failure,
 // naming the file, when it cannot.
-Status WriteQualityTable(const std::filesystem::path& path, const std::vector<ImageQuality>& images);
+Status WriteQualityTable(const std::filesystem::path& path,
+                         const std::vector<ImageQuality>& images);
 
 }  // namespace tellix

@@ -66,8 +66,8 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
   // The window names the file as its dialog does: absolute, with no "."
   // or ".." in it.
   const std::string shown = fs::absolute(result).lexically_normal().string();
-  if (!ReadResultDisplay(fs::path(result), shown, display, error)) {
-    err << "tellix report: " << DamagedResultMessage(result, error) << "\n";
+  if (const Status read = ReadResultDisplay(fs::path(result), shown, display); !read.ok()) {
+    err << "tellix report: " << DamagedResultMessage(result, read.message()) << "\n";
     return 1;
   }
   const ReportChoices choices = chosen.value_or(DefaultReportChoices(display.covariance));
@@ -77,13 +77,14 @@ int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream
     return 1;
   }
   ReplacingFile file(report);
-  if (file.ok()) WritePcaReport(file.stream(), display, choices);
-  if (!file.ok()) {
-    err << "tellix report: " << report << ": " << file.error() << "\n";
+  if (!file.opened().ok()) {
+    err << "tellix report: " << report << ": " << file.opened().message() << "\n";
     return 1;
   }
-  if (!file.Commit(&error)) {
-    err << "tellix report: " << report << ": cannot write the report: " << error << "\n";
+  WritePcaReport(file.stream(), display, choices);
+  if (const Status committed = file.Commit(); !committed.ok()) {
+    err << "tellix report: " << report << ": cannot write the report: " << committed.message()
+        << "\n";
     return 1;
   }
   out << "tellix report: " << result << " -> " << report << "\n";

@@ -150,8 +150,8 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
     EXPECT_EQ(axes.harmonics, 20);
     EXPECT_EQ(axes.size, 77);  // a1, b1 and c1 are constant
     ResultDisplay display;
-    std::string problem;
-    ASSERT_TRUE(ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display, problem)) << problem;
+    const Status shown = ReadResultDisplay(Out(".pcr"), Out(".pcr").string(), display);
+    ASSERT_TRUE(shown.ok()) << shown.message();
     EXPECT_EQ(display.effectiveCount, 2);
   }
 
@@ -174,7 +174,7 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
     for (int component = 1; component <= 2; ++component) {
       PccComponentReader reader(Out(".pcc"), component);
       for (int block = 0; block < 3; ++block)
-        EXPECT_TRUE(reader.ReadBlock(table, 20)) << "PC" << component << " block " << block;
+        EXPECT_TRUE(reader.ReadBlock(table, 20).ok()) << "PC" << component << " block " << block;
       EXPECT_NE(table[1].a, 0.0);
     }
   }

@@ -4,20 +4,20 @@
 
 namespace tellix {
 
-bool ScaledImages::Add(const std::string& image, ImageTrace trace) {
+Status ScaledImages::Add(const std::string& image, ImageTrace trace) {
   if (trace.failure.empty() && trace.scaleFound) sample_.Add(image, trace.areaPerPixel);
   const bool waits = looked_ && !scaleDefault_ && trace.failure.empty() && !trace.scaleFound &&
                      !trace.records.empty();
   if (waits || !waiting_.empty()) {
     waiting_.push_back({image, std::move(trace)});
-    return true;
+    return Status();
   }
   return Write(image, trace);
 }
 
-bool ScaledImages::Finish(TraceCounts& counts) {
+Status ScaledImages::Finish(TraceCounts& counts) {
   for (auto& [image, trace] : waiting_)
-    if (!Write(image, trace)) return false;
+    if (Status written = Write(image, trace); !written.ok()) return written;
   waiting_.clear();
   for (const auto& [image, fault] : unscaled_)
     counts.unscaled.push_back({image, "no scale object found (" + fault + "); " + UnscaledArea()});
@@ -29,7 +29,7 @@ bool ScaledImages::Finish(TraceCounts& counts) {
   for (const auto& stray : strays)
     counts.scaleSpread.push_back(
         {stray.image, "its scale gives " + AreaPerPixelText(stray.areaPerPixel)});
-  return true;
+  return Status();
 }
 
 void ScaledImages::Describe(ImageQuality& quality) const {
@@ -57,8 +57,8 @@ std::string ScaledImages::UnscaledArea() const {
   return "its objects keep the area per pixel of the sample's other images, " + UnscaledText();
 }
 
-bool ScaledImages::Write(const std::string& image, ImageTrace& trace) {
-  if (!trace.failure.empty()) return true;
+Status ScaledImages::Write(const std::string& image, ImageTrace& trace) {
+  if (!trace.failure.empty()) return Status();
   if (looked_ && !trace.scaleFound && !trace.records.empty()) {
     UseAreaPerPixel(trace, UnscaledText());
     unscaled_.push_back({image, trace.scaleFault});

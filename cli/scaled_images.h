@@ -15,26 +15,27 @@
 #include "cli/sample_scale.h"
 #include "cli/trace_command.h"
 #include "formats/chain_record.h"
+#include "formats/status.h"
 #include "tracing/image_trace.h"
 
 namespace tellix {
 
 class ScaledImages {
  public:
-  // `write` appends an image's records to the chain code file; false when
+  // `write` appends an image's records to the chain code file, or says why
   // it cannot.
-  using Writer = std::function<bool(const std::vector<ChainRecord>&)>;
+  using Writer = std::function<Status(const std::vector<ChainRecord>&)>;
   ScaledImages(ScalePlace place, std::optional<double> scaleDefault, Writer write)
       : place_(place), looked_(place != ScalePlace::None && place != ScalePlace::Resolution),
         scaleDefault_(scaleDefault), write_(std::move(write)) {}
 
-  // The next image in input order; false when the file cannot be written.
-  bool Add(const std::string& image, ImageTrace trace);
+  // The next image in input order; fails when the file cannot be written.
+  Status Add(const std::string& image, ImageTrace trace);
 
   // Writes the images that waited and notes in `counts` the images without
-  // a scale and the spread of the scales; false when the file cannot be
+  // a scale and the spread of the scales; fails when the file cannot be
   // written.
-  bool Finish(TraceCounts& counts);
+  Status Finish(TraceCounts& counts);
 
   // Where the area per pixel of a traced image's records came from, and
   // for an image without a scale object, what it is.
@@ -45,7 +46,7 @@ class ScaledImages {
   // sentence on where it comes from.
   std::string UnscaledText() const;
   std::string UnscaledArea() const;
-  bool Write(const std::string& image, ImageTrace& trace);
+  Status Write(const std::string& image, ImageTrace& trace);
 
   const ScalePlace place_;
   const bool looked_;  // for a scale object

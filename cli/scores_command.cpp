@@ -53,18 +53,18 @@ int RunScores(std::span<const std::string> args, std::ostream& out, std::ostream
     }
   } else {
     ReplacingFile file(score);
-    if (!file.ok()) {
-      err << "tellix scores: " << score << ": " << file.error() << "\n";
+    if (!file.opened().ok()) {
+      err << "tellix scores: " << score << ": " << file.opened().message() << "\n";
       return 1;
     }
-    if (const auto failure = WriteStandardisedScores(nef, *axes, *count, file.stream())) {
+    if (const Status scored = WriteStandardisedScores(nef, *axes, *count, file.stream());
+        !scored.ok()) {
       err << "tellix scores: " << score << ": " << kScoresFailedText << " (" << nef << " on "
-          << result << ": " << *failure << ")\n";
+          << result << ": " << scored.message() << ")\n";
       return 1;
     }
-    std::string error;
-    if (!file.Commit(&error)) {
-      err << "tellix scores: " << score << ": " << error << "\n";
+    if (const Status committed = file.Commit(); !committed.ok()) {
+      err << "tellix scores: " << score << ": " << committed.message() << "\n";
       return 1;
     }
   }

@@ -197,6 +197,30 @@ TEST_F(ShapeCommands, ASpecimenTableGivesTheGroupsAndSaysWhatItLacks) {
   EXPECT_EQ(Run(RunDiscriminate, {scores.string(), "--table", Path("twice.csv").string()}), 1);
   EXPECT_EQ(err_.str(), "tellix discriminate: " + Path("twice.csv").string() +
                             ": line 3: the name a_1 is given twice (first on line 2)\n");
+
+  // A table of another sample, or of a folder tree whose images lie in its
+  // top folder (an empty folder is no group), groups none of the objects:
+  // each command refuses it rather than drawing an empty plot.
+  const fs::path other = WriteFile("other.csv", "name,site\r\nx_1,a\r\nx_2,b\r\n");
+  const std::string none = "no object has a group in " + other.string() + "\n";
+  const struct {
+    CommandRun command;
+    std::vector<std::string> args;
+    std::string data;
+  } refusals[] = {
+      {RunCluster, {scores.string(), "-o", Path("c.svg").string()}, scores.string()},
+      {RunMorphospace,
+       {result.string(), scores.string(), "-o", Path("m.svg").string()},
+       scores.string()},
+      {RunDiscriminate, {scores.string()}, scores.string()},
+      {RunShapes, {Path("table.nef").string(), "-o", plot.string()}, Path("table.nef").string()},
+  };
+  for (const auto& r : refusals) {
+    std::vector<std::string> args = r.args;
+    args.insert(args.end(), {"--table", other.string()});
+    EXPECT_EQ(Run(r.command, args), 1) << args[0];
+    EXPECT_NE(err_.str().find(r.data + ": " + none), std::string::npos) << err_.str();
+  }
 }
 
 TEST_F(ShapeCommands, GroupsOfOnePopulationAreNotToldApart) {

@@ -74,9 +74,10 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   for (std::size_t g = 0; *resamples > 0 && g < means->objects.size(); ++g)
     plot.bands.push_back(
         BootstrapBand(means->objects[g], *resamples, static_cast<std::uint64_t>(*seed), g));
-  if (const auto failure = WritePlot(output, GroupShapesCanvas(plot),
-                                     [&](QPainter& painter) { DrawGroupShapes(painter, plot); })) {
-    err << kName << output << ": " << *failure << "\n";
+  if (const Status plotted = WritePlot(output, GroupShapesCanvas(plot),
+                                       [&](QPainter& painter) { DrawGroupShapes(painter, plot); });
+      !plotted.ok()) {
+    err << kName << output << ": " << plotted.message() << "\n";
     return 1;
   }
   const int count = means->sample.groups.count();
@@ -88,10 +89,9 @@ int RunShapes(std::span<const std::string> args, std::ostream& out, std::ostream
   out << " -> " << output << "\n";
   if (!csv.empty()) {
     ReplacingFile file(csv);
-    std::string error = file.error();
-    if (file.ok()) WriteOutlineTable(file.stream(), plot);
-    if (!file.ok() || !file.Commit(&error)) {
-      err << kName << csv << ": " << (error.empty() ? "cannot write the file" : error) << "\n";
+    if (file.opened().ok()) WriteOutlineTable(file.stream(), plot);
+    if (const Status committed = file.Commit(); !committed.ok()) {
+      err << kName << csv << ": " << committed.message() << "\n";
       return 1;
     }
     out << kName << "the outlines -> " << csv << "\n";

@@ -15,14 +15,14 @@
 
 namespace tellix {
 
-std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& nef,
-                                                   const ResultAxes& result, int count,
-                                                   std::ostream& score) {
+Status WriteStandardisedScores(const std::filesystem::path& nef, const ResultAxes& result,
+                               int count, std::ostream& score) {
   std::ifstream in(nef, std::ios::binary);
-  if (!in) return "cannot open the NEF file";
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the NEF file");
   TextReader reader(in);
   ReadNefHeader(reader);
-  if (reader.Peek() == std::char_traits<char>::eof()) return "the NEF file holds no object";
+  if (reader.Peek() == std::char_traits<char>::eof())
+    return Status(StatusCode::Refused, "the NEF file holds no object");
   const PrincipalAxes axes = AxesForStandardisedScores(result.axes, result.deviations);
   const std::vector<int> analysed = AnalysedIndices(axes.flags);
   std::vector<double> scores;
@@ -31,11 +31,12 @@ std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& 
   WriteScoreHeader(score, count);
   for (;;) {
     const Result<NefRead> read = ReadNefRecord(reader, axes.harmonics, NefNumberRule::ScanLf, record);
-    if (!read.ok()) return read.status().message();
-    if (*read == NefRead::EndOfData) return std::nullopt;
+    if (!read.ok()) return read.status();
+    if (*read == NefRead::EndOfData) return Status();
     ProjectObject(axes, analysed, record.values, count, scores);
     if (!std::all_of(scores.begin(), scores.end(), [](double s) { return std::isfinite(s); }))
-      return "the scores of " + NefRecordPlace(record) + kScoresOverflowText;
+      return Status(StatusCode::Damaged,
+                    "the scores of " + NefRecordPlace(record) + kScoresOverflowText);
     WriteScoreName(score, record.name);
     WriteScoreValues(score, scores, count);
   }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -20,11 +19,9 @@ inline constexpr const char* kStandardisedCovarianceText =
     "already; --standardised is for correlation results";
 
 // Scores every object of `nef` (read with the result's N) on components
-// 1 ... count. Empty on success, else what went wrong; the stream then holds
-// the lines written so far.
-std::optional<std::string> WriteStandardisedScores(const std::filesystem::path& nef,
-                                                   const ResultAxes& result, int count,
-                                                   std::ostream& score);
+// 1 ... count. On failure the stream holds the lines written so far.
+Status WriteStandardisedScores(const std::filesystem::path& nef, const ResultAxes& result,
+                               int count, std::ostream& score);
 
 // The contours of components 1 ... count in the coefficients' own units; fails
 // as WriteContours does.

@@ -188,41 +188,35 @@ class ChainFileOutput {
       replacing_ = std::make_unique<ReplacingFile>(options.output);
   }
 
-  bool ok() const { return replacing_ ? replacing_->ok() : appended_->ok(); }
-  std::string error() const { return replacing_ ? replacing_->error() : appended_->error(); }
+  const Status& opened() const { return replacing_ ? replacing_->opened() : appended_->opened(); }
 
   // An image's records go out in one write, so that a run killed between
   // images leaves only whole records; an append that fails is taken back.
-  bool Write(const std::vector<ChainRecord>& records) {
+  Status Write(const std::vector<ChainRecord>& records) {
     std::ostringstream text;
     for (const auto& record : records) AppendChainRecord(text, record);
     const std::string bytes = text.str();
-    if (appended_) return appended_->Append(bytes, &error_);
+    if (appended_) return appended_->Append(bytes);
     std::ostream& stream = replacing_->stream();
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.flush();
-    return stream.good();
+    if (stream.good()) return Status();
+    return Status(StatusCode::CannotWrite, "cannot write the chain code file");
   }
 
-  bool Finish(std::string& error) {
-    if (replacing_) return replacing_->Commit(&error);
-    error = error_;
-    return error_.empty();
-  }
-  // Why the last Write failed, when it says.
-  const std::string& writeError() const { return error_; }
+  // Puts a replaced file into place; an appended one holds every image now.
+  Status Finish() { return replacing_ ? replacing_->Commit() : Status(); }
 
  private:
   std::unique_ptr<AppendingFile> appended_;
   std::unique_ptr<ReplacingFile> replacing_;
-  std::string error_;  // of the append that failed
 };
 
 // One image traced, how its contact sheet was written when one is asked,
 // and what its row of the quality table counts of its pictures.
 struct TracedImage {
   ImageTrace trace;
-  std::string sheetFailure;
+  Status sheet;
   ImageQuality quality;
 };
 
@@ -242,8 +236,9 @@ TracedImage TraceOne(TraceRoute& route, std::size_t i, const TraceOptions& optio
       DroppedObjectEdges(pictures.filtered, options.settings.minSize).size());
   traced.quality.atBorder = ObjectsAtBorder(pictures.filtered);
   if (options.contactSheets)
-    WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
-                      ContactSheetPath(*options.contactSheets, dataName), traced.sheetFailure);
+    traced.sheet =
+        WriteContactSheet(DrawContactSheet(pictures, traced.trace, options.settings.minSize),
+                          ContactSheetPath(*options.contactSheets, dataName));
   return traced;
 }
 
@@ -285,8 +280,8 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   }
   const std::string outputName = options->output.string();
   ChainFileOutput output(*options);
-  if (!output.ok()) {
-    err << "tellix trace: " << outputName << ": " << output.error() << "\n";
+  if (!output.opened().ok()) {
+    err << "tellix trace: " << outputName << ": " << output.opened().message() << "\n";
     return 1;
   }
 
@@ -300,7 +295,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   std::vector<std::pair<std::string, std::string>> groups;  // record, folder
   const bool pictures = options->contactSheets || options->qualityTable;
   MemoryAdmission admission(options->memoryBudget.value_or(MemoryBudget()), watch);
-  bool writeFailed = false;
+  Status written;
   {
     Progress progress("tellix trace", stderr, 1);
     const std::string unit = "of " + std::to_string(options->images.size()) + " images";
@@ -327,27 +322,25 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
           if (options->recursive)
             for (const ChainRecord& record : traced.trace.records)
               groups.push_back({record.name, options->folders[i]});
-          if (!writeFailed) writeFailed = !scaled.Add(image, std::move(traced.trace));
-          if (!traced.sheetFailure.empty()) {
-            err << "tellix trace: " << image << ": " << traced.sheetFailure << "\n";
+          if (written.ok()) written = scaled.Add(image, std::move(traced.trace));
+          if (!traced.sheet.ok()) {
+            err << "tellix trace: " << image << ": " << traced.sheet.message() << "\n";
             ++counts.sheetsFailed;
           }
           progress.Show(++counts.images, unit.c_str());
         });
   }
 
-  if (!writeFailed) writeFailed = !scaled.Finish(counts);
-  std::string error;
-  if (writeFailed) error = output.writeError();
-  if (writeFailed || !output.Finish(error)) {
-    err << "tellix trace: " << outputName << ": "
-        << (error.empty() ? "cannot write the chain code file" : error) << "\n";
+  if (written.ok()) written = scaled.Finish(counts);
+  if (written.ok()) written = output.Finish();
+  if (!written.ok()) {
+    err << "tellix trace: " << outputName << ": " << written.message() << "\n";
     return 1;
   }
   if (options->qualityTable) {
     for (ImageQuality& quality : qualities) scaled.Describe(quality);
-    if (const Status written = WriteQualityTable(*options->qualityTable, qualities); !written.ok()) {
-      err << "tellix trace: " << written.message() << "\n";
+    if (const Status tabled = WriteQualityTable(*options->qualityTable, qualities); !tabled.ok()) {
+      err << "tellix trace: " << tabled.message() << "\n";
       return 1;
     }
   }
@@ -355,10 +348,9 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   const fs::path groupsTable = GroupsTablePath(options->output);
   if (options->recursive) {
     ReplacingFile table(groupsTable);
-    if (table.ok()) WriteSpecimenTable(table.stream(), kFolderFactor, groups);
-    if (!table.ok() || !table.Commit(&error)) {
-      err << "tellix trace: " << groupsTable.string() << ": "
-          << (error.empty() ? "cannot write the file" : error) << "\n";
+    if (table.opened().ok()) WriteSpecimenTable(table.stream(), kFolderFactor, groups);
+    if (const Status committed = table.Commit(); !committed.ok()) {
+      err << "tellix trace: " << groupsTable.string() << ": " << committed.message() << "\n";
       return 1;
     }
   }

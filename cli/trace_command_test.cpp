@@ -113,7 +113,8 @@ TEST_F(TraceCommand, AFolderTreeGivesEachRecordItsFolderAsGroup) {
                                              "robur_a_png_1"}));
   const fs::path table = folder_.path() / "out.groups.csv";
   EXPECT_EQ(ReadWholeFile(table),
-            "name,folder\r\n\"loose_1\",\"\"\r\n\"b_1\",\"fagus/sylvática\"\r\n"
+            "name,folder\r\n\"loose_1\",\"Blätter und Samen\"\r\n"
+            "\"b_1\",\"fagus/sylvática\"\r\n"
             "\"petraea_a_png_1\",\"quercus/petraea\"\r\n\"c_1\",\"quercus/petraea\"\r\n"
             "\"robur_a_png_1\",\"quercus/robur\"\r\n");
   EXPECT_NE(out_.str().find("5 objects written, 0 scale objects found, 0 failed -> " +
@@ -348,10 +349,11 @@ TEST_F(TraceCommand, AJpegCutShortIsADamagedImage) {
   WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
   const fs::path table = folder_.path() / "qc.csv";
   const std::vector<std::string> options = {
-      images_.string(), "-o", Output().string(), "--channel", "g", "--threshold", "128",
-      "--scale", "none", "--min-size", "20", "--qc", table.string()};
-  const std::string why = "Cannot load cut.jpg: the JPEG file is cut short: it ends before its "
-                          "end-of-image marker";
+      images_.string(), "-o",   Output().string(), "--channel", "g",    "--threshold", "128",
+      "--scale",        "none", "--min-size",      "20",        "--qc", table.string()};
+  const std::string why =
+      "Cannot load cut.jpg: the JPEG file is cut short: it ends before its "
+      "end-of-image marker";
   for (const bool throughFiles : {false, true}) {
     SCOPED_TRACE(throughFiles ? "file route" : "memory route");
     out_.str("");

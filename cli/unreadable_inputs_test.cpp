@@ -34,7 +34,8 @@ constexpr const char* kMarkerText = "1.2345679e-01";
 
 // The line after the first that `header` begins, counted from 1.
 std::int64_t LineAfter(const std::string& text, const std::string& header) {
-  return 2 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(header)), '\n');
+  return 2 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(header)),
+                        '\n');
 }
 
 class UnreadableInputs : public CommandTest {
@@ -84,7 +85,10 @@ TEST_F(UnreadableInputs, AFolderForAnInputIsAFileThatCannotBeRead) {
        RunScores,
        {n, f, "-o", "OUT"},
        "tellix scores: " + f + ": the file cannot be read"},
-      {"contours", RunContours, {f, "-o", "OUT"}, "tellix contours: " + f + ": the file cannot be read"},
+      {"contours",
+       RunContours,
+       {f, "-o", "OUT"},
+       "tellix contours: " + f + ": the file cannot be read"},
   };
   for (const Case& c : cases) Check(c);
 

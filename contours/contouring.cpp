@@ -37,9 +37,9 @@ Status WriteContours(std::ostream& pcc, const PrincipalAxes& axes, int count) {
     for (int c = 0; c < count; ++c) {
       ComponentContour(axes, c, kMinusFactor, minus);
       ComponentContour(axes, c, kPlusFactor, plus);
-      for (const Status& finite : {CheckFinite(minus, c + 1, kMinusLabel),
-                                   CheckFinite(axes.means, c + 1, kMeanLabel),
-                                   CheckFinite(plus, c + 1, kPlusLabel)})
+      for (const Status& finite :
+           {CheckFinite(minus, c + 1, kMinusLabel), CheckFinite(axes.means, c + 1, kMeanLabel),
+            CheckFinite(plus, c + 1, kPlusLabel)})
         if (!finite.ok()) return finite;
       WritePccComponent(pcc, c + 1, minus, axes.means, plus);
     }
@@ -59,12 +59,10 @@ Status ReconstructContours(const std::filesystem::path& resultPath,
     return Status(StatusCode::Refused, "the input file of the call; it is left as it is")
         .InFile(pccPath);
   ReplacingFile pcc(pccPath);
-  if (!pcc.ok()) return Status(StatusCode::CannotWrite, pcc.error()).InFile(pccPath);
+  if (!pcc.opened().ok()) return pcc.opened().InFile(pccPath);
   if (Status written = WriteContours(pcc.stream(), *axes, count); !written.ok())
     return written.InFile(resultPath);
-  std::string error;
-  if (!pcc.Commit(&error)) return Status(StatusCode::CannotWrite, error);
-  return Status();
+  return pcc.Commit();
 }
 
 }  // namespace tellix

@@ -199,8 +199,8 @@ TEST_F(DrawlenTest, AContourBeyondTheDoubleRangeRefusesTheFile) {
   ASSERT_EQ(Draw(result, Path("one.pcc"), 1), 0) << "component 1 alone is finite";
   const Status status = ReconstructContours(result, Path("none.pcc"), 2);
   EXPECT_EQ(status.code(), StatusCode::Damaged);
-  EXPECT_EQ(status.message(), result.string() + ": component 2, +2StD: coefficient d1" +
-                                  kContourOverflowText);
+  EXPECT_EQ(status.message(),
+            result.string() + ": component 2, +2StD: coefficient d1" + kContourOverflowText);
   EXPECT_FALSE(test_results::fs::exists(Path("none.pcc")));
   WriteFile("old.pcc", "old");
   EXPECT_EQ(Draw(result, Path("old.pcc"), 2), 1);

@@ -92,11 +92,12 @@ const char* FileKindName(FileKind kind) {
   return text ? text->name : "a file of the suite";
 }
 
-std::optional<std::string> WrongKindText(const std::filesystem::path& path, FileKind expected) {
+Status ExpectFileKind(const std::filesystem::path& path, FileKind expected) {
   const FileKind found = SniffFileKind(path);
   const KindText* text = TextOf(found);
-  if (found == expected || !text) return std::nullopt;
-  return path.string() + " is not " + FileKindName(expected) + " (it " + text->starts + ")";
+  if (found == expected || !text) return Status();
+  return Status(StatusCode::Damaged,
+                path.string() + " is not " + FileKindName(expected) + " (it " + text->starts + ")");
 }
 
 }  // namespace tellix

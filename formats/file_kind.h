@@ -6,9 +6,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -33,9 +34,9 @@ FileKind SniffFileKind(const std::filesystem::path& path);
 // "a NEF file": the kind as a command expects it.
 const char* FileKindName(FileKind kind);
 
-// For a file of another known kind than `expected`: "NAME is not a NEF
-// file (it starts with a chain code record)". Empty for a file of that
-// kind, or of no kind told.
-std::optional<std::string> WrongKindText(const std::filesystem::path& path, FileKind expected);
+// Fails for a file of another known kind than `expected`: "NAME is not a
+// NEF file (it starts with a chain code record)". Success for a file of
+// that kind, or of no kind told.
+Status ExpectFileKind(const std::filesystem::path& path, FileKind expected);
 
 }  // namespace tellix

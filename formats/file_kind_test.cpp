@@ -44,10 +44,10 @@ TEST(FileKind, AFileOfAnotherKindIsNamedForWhatItIs) {
   PrivateFolder folder("tellix_file_kind_");
   const auto path = folder.path() / "leaves.chc";
   std::ofstream(path, std::ios::binary) << "leaf_1 137 211 1.250000E-02 8715 6 7 -1\r\n";
-  EXPECT_EQ(WrongKindText(path, FileKind::Nef),
+  EXPECT_EQ(ExpectFileKind(path, FileKind::Nef).message(),
             path.string() + " is not a NEF file (it starts with a chain code record)");
-  EXPECT_EQ(WrongKindText(path, FileKind::ChainCodes), std::nullopt);
-  EXPECT_EQ(WrongKindText(folder.path() / "missing.nef", FileKind::Nef), std::nullopt);
+  EXPECT_TRUE(ExpectFileKind(path, FileKind::ChainCodes).ok());
+  EXPECT_TRUE(ExpectFileKind(folder.path() / "missing.nef", FileKind::Nef).ok());
 }
 
 }  // namespace

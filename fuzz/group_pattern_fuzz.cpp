@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ObjectGroups& groups = sample->groups;
   fuzz::Check(groups.group.size() == names.size() && sample->members.size() == names.size(),
               "every object has a group");
-  fuzz::Check(std::accumulate(groups.sizes.begin(), groups.sizes.end(), std::size_t{0}) ==
-                  names.size(),
-              "the groups' sizes count every object once");
+  fuzz::Check(
+      std::accumulate(groups.sizes.begin(), groups.sizes.end(), std::size_t{0}) == names.size(),
+      "the groups' sizes count every object once");
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& label = groups.labels.at(groups.group[i]);
     fuzz::Check(!label.empty() && names[i].find(label) != std::string::npos,

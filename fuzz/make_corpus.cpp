@@ -251,9 +251,8 @@ int main(int argc, char** argv) {
     }
   const std::string grey = Channel(objects);
   Put(corpus, "image_trace", "objects.bmp", ExtensionChoice(".bmp") + Bitmap({grey, grey, grey}));
-  for (const auto& [format, extension] :
-       {std::pair{"PNG", ".png"}, std::pair{"JPEG", ".jpg"}, std::pair{"TIFF", ".tif"},
-        std::pair{"BMP", ".bmp"}}) {
+  for (const auto& [format, extension] : {std::pair{"PNG", ".png"}, std::pair{"JPEG", ".jpg"},
+                                          std::pair{"TIFF", ".tif"}, std::pair{"BMP", ".bmp"}}) {
     const std::string file = ImageFile(picture, work.path(), format);
     if (file.empty()) return 1;
     const std::string name = std::string("objects") + extension;

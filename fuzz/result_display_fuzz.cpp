@@ -8,8 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tellix;
   std::istringstream stream(fuzz::Text(data, size));
   ResultDisplay display;
-  std::string problem;
-  if (!ReadResultDisplay(stream, "in.pcr", display, problem))
-    fuzz::Check(!problem.empty(), "a refused result file says why");
+  if (const Status read = ReadResultDisplay(stream, "in.pcr", display); !read.ok())
+    fuzz::Check(!read.message().empty(), "a refused result file says why");
   return 0;
 }

@@ -30,7 +30,8 @@ std::string Written(const ScoreTable& table) {
 Result<ScoreTable> Read(const std::string& text) {
   std::istringstream in(text);
   auto table = ReadScoreTable(in);
-  fuzz::Check(table.ok() || !table.status().message().empty(), "a table is read, or a failure told");
+  fuzz::Check(table.ok() || !table.status().message().empty(),
+              "a table is read, or a failure told");
   return table;
 }
 
@@ -40,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto table = Read(fuzz::Text(data, size));
   if (!table) return 0;
   fuzz::Check(table->components > 0, "a score file has a component");
-  fuzz::Check(table->scores.size() ==
-                  static_cast<std::size_t>(table->objects()) * table->components,
-              "every object has a score of each component");
+  fuzz::Check(
+      table->scores.size() == static_cast<std::size_t>(table->objects()) * table->components,
+      "every object has a score of each component");
   for (const double score : table->scores) fuzz::Check(std::isfinite(score), "scores are finite");
 
   const std::string written = Written(*table);

@@ -81,7 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   objects.push_back(stranger);
   const GroupSource source(*read);
   const auto sample = GroupSample(objects, source);
-  fuzz::Check(sample.ok(), "a table groups any data");
+  const bool grouping = std::any_of(objects.begin(), objects.end(), [&](const std::string& name) {
+    return read->GroupOf(name).has_value();
+  });
+  fuzz::Check(sample.ok() == grouping, "a table is refused only when it groups no object");
+  if (!grouping) return 0;
   fuzz::Check(sample->members.size() + sample->ungrouped.size() == objects.size() &&
                   !sample->ungrouped.empty() && sample->ungrouped.back() == stranger,
               "an object the table gives no group is left out and named");

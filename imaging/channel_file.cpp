@@ -65,10 +65,10 @@ ImageStatus ReadChannelFile(const std::string& path, GrayImage& image) {
 
 ImageStatus WriteChannelFile(const std::string& path, const GrayImage& image) {
   ReplacingFile file(path);
-  if (!file.ok()) return ImageStatus::CannotOpen;
+  if (!file.opened().ok()) return ImageStatus::CannotOpen;
   if (const ImageStatus status = WriteChannel(file.stream(), image); status != ImageStatus::Ok)
     return status;
-  return file.Commit() ? ImageStatus::Ok : ImageStatus::WriteFailure;
+  return file.Commit().ok() ? ImageStatus::Ok : ImageStatus::WriteFailure;
 }
 
 }  // namespace tellix

@@ -54,7 +54,7 @@ ImageStatus TraceObjects(const char* base, std::int32_t channel, const char* cha
   if (chainPath == nullptr) return ImageStatus::CannotOpen;
   if (table == nullptr) return ImageStatus::OperationFailed;
   ReplacingFile file(chainPath);
-  if (!file.ok()) return ImageStatus::CannotOpen;
+  if (!file.opened().ok()) return ImageStatus::CannotOpen;
   GrayImage image;
   if (const ImageStatus status = ReadChannelOf(base, channel, image); status != ImageStatus::Ok)
     return status;
@@ -71,7 +71,7 @@ ImageStatus TraceObjects(const char* base, std::int32_t channel, const char* cha
     ++traced;
   }
   if (traced != expected) return ImageStatus::OperationFailed;
-  return file.Commit() ? ImageStatus::Ok : ImageStatus::WriteFailure;
+  return file.Commit().ok() ? ImageStatus::Ok : ImageStatus::WriteFailure;
 }
 
 }  // namespace

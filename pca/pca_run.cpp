@@ -99,9 +99,9 @@ PcaStatus RunAnalysis(const PcaRequest& request) {
   if (!components) return PcaStatus::NoEigenvalues;
 
   ReplacingFile file(request.resultPath);
-  if (!file.ok()) return PcaStatus::ResultUnwritable;
+  if (!file.opened().ok()) return PcaStatus::ResultUnwritable;
   WritePcaResult(file.stream(), MakeResult(request, statistics, matrix, *components));
-  return file.Commit() ? PcaStatus::Done : PcaStatus::ResultUnwritable;
+  return file.Commit().ok() ? PcaStatus::Done : PcaStatus::ResultUnwritable;
 }
 
 }  // namespace tellix

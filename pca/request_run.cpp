@@ -23,7 +23,7 @@ RequestRun RunPcaRequest(const PcaRequest& request) {
     run.requestWritten = static_cast<bool>(text);
   }
   if (run.requestWritten) run.status = static_cast<PcaStatus>(Tavoro(file.path().c_str()));
-  run.requestRemoved = file.Remove();
+  run.requestRemoved = file.Remove().ok();
   return run;
 }
 

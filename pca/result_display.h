@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 // A string grid's texts; row 0 and column 0 are its fixed header cells.
@@ -78,17 +80,18 @@ inline constexpr std::array<const char*, 4> kLetterHeaders = {"a             ", 
 inline constexpr const char* kConstantCell = "Constant      ";
 
 // Reads the file from `stream` into `display`, with `resultsFile` as the
-// "Results File :" value. True when the whole file was read; otherwise
-// `problem` says what is missing or wrong ("the line \"[EIGEN VALUE]\" is
-// missing") and `display` holds what was read before it.
-bool ReadResultDisplay(std::istream& stream, const std::string& resultsFile, ResultDisplay& display,
-                       std::string& problem);
+// "Results File :" value. Success when the whole file was read; otherwise
+// the failure names the line and what was expected there ("line 52:
+// expected a line \"[EIGEN VALUE]\", not the end of the file"), and
+// `display` holds what was read before it.
+Status ReadResultDisplay(std::istream& stream, const std::string& resultsFile,
+                         ResultDisplay& display);
 
-// The same on a file; `resultsFile` is the text shown for it.
-bool ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
-                       ResultDisplay& display, std::string& problem);
+// The same on a file; `resultsFile` is the text shown for it. CannotOpen,
+// with kResultUnopenable, when it cannot be opened.
+Status ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
+                         ResultDisplay& display);
 
-// The problem of a file that cannot be opened at all.
 inline constexpr const char* kResultUnopenable = "it cannot be opened";
 
 // The message for a file the reader stopped on: its name and the problem.

@@ -104,8 +104,9 @@ TEST(PrincipalAxes, RefusesDamagedFilesNamingTheLine) {
   const std::string oneFlagOff = Replaced(text, flags, "-1 -1 -1 1\r\n1 1 0 0\r\n");
   const std::string word = Replaced(text, " 0.1\r\n", " x\r\n");
   const std::string badBlock = Replaced(text, "[EIGEN VECTOR]\r\n4 4", "[EIGEN VECTOR]\r\n4 3");
-  const std::string outOfOrder = Replaced(Replaced(text, "[COEFFICIENTS MEAN]", "[X]"),
-                                          "[EIGEN VECTOR]", "[COEFFICIENTS MEAN]\r\n[EIGEN VECTOR]");
+  const std::string outOfOrder =
+      Replaced(Replaced(text, "[COEFFICIENTS MEAN]", "[X]"), "[EIGEN VECTOR]",
+               "[COEFFICIENTS MEAN]\r\n[EIGEN VECTOR]");
   const std::string nan = Replaced(text, " 0.1\r\n", " nan\r\n");
   const struct {
     const char* what;

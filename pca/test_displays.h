@@ -51,8 +51,8 @@ inline ResultDisplay Displayed(const std::string& text,
                                const std::string& resultsFile = "/data/leaves.pcr") {
   std::istringstream in(text);
   ResultDisplay display;
-  std::string problem;
-  EXPECT_TRUE(ReadResultDisplay(in, resultsFile, display, problem)) << problem;
+  const Status read = ReadResultDisplay(in, resultsFile, display);
+  EXPECT_TRUE(read.ok()) << read.message();
   return display;
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr double kMargin = 18;
 constexpr double kOverlayWidth = 300;
 constexpr double kPanelWidth = 150, kCaption = 22, kGap = 24;
+constexpr double kCaptionGap = 8;  // between the captions of neighbouring panels
 constexpr int kMostColumns = 3;
 constexpr double kShapeFill = 0.88;  // of a panel's width or height
 constexpr double kFontSize = 11, kLegendLine = kFontSize + 6;
@@ -133,7 +134,8 @@ void DrawGroupShapes(QPainter& painter, const GroupShapes& plot) {
     painter.setBrush(plot.bands.empty() ? fill : QBrush(Qt::NoBrush));
     painter.drawPath(OutlinePath(plot.outlines[g], panel.center(), layout.panelScale));
     DrawCaption(painter, Caption(plot, g),
-                QRectF(panel.left(), panel.bottom(), kPanelWidth, kCaption));
+                QRectF(panel.left() + kCaptionGap / 2, panel.bottom(), kPanelWidth - kCaptionGap,
+                       kCaption));
   }
 }
 

@@ -48,13 +48,14 @@ std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-std::optional<std::string> WritePlot(const std::filesystem::path& path, QSizeF size,
-                                     const std::function<void(QPainter&)>& draw) {
+Status WritePlot(const std::filesystem::path& path, QSizeF size,
+                 const std::function<void(QPainter&)>& draw) {
   const auto format = PlotFormatOf(path);
-  if (!format) return std::string("the output must be ") + kPlotFormatsText;
+  if (!format)
+    return Status(StatusCode::Refused, std::string("the output must be ") + kPlotFormatsText);
   EnsureGuiApplication();
   ReplacingFile file(path);
-  if (!file.ok()) return file.error();
+  if (!file.opened().ok()) return file.opened();
   const QString temporary = QString::fromStdString(file.writePath().string());
   bool painted = false;
   switch (*format) {
@@ -85,10 +86,8 @@ std::optional<std::string> WritePlot(const std::filesystem::path& path, QSizeF s
       break;
     }
   }
-  std::string error;
-  if (!painted) return "cannot write " + path.string();
-  if (!file.Commit(&error)) return error;
-  return std::nullopt;
+  if (!painted) return Status(StatusCode::CannotWrite, "cannot write " + path.string());
+  return file.Commit();
 }
 
 }  // namespace tellix

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 enum class PlotFormat { Pdf, Svg, Png };
@@ -22,8 +24,7 @@ std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& path);
 // The text that names the formats in messages: "PDF, SVG or PNG (.pdf, .svg, .png)".
 extern const char* const kPlotFormatsText;
 
-// Empty on success, else what went wrong.
-std::optional<std::string> WritePlot(const std::filesystem::path& path, QSizeF size,
-                                     const std::function<void(QPainter&)>& draw);
+Status WritePlot(const std::filesystem::path& path, QSizeF size,
+                 const std::function<void(QPainter&)>& draw);
 
 }  // namespace tellix

@@ -64,7 +64,7 @@ TEST_F(PlotFiles, EachFormatByItsExtension) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path path = folder_.path() / c.name;
-    EXPECT_EQ(WritePlot(path, canvas, draw), std::nullopt);
+    EXPECT_TRUE(WritePlot(path, canvas, draw).ok());
     EXPECT_EQ(Head(path, 4), std::string(c.head).substr(0, 4));
   }
   const QImage image(QString::fromStdString((folder_.path() / "shapes.png").string()));
@@ -75,14 +75,34 @@ TEST_F(PlotFiles, EachFormatByItsExtension) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 3);
 }
 
+TEST_F(PlotFiles, LongGroupNamesKeepTheirPanelsCaptionsApart) {
+  // Folder names as groups are long: each caption is shortened within its
+  // panel, so the blank line between two panels (150 points wide, 18 from
+  // the right edge) stays blank.
+  const std::string name = "Sorbus aria – Mehlbeere, Standort Nord";
+  const GroupShapes shapes{
+      {name + " 1", name + " 2", name + " 3"}, {700, 44, 692}, {Leaf(0.6), Leaf(0.5), Leaf(0.4)},
+      {}};
+  const CommandApplication application(CommandApplication::Kind::Gui);
+  QImage image(GroupShapesCanvas(shapes).toSize(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    DrawGroupShapes(painter, shapes);
+  }
+  for (const int boundary : {image.width() - 18 - 150, image.width() - 18 - 300})
+    for (int column = boundary - 2; column <= boundary + 2; ++column)
+      for (int row = 0; row < image.height(); ++row)
+        ASSERT_EQ(image.pixelColor(column, row), QColor(Qt::white)) << column << ", " << row;
+}
+
 TEST_F(PlotFiles, RefusesOtherExtensionsAndMissingFolders) {
   auto draw = [](QPainter&) {};
-  EXPECT_EQ(WritePlot(folder_.path() / "plot.jpg", {10, 10}, draw),
+  EXPECT_EQ(WritePlot(folder_.path() / "plot.jpg", {10, 10}, draw).message(),
             "the output must be PDF, SVG or PNG (.pdf, .svg, .png)");
-  EXPECT_EQ(WritePlot(folder_.path() / "plot", {10, 10}, draw),
+  EXPECT_EQ(WritePlot(folder_.path() / "plot", {10, 10}, draw).message(),
             "the output must be PDF, SVG or PNG (.pdf, .svg, .png)");
   const fs::path missing = folder_.path() / "no such folder" / "plot.png";
-  EXPECT_EQ(WritePlot(missing, {10, 10}, draw),
+  EXPECT_EQ(WritePlot(missing, {10, 10}, draw).message(),
             "cannot create a file in " + missing.parent_path().string());
   EXPECT_TRUE(fs::is_empty(folder_.path()));
 }
@@ -120,7 +140,7 @@ TEST_F(PlotFiles, MorphospaceColoursEachGroup) {
   plot.shapeAt = [](double x, double) { return Leaf(0.5 + 0.1 * x); };
   const QSizeF canvas = MorphospaceCanvas(plot);
   const fs::path path = folder_.path() / "space.png";
-  ASSERT_EQ(WritePlot(path, canvas, [&](QPainter& p) { DrawMorphospace(p, plot); }), std::nullopt);
+  ASSERT_TRUE(WritePlot(path, canvas, [&](QPainter& p) { DrawMorphospace(p, plot); }).ok());
   const QImage image(QString::fromStdString(path.string()));
   // The legend widens the canvas; both group colours appear.
   EXPECT_GT(canvas.width(), canvas.height());
@@ -223,7 +243,7 @@ TEST_F(PlotFiles, DendrogramAndMorphospaceDrawAsRecorded) {
       const std::string name = std::string(plot.name) + extension;
       SCOPED_TRACE(name);
       const fs::path path = folder_.path() / name;
-      ASSERT_EQ(WritePlot(path, plot.canvas, plot.draw), std::nullopt);
+      ASSERT_TRUE(WritePlot(path, plot.canvas, plot.draw).ok());
       const fs::path recorded = SourcePath("plots/testdata/" + name);
       EXPECT_TRUE(WithoutCreationDate(ReadWholeFile(path)) ==
                   WithoutCreationDate(ReadWholeFile(recorded)))

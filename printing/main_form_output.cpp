@@ -49,13 +49,13 @@ void TMainForm::btPrintClick() {
   BusyCursor busy;
   printer_->setDocName(QString::fromLatin1(kPrintJobPrefix) + StatusPanel1->text());
   const LabelFonts fonts = DrawOptionBox->Fonts();
-  const PrintOutcome outcome =
+  const Result<PrintOutcome> outcome =
       PrintPages(*printer_, PageJob{*file_, settings_, geometry_, fonts}, from, to);
-  if (!outcome.begun) {
+  if (!outcome.ok()) {
     AppDialogs().ShowMessage(this, QStringLiteral("The printing could not be started"),
                              QStringLiteral("Print Error"), MessageIcon::Error);
-  } else if (!outcome.page.complete) {
-    ReportUnread(outcome.page.unreadComponent);
+  } else if (!outcome->page.complete) {
+    ReportUnread(outcome->page.unreadComponent);
   }
 }
 
@@ -90,15 +90,14 @@ void TMainForm::SaveAs(const QString& chosen) {
   bool written = true;
   PageOutcome outcome;
   if (kind == ".pdf") {
-    std::string error;
-    const PrintOutcome printed = WritePdfPages(local, job, 1, pageCount_, error);
-    written = printed.begun;
-    outcome = printed.page;
+    const Result<PrintOutcome> printed = WritePdfPages(local, job, 1, pageCount_);
+    written = printed.ok();
+    if (written) outcome = printed->page;
   } else {
     const PageFilesOutcome files =
         WritePageFiles(local, kind == ".png" ? PagePictureKind::Png : PagePictureKind::Svg, job,
                        pageCount_, dpi, PH_);
-    written = files.written;
+    written = files.written.ok();
     outcome = files.page;
   }
   if (!written) {

@@ -15,21 +15,26 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
+Status CannotWrite(const std::filesystem::path& path) {
+  return Status(StatusCode::CannotWrite, "cannot write " + path.string());
+}
+
 }  // namespace
 
 QSize PdfPagePixels(int dpi) {
   return QPageSize(kPdfPageSize).sizePixels(dpi);
 }
 
-PrintOutcome PrintPages(QPagedPaintDevice& device, const PageJob& job, int from, int to) {
+Result<PrintOutcome> PrintPages(QPagedPaintDevice& device, const PageJob& job, int from, int to) {
   return PrintPagesOn(
       device, [&device] { device.newPage(); }, job, from, to);
 }
 
-PrintOutcome PrintPagesOn(QPaintDevice& device, const std::function<void()>& newSheet,
-                          const PageJob& job, int from, int to) {
+Result<PrintOutcome> PrintPagesOn(QPaintDevice& device, const std::function<void()>& newSheet,
+                                  const PageJob& job, int from, int to) {
   QPainter painter;
-  if (!painter.begin(&device)) return {false, {}, 0};
+  if (!painter.begin(&device))
+    return Status(StatusCode::CannotWrite, "the device cannot be drawn on");
   const PageTarget target{DrawTarget::Paper, device.width(), device.height(), job.geometry};
   PrintOutcome outcome;
   for (int p = from; p <= to; ++p) {
@@ -44,27 +49,34 @@ PrintOutcome PrintPagesOn(QPaintDevice& device, const std::function<void()>& new
   return outcome;
 }
 
-PrintOutcome WritePdfPages(const std::filesystem::path& path, const PageJob& job, int from, int to,
-                           std::string& error) {
+namespace {
+
+// Draws the pages as a PDF into `file`, which holds the whole PDF once this
+// returns (the writer ends it).
+Result<PrintOutcome> PrintPdf(const std::filesystem::path& file, const std::string& title,
+                              const PageJob& job, int from, int to) {
+  QPdfWriter writer(QString::fromStdString(file.string()));
+  writer.setResolution(kPdfResolution);
+  writer.setPageSize(QPageSize(kPdfPageSize));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setTitle(QString::fromStdString(title));
+  writer.setCreator(QStringLiteral("Tellix Pagette"));
+  return PrintPages(writer, job, from, to);
+}
+
+}  // namespace
+
+Result<PrintOutcome> WritePdfPages(const std::filesystem::path& path, const PageJob& job, int from,
+                                   int to) {
   ReplacingFile file(path);
-  if (!file.ok()) {
-    error = path.string() + ": " + file.error();
-    return {false, {}, 0};
+  if (!file.opened().ok()) return file.opened().InFile(path);
+  const Result<PrintOutcome> printed =
+      PrintPdf(file.writePath(), path.filename().string(), job, from, to);
+  if (!printed.ok()) return CannotWrite(path);
+  if (printed->page.complete) {
+    if (Status committed = file.Commit(); !committed.ok()) return committed;
   }
-  PrintOutcome outcome;
-  {
-    QPdfWriter writer(QString::fromStdString(file.writePath().string()));
-    writer.setResolution(kPdfResolution);
-    writer.setPageSize(QPageSize(kPdfPageSize));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QString::fromStdString(path.filename().string()));
-    writer.setCreator(QStringLiteral("Tellix Pagette"));
-    outcome = PrintPages(writer, job, from, to);
-  }
-  if (!outcome.begun) error = "cannot write " + path.string();
-  if (!outcome.begun || !outcome.page.complete) return outcome;
-  if (!file.Commit(&error)) outcome.begun = false;
-  return outcome;
+  return printed;
 }
 
 namespace {
@@ -95,15 +107,18 @@ PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH) {
   return {image, outcome};
 }
 
-bool SavePng(const QImage& image, const std::filesystem::path& path) {
+Status SavePng(const QImage& image, const std::filesystem::path& path) {
   ReplacingFile file(path);
-  return file.ok() && image.save(QString::fromStdString(file.writePath().string()), "PNG") &&
-         file.Commit();
+  if (file.opened().ok() && image.save(QString::fromStdString(file.writePath().string()), "PNG") &&
+      file.Commit().ok())
+    return Status();
+  return CannotWrite(path);
 }
 
-SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page, int PH) {
+Result<PageOutcome> WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page,
+                                 int PH) {
   ReplacingFile file(path);
-  if (!file.ok()) return {};
+  if (!file.opened().ok()) return CannotWrite(path);
   const QSize size = PdfPagePixels(kSvgResolution);
   PageOutcome outcome;
   {
@@ -114,13 +129,14 @@ SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, i
     svg.setResolution(kSvgResolution);
     svg.setTitle(QString::fromStdString(path.filename().string()));
     QPainter painter;
-    if (!painter.begin(&svg)) return {};
+    if (!painter.begin(&svg)) return CannotWrite(path);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     outcome =
         DrawPage(painter, job.file, page, job.settings, PictureTarget(job, size, PH), job.fonts);
     painter.end();
   }
-  return {outcome.complete && file.Commit(), outcome};
+  if (outcome.complete && !file.Commit().ok()) return CannotWrite(path);
+  return outcome;
 }
 
 std::filesystem::path PageFilePath(const std::filesystem::path& path, int page, int pageCount) {
@@ -174,14 +190,13 @@ PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKi
     if (kind == PagePictureKind::Png) {
       const PageImage image = RenderPageImage(job, p, dpi, PH);
       outcome.page = image.outcome;
-      outcome.written = !outcome.page.complete || SavePng(image.image, page);
+      if (outcome.page.complete) outcome.written = SavePng(image.image, page);
+    } else if (const Result<PageOutcome> svg = WriteSvgPage(page, job, p, PH); svg.ok()) {
+      outcome.page = *svg;
     } else {
-      const SvgOutcome svg = WriteSvgPage(page, job, p, PH);
-      outcome.page = svg.page;
-      outcome.written = svg.written || !outcome.page.complete;
+      outcome.written = svg.status();
     }
-    if (!outcome.written) outcome.failed = page;
-    if (!outcome.written || !outcome.page.complete) return outcome;
+    if (!outcome.written.ok() || !outcome.page.complete) return outcome;
   }
   outcome.staleRemoved = RemoveStalePages(path, pageCount);
   return outcome;

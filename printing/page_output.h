@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 
+#include "formats/status.h"
 #include "printing/page_drawing.h"
 
 namespace tellix {
@@ -33,22 +34,21 @@ struct PageJob {
 // Draws pages from ... to, one sheet each, with the paper rules on `device`,
 // which is begun by this call and ended by it. The cells follow the device's
 // own page; the margins are the job's as they are. Stops at a number that
-// cannot be read. False in `begun` when the device could not be begun.
+// cannot be read. Fails when the device cannot be begun.
 struct PrintOutcome {
-  bool begun = true;
   PageOutcome page;
   int failedPage = 0;  // the page being drawn when the drawing stopped
 };
-PrintOutcome PrintPages(QPagedPaintDevice& device, const PageJob& job, int from, int to);
+Result<PrintOutcome> PrintPages(QPagedPaintDevice& device, const PageJob& job, int from, int to);
 
 // The same on any device, with `newSheet` starting each sheet after the first.
-PrintOutcome PrintPagesOn(QPaintDevice& device, const std::function<void()>& newSheet,
-                          const PageJob& job, int from, int to);
+Result<PrintOutcome> PrintPagesOn(QPaintDevice& device, const std::function<void()>& newSheet,
+                                  const PageJob& job, int from, int to);
 
 // Writes pages from ... to as a PDF on the A4 page at kPdfResolution. The
-// file appears only when complete. `error` tells why when it fails.
-PrintOutcome WritePdfPages(const std::filesystem::path& path, const PageJob& job, int from, int to,
-                           std::string& error);
+// file appears only when complete; it fails when it cannot be written.
+Result<PrintOutcome> WritePdfPages(const std::filesystem::path& path, const PageJob& job, int from,
+                                   int to);
 
 // Page `page` with the paper rules as a picture of the A4 page at `dpi`, its
 // margins scaled from the job's printer page `PH` pixels high.
@@ -58,31 +58,30 @@ struct PageImage {
 };
 PageImage RenderPageImage(const PageJob& job, int page, int dpi, int PH);
 
+// Each failure to write a page's file below is "cannot write PATH".
+
 // Saves `image` as a PNG at `path`, which appears only when complete.
-bool SavePng(const QImage& image, const std::filesystem::path& path);
+Status SavePng(const QImage& image, const std::filesystem::path& path);
 
 // Writes page `page` with the paper rules as an SVG drawing of the A4 page
 // at kSvgResolution units per inch, margins scaled as for a picture. The
-// file appears only when complete; its outcome tells of a read error.
+// file appears only when complete; its outcome tells of a read error, which
+// leaves no file.
 inline constexpr int kSvgResolution = 300;
-struct SvgOutcome {
-  bool written = false;
-  PageOutcome page;
-};
-SvgOutcome WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page, int PH);
+Result<PageOutcome> WriteSvgPage(const std::filesystem::path& path, const PageJob& job, int page,
+                                 int PH);
 
 // Writes pages 1 ... pageCount as a file each, at PageFilePath(path, p,
 // pageCount): PNG pictures at `dpi`, or SVG drawings, margins scaled from
 // the printer page `PH` pixels high. Stops at the first page that cannot be
-// read (in `page`) or written (`written` false, the page's path in `failed`).
+// read (in `page`) or written (in `written`).
 // Once every page is written, the pages an earlier, longer run left under
 // the same name ("<stem>.png", "<stem>-<digits>.png" beside the new ones)
 // are removed, so the folder holds this run's pages only.
 enum class PagePictureKind { Png, Svg };
 struct PageFilesOutcome {
-  bool written = true;
+  Status written;
   PageOutcome page;
-  std::filesystem::path failed;
   int staleRemoved = 0;  // pages of an earlier run removed
 };
 PageFilesOutcome WritePageFiles(const std::filesystem::path& path, PagePictureKind kind,

@@ -46,7 +46,7 @@ TEST_F(PageOutput, ARangeOfPagesPrintsOneSheetEach) {
     for (; seen < device.texts().size(); ++seen) sheets.back() << device.texts()[seen].text;
   };
   const PageJob job{file, settings_, geometry_, fonts_};
-  const PrintOutcome outcome = PrintPagesOn(
+  const Result<PrintOutcome> outcome = PrintPagesOn(
       device,
       [&] {
         collect();
@@ -54,8 +54,8 @@ TEST_F(PageOutput, ARangeOfPagesPrintsOneSheetEach) {
       },
       job, 2, 3);
   collect();
-  EXPECT_TRUE(outcome.begun);
-  EXPECT_TRUE(outcome.page.complete);
+  ASSERT_TRUE(outcome.ok());
+  EXPECT_TRUE(outcome->page.complete);
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(sheets[0],
             (QStringList{"PC6", "-2S.D.", "Mean", "+2S.D.", "PC7", "PC8", "PC9", "PC10"}));
@@ -65,8 +65,9 @@ TEST_F(PageOutput, ARangeOfPagesPrintsOneSheetEach) {
   seen = 0;
   PccFile one = File(3);
   const PageJob single{one, settings_, geometry_, fonts_};
-  PrintPagesOn(
-      device, [&] { sheets.emplace_back(); }, single, 1, 1);
+  ASSERT_TRUE(PrintPagesOn(
+                  device, [&] { sheets.emplace_back(); }, single, 1, 1)
+                  .ok());
   EXPECT_EQ(sheets.size(), 1u);  // no new sheet after the last
 }
 
@@ -74,8 +75,9 @@ TEST_F(PageOutput, AnotherPrinterKeepsTheMarginsAndSizesTheCellsAfresh) {
   PccFile file = File(5);
   RecordingPaintDevice device(2000, 2800, 600);  // not the 1000 by 1400 laid out for
   const PageJob job{file, settings_, geometry_, fonts_};
-  PrintPagesOn(
-      device, [] {}, job, 1, 1);
+  ASSERT_TRUE(PrintPagesOn(
+                  device, [] {}, job, 1, 1)
+                  .ok());
   const int hh = (2800 - geometry_.T - geometry_.B) / 10;
   const RecordedText& pc2 = device.texts()[4];  // after PC1 and the three kind labels
   ASSERT_EQ(pc2.text, "PC2");
@@ -86,10 +88,10 @@ TEST_F(PageOutput, AnotherPrinterKeepsTheMarginsAndSizesTheCellsAfresh) {
 TEST_F(PageOutput, APdfHoldsOnePagePerPageAndAppearsOnlyWhole) {
   PccFile file = File(12);
   const fs::path pdf = folder_.Path("pages ä.pdf");
-  std::string error;
   const PageJob job{file, settings_, geometry_, fonts_};
-  const PrintOutcome outcome = WritePdfPages(pdf, job, 1, 3, error);
-  ASSERT_TRUE(outcome.begun && outcome.page.complete) << error;
+  const Result<PrintOutcome> outcome = WritePdfPages(pdf, job, 1, 3);
+  ASSERT_TRUE(outcome.ok()) << outcome.status().message();
+  ASSERT_TRUE(outcome->page.complete);
   EXPECT_EQ(PdfPageObjects(pdf), 3);
   if (const int pages = PdfinfoPages(pdf); pages >= 0) {
     EXPECT_EQ(pages, 3);
@@ -101,9 +103,10 @@ TEST_F(PageOutput, APdfHoldsOnePagePerPageAndAppearsOnlyWhole) {
   std::string text = ReadWholeFile(file.path());
   text.replace(text.find("MEAN", text.find("Prin7")) + 6, 15, "          bogus");
   WriteWholeFile(file.path(), text);
-  const PrintOutcome stopped = WritePdfPages(damaged, job, 1, 3, error);
-  EXPECT_FALSE(stopped.page.complete);
-  EXPECT_EQ(stopped.failedPage, 2);
+  const Result<PrintOutcome> stopped = WritePdfPages(damaged, job, 1, 3);
+  ASSERT_TRUE(stopped.ok());
+  EXPECT_FALSE(stopped->page.complete);
+  EXPECT_EQ(stopped->failedPage, 2);
   EXPECT_FALSE(fs::exists(damaged));
 }
 
@@ -115,9 +118,9 @@ TEST_F(PageOutput, PenWidthsInAPdfArePhysical) {
   settings_.styles[1].width = 10;
   settings_.otherWidth = 2;
   const fs::path pdf = folder_.Path("widths.pdf");
-  std::string error;
   const PageJob job{file, settings_, geometry_, fonts_};
-  ASSERT_TRUE(WritePdfPages(pdf, job, 1, 1, error).page.complete) << error;
+  const Result<PrintOutcome> written = WritePdfPages(pdf, job, 1, 1);
+  ASSERT_TRUE(written.ok() && written->page.complete) << written.status().message();
   std::set<double> expected;
   for (const int w : {settings_.styles[0].width, settings_.styles[1].width,
                       settings_.styles[2].width, settings_.otherWidth})

@@ -60,7 +60,7 @@ Status ScoreObjects(int count, const std::filesystem::path& nefPath,
   std::ifstream nef(nefPath, std::ios::binary);
   if (!nef) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(nefPath);
   ReplacingFile score(scorePath);
-  if (!score.ok()) return Status(StatusCode::CannotWrite, score.error()).InFile(scorePath);
+  if (!score.opened().ok()) return score.opened().InFile(scorePath);
   // The library's own callers need not have protected their inputs.
   if (SameFile(scorePath, nefPath) || SameFile(scorePath, resultPath))
     return Status(StatusCode::Refused, "an input file of the call; it is left as it is")
@@ -74,9 +74,7 @@ Status ScoreObjects(int count, const std::filesystem::path& nefPath,
   if (Status scored = ScoreRecords(reader, axes, count, score.stream()); !scored.ok())
     return scored.InFile(nefPath);
   if (nef.bad()) return Status(StatusCode::CannotRead, "the file cannot be read").InFile(nefPath);
-  std::string error;
-  if (!score.Commit(&error)) return Status(StatusCode::CannotWrite, error).InFile(scorePath);
-  return Status();
+  return score.Commit().InFile(scorePath);
 }
 
 }  // namespace tellix

@@ -220,16 +220,15 @@ void TTavoroInfForm::CreateInfoTab() {
 }
 
 bool TTavoroInfForm::LoadResult(const QString& path) {
-  std::string problem;
-  const bool whole = ReadResultDisplay(std::filesystem::path(path.toStdString()),
-                                       path.toStdString(), display_, problem);
+  const Status read =
+      ReadResultDisplay(std::filesystem::path(path.toStdString()), path.toStdString(), display_);
   ShowDisplay();
-  if (!whole)
+  if (!read.ok())
     AppDialogs().ShowMessage(
-        this, QString::fromStdString(DamagedResultMessage(path.toStdString(), problem)),
-        problem == kResultUnopenable ? kFileErrorCaption : kDataFormatErrorCaption,
+        this, QString::fromStdString(DamagedResultMessage(path.toStdString(), read.message())),
+        read.code() == StatusCode::CannotOpen ? kFileErrorCaption : kDataFormatErrorCaption,
         MessageIcon::Error);
-  return whole;
+  return read.ok();
 }
 
 void TTavoroInfForm::ShowDisplay() {
@@ -287,12 +286,11 @@ void TTavoroInfForm::btReportClick() {
   }
   // An older report stays as it was unless the new one is written whole.
   ReplacingFile file(std::filesystem::path(reportPath.toStdString()));
-  std::string why = file.error();
-  if (file.ok()) WritePcaReport(file.stream(), display_, reportChoices_);
-  if (!file.ok() || !file.Commit(&why)) {
+  if (file.opened().ok()) WritePcaReport(file.stream(), display_, reportChoices_);
+  if (const Status committed = file.Commit(); !committed.ok()) {
     AppDialogs().ShowMessage(this,
-                             "The report file " + reportPath +
-                                 " cannot be written: " + QString::fromStdString(why) + ".",
+                             "The report file " + reportPath + " cannot be written: " +
+                                 QString::fromStdString(committed.message()) + ".",
                              kFileErrorCaption, MessageIcon::Error);
     return;
   }

@@ -217,14 +217,17 @@ std::filesystem::path ContactSheetPath(const std::filesystem::path& folder,
   return folder / (dataName + ".png");
 }
 
-bool WriteContactSheet(const QImage& sheet, const std::filesystem::path& path, std::string& error) {
+Status WriteContactSheet(const QImage& sheet, const std::filesystem::path& path) {
+  const std::string failed = "cannot write the contact sheet " + path.string();
+  const auto because = [&failed](const Status& why) {
+    return Status(StatusCode::CannotWrite, failed + ": " + why.message());
+  };
   ReplacingFile file(path);
-  std::string why = file.error();
-  if (file.ok() && sheet.save(QString::fromStdString(file.writePath().string()), "PNG") &&
-      file.Commit(&why))
-    return true;
-  error = "cannot write the contact sheet " + path.string() + (why.empty() ? "" : ": " + why);
-  return false;
+  if (!file.opened().ok()) return because(file.opened());
+  if (!sheet.save(QString::fromStdString(file.writePath().string()), "PNG"))
+    return Status(StatusCode::CannotWrite, failed);
+  if (const Status committed = file.Commit(); !committed.ok()) return because(committed);
+  return Status();
 }
 
 }  // namespace tellix

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/status.h"
 #include "tracing/image_trace.h"
 
 namespace tellix {
@@ -46,8 +47,7 @@ QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, 
 std::filesystem::path ContactSheetPath(const std::filesystem::path& folder,
                                        const std::string& dataName);
 
-// Writes the sheet as PNG, replacing the file only when complete; false with
-// `error` set when it cannot.
-bool WriteContactSheet(const QImage& sheet, const std::filesystem::path& path, std::string& error);
+// Writes the sheet as PNG, replacing the file only when complete.
+Status WriteContactSheet(const QImage& sheet, const std::filesystem::path& path);
 
 }  // namespace tellix

@@ -59,13 +59,14 @@ TEST(JpegEnding, ACutJpegIsRefusedUndecoded) {
   const std::string jpeg = Jpeg(false);
   const auto path = folder.path() / "cut.jpg";
   WriteWholeFile(path, jpeg.substr(0, jpeg.size() / 2));
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++qtMessages; });
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString&) { ++qtMessages; });
   const DecodedImage decoded = DecodeImage(path);
   qInstallMessageHandler(previous);
   EXPECT_FALSE(decoded.loaded.ok);
-  EXPECT_EQ(decoded.loaded.message,
-            "Cannot load cut.jpg: the JPEG file is cut short: it ends before its end-of-image marker");
+  EXPECT_EQ(
+      decoded.loaded.message,
+      "Cannot load cut.jpg: the JPEG file is cut short: it ends before its end-of-image marker");
   EXPECT_EQ(qtMessages, 0);
   WriteWholeFile(path, jpeg);
   EXPECT_TRUE(DecodeImage(path).loaded.ok);

@@ -141,7 +141,7 @@ bool TMainForm::AppendRecords(const std::vector<ChainRecord>& records) {
   std::ostringstream text;
   for (const ChainRecord& record : records) AppendChainRecord(text, record);
   AppendingFile file(chainFile_);
-  return file.Append(text.str());
+  return file.Append(text.str()).ok();
 }
 
 bool TMainForm::scaleIncluded() const {

@@ -155,9 +155,8 @@ const Case kCases[] = {
          "alpha.png", "PNG"),
      kKeep},
     {"bitmap with rows missing", ShortBitmap, kKeep, false},
-    {"one grey level (fallback threshold)", Written([] { return Picture(60, 40, {}); }, "flat.bmp",
-                                                    "BMP"),
-     kKeep},
+    {"one grey level (fallback threshold)",
+     Written([] { return Picture(60, 40, {}); }, "flat.bmp", "BMP"), kKeep},
     {"full object table", Written(ManyObjects, "many.png", "PNG"),
      [](auto& s) {
        s.channel = 1;
@@ -166,7 +165,11 @@ const Case kCases[] = {
        s.openings = 0;
      }},
     {"isolated pixel (tracing fails)",
-     Written([] { return Picture(20, 20, {}, {{9, 9, 1, 1}}); }, "speck.png", "PNG"),
+     Written(
+         [] {
+           return Picture(20, 20, {}, {{9, 9, 1, 1}});
+         },
+         "speck.png", "PNG"),
      [](auto& s) {
        s.channel = 1;
        s.minSize = 0;
@@ -257,8 +260,9 @@ TEST(TraceRoutes, TheCasesCoverWhatTheyName) {
   EXPECT_EQ(trace("full object table").records.size(), 383u);
   EXPECT_EQ(trace("isolated pixel (tracing fails)").failure, "Cannot get chain code");
   EXPECT_NE(trace("not an image").failure, "");
-  EXPECT_EQ(trace("JPEG cut in half").failure,
-            "Cannot load cut.jpg: the JPEG file is cut short: it ends before its end-of-image marker");
+  EXPECT_EQ(
+      trace("JPEG cut in half").failure,
+      "Cannot load cut.jpg: the JPEG file is cut short: it ends before its end-of-image marker");
   EXPECT_NE(ChainFileBytes(trace("photograph, defaults")),
             ChainFileBytes(trace("blue channel, no opening")));
   // Its two touching leaves come apart.

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +73,8 @@ BitmapHeader ReadHeader(const fs::path& path) {
 }
 
 constexpr const char* kDamagedBitmapText = "the BMP file is damaged or cut short (";
-constexpr const char* kCutJpegText = "the JPEG file is cut short: it ends before its end-of-image marker";
+constexpr const char* kCutJpegText =
+    "the JPEG file is cut short: it ends before its end-of-image marker";
 
 bool IsBitmapFile(const fs::path& path) {
   char magic[2] = {};
@@ -100,16 +101,11 @@ bool FitsChannelFile(long long width, long long height) {
 }
 
 // The work bitmap, whole or not at all: the bitmap library reads it next.
-// Fills `why` when it cannot be written.
-bool WriteWorkBitmap(const std::string& path, const std::function<void(std::ostream&)>& write,
-                     std::string& why) {
+Status WriteWorkBitmap(const std::string& path, const std::function<void(std::ostream&)>& write) {
   ReplacingFile file(path);
-  if (!file.ok()) {
-    why = file.error();
-    return false;
-  }
+  if (!file.opened().ok()) return file.opened();
   write(file.stream());
-  return file.Commit(&why);
+  return file.Commit();
 }
 
 LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
@@ -117,9 +113,8 @@ LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
   std::ifstream in(source, std::ios::binary);
   if (!in) return Refused(source, std::strerror(errno));
   const auto copy = [&](std::ostream& out) { out << in.rdbuf(); };
-  std::string why;
-  if (!WriteWorkBitmap(workBitmap, copy, why) || in.bad())
-    return Refused(source, "cannot write the work bitmap: " + why);
+  if (const Status written = WriteWorkBitmap(workBitmap, copy); !written.ok() || in.bad())
+    return Refused(source, "cannot write the work bitmap: " + written.message());
   return loaded;
 }
 
@@ -173,8 +168,7 @@ DecodedImage Decoded(LoadedImage loaded) {
 
 DecodedImage DecodeWithQt(const fs::path& source) {
   // Qt would make up the missing part of a cut JPEG and only warn.
-  if (ReadJpegEnding(source) == JpegEnding::CutShort)
-    return Decoded(Refused(source, kCutJpegText));
+  if (ReadJpegEnding(source) == JpegEnding::CutShort) return Decoded(Refused(source, kCutJpegText));
   static std::once_flag limitSet;
   std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
   QImageReader reader(QString::fromStdString(source.string()));
@@ -226,9 +220,8 @@ LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap
   if (!decoded.loaded.ok) return decoded.loaded;
   if (decoded.asBitmap) return CopyBitmap(source, workBitmap, decoded.loaded);
   const auto convert = [&](std::ostream& out) { WriteBitmap(decoded.rgb, out); };
-  std::string why;
-  if (!WriteWorkBitmap(workBitmap, convert, why))
-    return Refused(source, "cannot write the work bitmap: " + why);
+  if (const Status written = WriteWorkBitmap(workBitmap, convert); !written.ok())
+    return Refused(source, "cannot write the work bitmap: " + written.message());
   return decoded.loaded;
 }
 

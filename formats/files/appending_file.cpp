@@ -13,6 +13,10 @@
 namespace tellix {
 namespace {
 
+Status CannotWrite(std::string_view what, int code) {
+  return Status(StatusCode::CannotWrite, std::string(what) + ": " + std::strerror(code));
+}
+
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = write(fd, text.data(), text.size());
@@ -26,17 +30,14 @@ bool WriteAll(int fd, std::string_view text) {
 }  // namespace
 
 AppendingFile::AppendingFile(const std::filesystem::path& path) {
-  if (const auto refused = RefusedOutput(path)) {
-    error_ = *refused;
-    return;
-  }
+  if (opened_ = AcceptedOutput(path); !opened_.ok()) return;
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     // A FIFO or a device may be writable only.
     fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   }
   if (fd_ < 0) {
-    error_ = std::string("cannot open the file: ") + std::strerror(errno);
+    opened_ = CannotWrite("cannot open the file", errno);
     return;
   }
   struct stat info {};
@@ -47,32 +48,22 @@ AppendingFile::~AppendingFile() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool AppendingFile::Append(std::string_view text, std::string* error) {
-  auto fail = [&](int code) {
-    if (error) *error = std::string("cannot write the file: ") + std::strerror(code);
-    return false;
-  };
-  if (fd_ < 0) {
-    if (error) *error = error_;
-    return false;
-  }
-  if (!regular_) return WriteAll(fd_, text) || fail(errno);
+Status AppendingFile::Append(std::string_view text) {
+  constexpr std::string_view kCannotWrite = "cannot write the file";
+  if (fd_ < 0) return opened_;
+  if (!regular_) return WriteAll(fd_, text) ? Status() : CannotWrite(kCannotWrite, errno);
   struct stat info {};
-  if (fstat(fd_, &info) != 0) return fail(errno);
+  if (fstat(fd_, &info) != 0) return CannotWrite(kCannotWrite, errno);
   const off_t size = info.st_size;
   char last = '\n';
-  if (size > 0 && pread(fd_, &last, 1, size - 1) != 1) return fail(errno);
+  if (size > 0 && pread(fd_, &last, 1, size - 1) != 1) return CannotWrite(kCannotWrite, errno);
   const std::string piece =
       (last == '\n' ? std::string() : std::string(kLineEnd)) + std::string(text);
-  if (WriteAll(fd_, piece)) return true;
+  if (WriteAll(fd_, piece)) return Status();
   const int code = errno;
-  if (ftruncate(fd_, size) != 0) {
-    if (error)
-      *error = std::string("cannot write the file, nor take back the part written: ") +
-               std::strerror(code);
-    return false;
-  }
-  return fail(code);
+  if (ftruncate(fd_, size) != 0)
+    return CannotWrite("cannot write the file, nor take back the part written", code);
+  return CannotWrite(kCannotWrite, code);
 }
 
 }  // namespace tellix

@@ -11,28 +11,29 @@
 #include <string>
 #include <string_view>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 class AppendingFile {
  public:
-  // Opens the file, creating it when missing; check ok(), error() says why
-  // not (the name not included).
+  // Opens the file, creating it when missing; check opened().
   explicit AppendingFile(const std::filesystem::path& path);
   ~AppendingFile();
   AppendingFile(const AppendingFile&) = delete;
   AppendingFile& operator=(const AppendingFile&) = delete;
 
-  bool ok() const { return fd_ >= 0; }
-  const std::string& error() const { return error_; }
+  // Success when the file is open, else why not (the name not included).
+  const Status& opened() const { return opened_; }
 
-  // Appends `text`; false, with `error` set and nothing of it left in a
-  // regular file, when it cannot be written whole.
-  bool Append(std::string_view text, std::string* error = nullptr);
+  // Appends `text`; when it cannot be written whole, says why, and nothing
+  // of it is left in a regular file.
+  Status Append(std::string_view text);
 
  private:
   int fd_ = -1;
   bool regular_ = false;  // only a regular file can be cut back
-  std::string error_;
+  Status opened_;
 };
 
 }  // namespace tellix

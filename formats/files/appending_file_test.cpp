@@ -32,8 +32,8 @@ TEST(AppendingFile, ALastLineWithoutItsEndGetsOneBeforeTheNewText) {
     fs::remove(path);
     if (c.before) WriteWholeFile(path, *c.before);
     AppendingFile file(path);
-    ASSERT_TRUE(file.ok()) << file.error();
-    EXPECT_TRUE(file.Append("a 1 -1\r\n"));
+    ASSERT_TRUE(file.opened().ok()) << file.opened().message();
+    EXPECT_TRUE(file.Append("a 1 -1\r\n").ok());
     EXPECT_EQ(ReadWholeFile(path), c.after);
   }
 }
@@ -45,19 +45,17 @@ TEST(AppendingFile, AFailedAppendIsTakenBack) {
   const fs::path path = folder.Path("out.chc");
   WriteWholeFile(path, "z 0 -1");
   AppendingFile file(path);
-  ASSERT_TRUE(file.ok());
+  ASSERT_TRUE(file.opened().ok());
   const auto saved = std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
   rlimit held = limit;
   held.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &held), 0);
-  std::string error;
-  const bool appended = file.Append(std::string(100, '7') + " -1\r\n", &error);
+  const Status appended = file.Append(std::string(100, '7') + " -1\r\n");
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   std::signal(SIGXFSZ, saved);
-  EXPECT_FALSE(appended);
-  EXPECT_EQ(error, "cannot write the file: File too large");
+  EXPECT_EQ(appended.message(), "cannot write the file: File too large");
   EXPECT_EQ(ReadWholeFile(path), "z 0 -1");
 }
 
@@ -68,9 +66,8 @@ TEST(AppendingFile, AnInputOfTheCommandIsRefused) {
   ProtectedInputs inputs;
   inputs.Add(path);
   AppendingFile file(path);
-  EXPECT_FALSE(file.ok());
-  EXPECT_EQ(file.error(), "an input file of the command; it is left as it is");
-  EXPECT_FALSE(file.Append("a 1 -1\r\n"));
+  EXPECT_EQ(file.opened().message(), "an input file of the command; it is left as it is");
+  EXPECT_EQ(file.Append("a 1 -1\r\n").message(), file.opened().message());
   EXPECT_EQ(ReadWholeFile(path), "z 0 -1\r\n");
 }
 

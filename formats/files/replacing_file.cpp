@@ -61,25 +61,34 @@ fs::path LinkTarget(const fs::path& path) {
   return fs::is_symlink(target, error) ? path : target;
 }
 
+Status CannotWrite(std::string message) {
+  return Status(StatusCode::CannotWrite, std::move(message));
+}
+
 // A rename is durable only once its folder is on the disk. A file system
 // that cannot flush a folder says so with EINVAL; there is nothing more to do.
-bool SyncFolder(const fs::path& folder) {
+Status SyncFolder(const fs::path& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = fsync(fd) == 0 || errno == EINVAL;
-  close(fd);
-  return synced;
+  const bool synced = fd >= 0 && (fsync(fd) == 0 || errno == EINVAL);
+  if (synced) {
+    close(fd);
+    return Status();
+  }
+  const Status failure =
+      CannotWrite("cannot flush the folder " + folder.string() + ": " + std::strerror(errno));
+  if (fd >= 0) close(fd);
+  return failure;
 }
 
 }  // namespace
 
-std::optional<std::string> RefusedOutput(const fs::path& path) {
+Status AcceptedOutput(const fs::path& path) {
   struct stat existing {};
-  if (stat(path.c_str(), &existing) != 0) return std::nullopt;
-  if (S_ISBLK(existing.st_mode)) return kBlockDeviceText;
-  if (S_ISSOCK(existing.st_mode)) return kSocketText;
-  if (IsProtectedInput(path)) return kInputText;
-  return std::nullopt;
+  if (stat(path.c_str(), &existing) != 0) return Status();
+  if (S_ISBLK(existing.st_mode)) return CannotWrite(kBlockDeviceText);
+  if (S_ISSOCK(existing.st_mode)) return CannotWrite(kSocketText);
+  if (IsProtectedInput(path)) return CannotWrite(kInputText);
+  return Status();
 }
 
 ReplacingFile::ReplacingFile(const fs::path& path) : target_(LinkTarget(path)) {
@@ -87,20 +96,19 @@ ReplacingFile::ReplacingFile(const fs::path& path) : target_(LinkTarget(path)) {
   const bool exists = stat(target_.c_str(), &existing) == 0;
   if (exists && S_ISREG(existing.st_mode)) replacedMode_ = existing.st_mode & 07777;
   if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) kind_ = Kind::Stream;
-  if (const auto refused = RefusedOutput(target_)) {
-    kind_ = Kind::Refused;
-    error_ = *refused;
-  }
+  if (opened_ = AcceptedOutput(target_); !opened_.ok()) kind_ = Kind::Refused;
   switch (kind_) {
     case Kind::File:
       temporary_.emplace(target_.parent_path(), "." + target_.filename().string() + ".");
       if (temporary_->ok())
         stream_.open(temporary_->path(), std::ios::binary | std::ios::out | std::ios::trunc);
-      if (!stream_.is_open()) error_ = "cannot create a file in " + target_.parent_path().string();
+      if (!stream_.is_open())
+        opened_ = CannotWrite("cannot create a file in " + target_.parent_path().string());
       break;
     case Kind::Stream:
       stream_.open(target_, std::ios::binary | std::ios::out);
-      if (!stream_.is_open()) error_ = std::string("cannot open the file: ") + std::strerror(errno);
+      if (!stream_.is_open())
+        opened_ = CannotWrite(std::string("cannot open the file: ") + std::strerror(errno));
       break;
     case Kind::Refused:
       break;
@@ -113,26 +121,23 @@ const fs::path& ReplacingFile::writePath() const {
   return kind_ == Kind::File ? temporary_->path() : target_;
 }
 
-bool ReplacingFile::Commit(std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  if (!stream_.is_open()) return fail(error_);
+Status ReplacingFile::Commit() {
+  if (!opened_.ok()) return opened_;
   stream_.flush();
   const bool written = stream_.good();
   stream_.close();
-  if (!written || stream_.fail()) return fail("cannot write " + target_.string());
-  if (kind_ == Kind::Stream) return true;
-  if (!temporary_->Sync())
-    return fail("cannot write " + target_.string() + ": " + std::strerror(errno));
-  temporary_->SetMode(replacedMode_.value_or(NewFileMode()));
+  if (!written || stream_.fail()) return CannotWrite("cannot write " + target_.string());
+  if (kind_ == Kind::Stream) return Status();
+  const auto failed = [this](const Status& step) {
+    return CannotWrite("cannot write " + target_.string() + ": " + step.message());
+  };
+  if (const Status synced = temporary_->Sync(); !synced.ok()) return failed(synced);
+  if (const Status moded = temporary_->SetMode(replacedMode_.value_or(NewFileMode())); !moded.ok())
+    return failed(moded);
   // Nothing may fail for want of memory once the file is in place.
   const fs::path folder = target_.parent_path();
-  if (!temporary_->MoveTo(target_, error)) return false;
-  if (!SyncFolder(folder))
-    return fail("cannot flush the folder " + folder.string() + ": " + std::strerror(errno));
-  return true;
+  if (const Status moved = temporary_->MoveTo(target_); !moved.ok()) return moved;
+  return SyncFolder(folder);
 }
 
 }  // namespace tellix

@@ -27,29 +27,29 @@
 #include <string>
 
 #include "formats/files/temporary_file.h"
+#include "formats/status.h"
 
 namespace tellix {
 
-// Why an output of that name is refused (a block device, a socket, an input
-// of the running command), or nothing: for a command that hands the name to
-// a library, which writes through a ReplacingFile of its own and can only
-// say that it failed.
-std::optional<std::string> RefusedOutput(const std::filesystem::path& path);
+// Success when an output may be written under that name, else why it is
+// refused (a block device, a socket, an input of the running command): for
+// a command that hands the name to a library, which writes through a
+// ReplacingFile of its own and can only say that it failed.
+Status AcceptedOutput(const std::filesystem::path& path);
 
 class ReplacingFile {
  public:
-  // Creates the temporary file, or opens the stream; check ok() before
-  // writing, error() says why not.
+  // Creates the temporary file, or opens the stream; check opened() before
+  // writing.
   explicit ReplacingFile(const std::filesystem::path& path);
   // Removes the temporary file unless it was committed.
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  bool ok() const { return stream_.is_open() && stream_.good(); }
-  // Why the file could not be created or opened (the output's name not
-  // included).
-  const std::string& error() const { return error_; }
+  // Success when the file was created or opened, else why not (the
+  // output's name not included).
+  const Status& opened() const { return opened_; }
   // Binary mode: what is written is what the file holds.
   std::ostream& stream() { return stream_; }
 
@@ -60,15 +60,16 @@ class ReplacingFile {
 
   // Flushes what was written and puts a file into place, with the
   // permissions of the file it replaces, else those a newly created file
-  // would get. False (and an error text naming the output) on failure.
-  bool Commit(std::string* error = nullptr);
+  // would get. On failure it says why, naming the output, or repeats why
+  // the file could not be opened.
+  Status Commit();
 
  private:
   enum class Kind { File, Stream, Refused };
 
   std::filesystem::path target_;  // the path with its symbolic links followed
   Kind kind_ = Kind::File;
-  std::string error_;
+  Status opened_;
   std::optional<mode_t> replacedMode_;
   std::optional<TemporaryFile> temporary_;
   std::ofstream stream_;

@@ -54,9 +54,9 @@ TEST_F(ReplacingFileTest, ANewFileGetsTheModeOfANewFile) {
     umask(mask);
     fs::remove(path_);
     ReplacingFile file(path_);
-    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(file.opened().ok());
     file.stream() << "new";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
     EXPECT_EQ(Mode(path_), 0666 & ~mask);
     EXPECT_EQ(ReadWholeFile(path_), "new");
   }
@@ -71,7 +71,7 @@ TEST_F(ReplacingFileTest, FilesWrittenOnManyThreadsAtOnceKeepTheUmask) {
       for (int i = 0; i < 100; ++i) {
         ReplacingFile file(folder_.Path(std::to_string(t) + "_" + std::to_string(i)));
         file.stream() << "x";
-        file.Commit();
+        ASSERT_TRUE(file.Commit().ok());
       }
     });
   for (auto& thread : threads) thread.join();
@@ -87,7 +87,7 @@ TEST_F(ReplacingFileTest, AReplacedFileKeepsItsMode) {
     ASSERT_EQ(chmod(path_.c_str(), mode), 0);
     ReplacingFile file(path_);
     file.stream() << "replaced";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
     EXPECT_EQ(Mode(path_), mode);
     EXPECT_EQ(ReadWholeFile(path_), "replaced");
   }
@@ -110,9 +110,7 @@ TEST_F(ReplacingFileTest, AFailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) 
     ReplacingFile file(path_);
     file.stream() << "half";
     file.stream().setstate(std::ios::badbit);  // as a full disk would
-    std::string error;
-    EXPECT_FALSE(file.Commit(&error));
-    EXPECT_NE(error, "");
+    EXPECT_EQ(file.Commit().message(), "cannot write " + path_.string());
   }
   EXPECT_EQ(ReadWholeFile(path_), "old");
   EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"out.txt"});
@@ -125,11 +123,9 @@ TEST_F(ReplacingFileTest, AFailedCommitKeepsTheOldFileAndRemovesTheTemporaryOne)
   WriteWholeFile(taken / "inside.txt", "kept");
   {
     ReplacingFile file(taken);
-    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(file.opened().ok());
     file.stream() << "new";
-    std::string error;
-    EXPECT_FALSE(file.Commit(&error));
-    EXPECT_NE(error, "");
+    EXPECT_EQ(file.Commit().message(), "Is a directory");
   }
   EXPECT_EQ(ReadWholeFile(taken / "inside.txt"), "kept");
   EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"taken"});
@@ -154,10 +150,10 @@ class OutputNodeTest : public ReplacingFileTest {
 TEST_F(OutputNodeTest, ACharacterDeviceIsWrittenAsAStream) {
   if (!MakeNode(S_IFCHR, 1, 3)) GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
   ReplacingFile file(path_);  // the null device
-  ASSERT_TRUE(file.ok()) << file.error();
+  ASSERT_TRUE(file.opened().ok()) << file.opened().message();
   EXPECT_EQ(file.writePath(), path_);
   file.stream() << "text";
-  EXPECT_TRUE(file.Commit());
+  EXPECT_TRUE(file.Commit().ok());
   EXPECT_EQ(Kind(), S_IFCHR);
   EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"out.txt"});
 }
@@ -165,11 +161,9 @@ TEST_F(OutputNodeTest, ACharacterDeviceIsWrittenAsAStream) {
 TEST_F(OutputNodeTest, AFullDeviceFailsTheCommit) {
   if (!MakeNode(S_IFCHR, 1, 7)) GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
   ReplacingFile file(path_);  // the full device
-  ASSERT_TRUE(file.ok());
+  ASSERT_TRUE(file.opened().ok());
   file.stream() << std::string(1 << 16, 'x');
-  std::string error;
-  EXPECT_FALSE(file.Commit(&error));
-  EXPECT_EQ(error, "cannot write " + path_.string());
+  EXPECT_EQ(file.Commit().message(), "cannot write " + path_.string());
   EXPECT_EQ(Kind(), S_IFCHR);
 }
 
@@ -181,9 +175,9 @@ TEST_F(OutputNodeTest, AFifosReaderGetsTheText) {
   ASSERT_GE(reader, 0);
   {
     ReplacingFile file(path_);
-    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(file.opened().ok());
     file.stream() << "through the pipe";
-    EXPECT_TRUE(file.Commit());
+    EXPECT_TRUE(file.Commit().ok());
   }
   char text[64] = {};
   EXPECT_EQ(read(reader, text, sizeof text), 16);
@@ -198,11 +192,8 @@ TEST_F(OutputNodeTest, ABlockDeviceAndASocketAreRefused) {
   // Block device 0:0 has no driver: even a write through it would fail.
   if (MakeNode(S_IFBLK, 0, 0)) {
     ReplacingFile file(path_);
-    EXPECT_FALSE(file.ok());
-    EXPECT_EQ(file.error(), "a block device" + kTail);
-    std::string error;
-    EXPECT_FALSE(file.Commit(&error));
-    EXPECT_EQ(error, file.error());
+    EXPECT_EQ(file.opened().message(), "a block device" + kTail);
+    EXPECT_EQ(file.Commit().message(), file.opened().message());
     EXPECT_EQ(Kind(), S_IFBLK);
     fs::remove(path_);
   }
@@ -214,12 +205,11 @@ TEST_F(OutputNodeTest, ABlockDeviceAndASocketAreRefused) {
   ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   {
     ReplacingFile file(path_);
-    EXPECT_FALSE(file.ok());
-    EXPECT_EQ(file.error(), "a socket" + kTail);
-    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.opened().message(), "a socket" + kTail);
+    EXPECT_FALSE(file.Commit().ok());
   }
   EXPECT_EQ(Kind(), S_IFSOCK);
-  EXPECT_EQ(RefusedOutput(path_), "a socket" + kTail);
+  EXPECT_EQ(AcceptedOutput(path_).message(), "a socket" + kTail);
   close(listener);
 }
 
@@ -237,24 +227,21 @@ TEST_F(ReplacingFileTest, AProtectedInputIsLeftAsItIsUnderEveryName) {
          {path_, folder_.Path("link"), folder_.Path("hard"), folder_.path() / "." / "out.txt"}) {
       SCOPED_TRACE(name);
       ReplacingFile file(name);
-      EXPECT_FALSE(file.ok());
-      EXPECT_EQ(file.error(), "an input file of the command; it is left as it is");
-      EXPECT_FALSE(file.Commit());
+      EXPECT_EQ(file.opened().message(), "an input file of the command; it is left as it is");
+      EXPECT_FALSE(file.Commit().ok());
     }
   }
   EXPECT_EQ(ReadWholeFile(path_), "input");
   ReplacingFile file(folder_.Path("link"));
   file.stream() << "output";
-  EXPECT_TRUE(file.Commit());
+  EXPECT_TRUE(file.Commit().ok());
   EXPECT_EQ(ReadWholeFile(path_), "output");
 }
 
 TEST(ReplacingFile, AFolderThatCannotBeWrittenGivesNoFile) {
   ReplacingFile file("/nonexistent-folder/out.txt");
-  EXPECT_FALSE(file.ok());
-  std::string error;
-  EXPECT_FALSE(file.Commit(&error));
-  EXPECT_EQ(error, "cannot create a file in /nonexistent-folder");
+  EXPECT_EQ(file.opened().message(), "cannot create a file in /nonexistent-folder");
+  EXPECT_EQ(file.Commit().message(), file.opened().message());
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ fs::path FolderOf(const fs::path& folder) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
+// A failure of a system call, in the system's words.
+Status SystemFailure(int code) {
+  return Status(StatusCode::CannotWrite, std::strerror(code));
+}
+
 fs::path DescriptorPath(int fd) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
@@ -105,33 +110,33 @@ TemporaryFile::~TemporaryFile() {
   if (!unnamed_ && !nameGone_) unlink(path_.c_str());
 }
 
-bool TemporaryFile::Remove() {
-  if (unnamed_ || nameGone_ || fd_ < 0) return true;
+Status TemporaryFile::Remove() {
+  if (unnamed_ || nameGone_ || fd_ < 0) return Status();
   const bool removed = unlink(path_.c_str()) == 0 || errno == ENOENT;
-  if (removed) nameGone_ = true;
+  const int code = errno;
   removal_.reset();
-  return removed;
+  if (!removed) return SystemFailure(code);
+  nameGone_ = true;
+  return Status();
 }
 
-bool TemporaryFile::Sync() {
-  return fd_ >= 0 && fsync(fd_) == 0;
+Status TemporaryFile::Sync() {
+  if (fd_ < 0) return SystemFailure(EBADF);
+  return fsync(fd_) == 0 ? Status() : SystemFailure(errno);
 }
 
-bool TemporaryFile::SetMode(mode_t mode) {
-  return fd_ >= 0 && fchmod(fd_, mode) == 0;
+Status TemporaryFile::SetMode(mode_t mode) {
+  if (fd_ < 0) return SystemFailure(EBADF);
+  return fchmod(fd_, mode) == 0 ? Status() : SystemFailure(errno);
 }
 
-bool TemporaryFile::MoveTo(const fs::path& destination, std::string* error) {
-  auto fail = [&](int code) {
-    if (error) *error = std::strerror(code);
-    return false;
-  };
-  if (fd_ < 0) return fail(EBADF);
+Status TemporaryFile::MoveTo(const fs::path& destination) {
+  if (fd_ < 0) return SystemFailure(EBADF);
   if (!unnamed_) {
-    if (std::rename(path_.c_str(), destination.c_str()) != 0) return fail(errno);
+    if (std::rename(path_.c_str(), destination.c_str()) != 0) return SystemFailure(errno);
     removal_.reset();  // only now: a signal before the rename still removes the file
     nameGone_ = true;
-    return true;
+    return Status();
   }
   // A link cannot replace a file, so the unnamed file gets a fresh name
   // beside the destination and that name is renamed over it.
@@ -140,17 +145,17 @@ bool TemporaryFile::MoveTo(const fs::path& destination, std::string* error) {
     const fs::path linked = LinkName(destination);
     if (linkat(AT_FDCWD, path_.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) != 0) {
       if (errno == EEXIST) continue;
-      return fail(errno);
+      return SystemFailure(errno);
     }
     if (std::rename(linked.c_str(), destination.c_str()) != 0) {
       const int code = errno;
       unlink(linked.c_str());
-      return fail(code);
+      return SystemFailure(code);
     }
     nameGone_ = true;
-    return true;
+    return Status();
   }
-  return fail(EEXIST);
+  return SystemFailure(EEXIST);
 }
 
 }  // namespace tellix

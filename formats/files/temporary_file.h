@@ -12,6 +12,7 @@
 #include <string>
 
 #include "formats/files/removal_on_signal.h"
+#include "formats/status.h"
 
 namespace tellix {
 
@@ -30,18 +31,19 @@ class TemporaryFile {
   // for an unnamed file. Writers may open it by name (and truncate it).
   const std::filesystem::path& path() const { return path_; }
 
-  // Removes the file's name now; true when it is gone (an unnamed file has
-  // none). The file stays open until the object goes.
-  bool Remove();
-  // Flushes the file's data to the disk (fsync); false, with errno set, on
-  // failure.
-  bool Sync();
+  // Each failure below says why in the system's words ("Permission
+  // denied"), for the caller to name the file.
+
+  // Removes the file's name now (an unnamed file has none). The file stays
+  // open until the object goes.
+  Status Remove();
+  // Flushes the file's data to the disk (fsync).
+  Status Sync();
   // Sets the file's permission bits (not subject to the umask).
-  bool SetMode(mode_t mode);
+  Status SetMode(mode_t mode);
   // Gives the file the name `destination` in the same file system,
-  // replacing what is there at once. False (and an error text) on failure;
-  // the file then stays temporary.
-  bool MoveTo(const std::filesystem::path& destination, std::string* error = nullptr);
+  // replacing what is there at once. On failure the file stays temporary.
+  Status MoveTo(const std::filesystem::path& destination);
 
  private:
   int fd_ = -1;

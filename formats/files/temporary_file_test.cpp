@@ -70,7 +70,7 @@ TEST_F(TemporaryFiles, AnUnnamedFileLeavesNothingBehindAndMovesIntoPlace) {
 
   TemporaryFile file(folder_.path(), ".x.");
   std::ofstream(file.path(), std::ios::binary) << "text";
-  ASSERT_TRUE(file.MoveTo(Path("out")));
+  ASSERT_TRUE(file.MoveTo(Path("out")).ok());
   EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"out"});
   EXPECT_EQ(Text(Path("out")), "text");
 }
@@ -108,7 +108,7 @@ TEST_F(TemporaryFiles, TheLinkOfAWriterKilledWhileMovingGoesWithTheNextMove) {
   for (const std::string& name : kept) std::ofstream(folder_.path() / name) << "x";
   TemporaryFile file(folder_.path(), ".x.");
   std::ofstream(file.path(), std::ios::binary) << "text";
-  ASSERT_TRUE(file.MoveTo(Path("out.nef")));
+  ASSERT_TRUE(file.MoveTo(Path("out.nef")).ok());
   std::set<std::string> expected = kept;
   expected.insert("out.nef");
   EXPECT_EQ(Names(folder_.path()), expected);
@@ -139,7 +139,7 @@ TEST_F(TemporaryFiles, ReplacingWritesThroughALinkAndKeepsThePermissions) {
   {
     ReplacingFile file(link);
     file.stream() << "new";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
   }
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Text(real), "new");
@@ -151,7 +151,7 @@ TEST_F(TemporaryFiles, ReplacingWritesThroughALinkAndKeepsThePermissions) {
   {
     ReplacingFile file(Path("ahead.nef"));
     file.stream() << "made";
-    ASSERT_TRUE(file.Commit());
+    ASSERT_TRUE(file.Commit().ok());
   }
   umask(mask);
   EXPECT_TRUE(fs::is_symlink(Path("ahead.nef")));

@@ -24,7 +24,7 @@ rule trace:
         folder=IMAGES,
         names=lambda w: ["./" + name for name, _ in BATCHES[w.batch]],
         output=lambda w, output: os.path.abspath(output[0]),
-        options=options("trace"),
+        options=lambda w, resources: trace_options(resources.mem_mb),
     shell:
         JOB_LINE + "(cd {params.folder:q} && exec {params.tellix:q} trace {params.names:q}"
         " -o {params.output:q} --jobs {threads} {params.options:q}) >> {log:q} 2>&1"

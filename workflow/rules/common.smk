@@ -176,9 +176,24 @@ def sized(rule, key, estimate):
     return fixed if fixed is not None else math.ceil(estimate)
 
 
+# Of a trace job's memory, the process itself holds this much; the rest
+# is the budget of the images it traces at once (tellix trace --memory),
+# so that the job's limit on a cluster bounds the batch.
+TRACE_PROCESS_MB = 256
+
+
 def trace_memory(batch, threads):
     largest = max(pixels(image) for image in BATCHES[batch])
-    return sized("trace", "mem_mb", 256 + threads * 8 * largest / MB)
+    return sized("trace", "mem_mb", TRACE_PROCESS_MB + threads * 8 * largest / MB)
+
+
+def trace_options(mem_mb):
+    """tellix trace's options in a job of mem_mb megabytes: its memory
+    budget, unless the trace options give one, and the largest image."""
+    given = options("trace")
+    budget = [] if "--memory" in given else ["--memory", str(max(1, mem_mb - TRACE_PROCESS_MB))]
+    largest = [] if config["max_pixels"] is None else ["--max-pixels", str(config["max_pixels"])]
+    return budget + largest + given
 
 
 def trace_runtime(batch, threads):

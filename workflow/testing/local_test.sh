@@ -2,8 +2,9 @@
 # Runs the workflow on this machine and holds it against `tellix run`:
 # - the sample images, some renamed with blanks, quotes, "$(...)", a ";", a
 #   leading "-" and accents, in a folder whose name holds a blank, in at
-#   least three batches: the files of tellix run, byte for byte; and the
-#   warning when images have no scale object;
+#   least three batches: the files of tellix run, byte for byte; the
+#   warning when images have no scale object; a trace job's memory as the
+#   tracer's --memory, and max_pixels;
 # - stable batches: on a finished run of 30 images, adding or removing one
 #   image plans the trace and efa of its own batch only (none when its
 #   batch goes, two when it splits one), then the merges and the analysis;
@@ -64,11 +65,30 @@ batches=$(find "$work/out/batches" -name '*.chc' | wc -l)
 [ "$batches" -ge 3 ] || { echo "the samples made $batches batches, not 3 or more"; exit 1; }
 
 # Images without a scale take their batch's scales, not the folder's as in
-# tellix run: the workflow says so at its end.
-printf 'options:\n  trace: [--scale-size, 5x50]\n' >"$work/unscaled.yaml"
-flow "$images" "$work/unscaled" 4 --configfile "$work/unscaled.yaml" >"$work/flow.log" 2>&1
+# tellix run: the workflow says so at its end. A trace job's memory less
+# the process's own is the tracer's --memory, and an image wider than
+# max_pixels lets in is refused and named in its batch's log.
+"$make_samples" "$work/wide" --images 1 --size 1300x900 --no-png >/dev/null
+cp "$work/wide/leaves_01.bmp" "$images/wide.bmp"
+cat >"$work/unscaled.yaml" <<'YAML'
+options:
+  trace: [--scale-size, 5x50]
+max_pixels: 1080000
+resources:
+  trace: {mem_mb: 1000, runtime: null}
+YAML
+flow "$images" "$work/unscaled" 4 --configfile "$work/unscaled.yaml" --printshellcmds \
+  >"$work/flow.log" 2>&1 || { cat "$work/flow.log"; echo "the workflow failed"; exit 1; }
+rm "$images/wide.bmp"
 grep -q "^12 images have no scale object" "$work/flow.log" ||
   { cat "$work/flow.log"; echo "the workflow did not name the images without a scale"; exit 1; }
+traces=$(grep -c "tellix trace .* --jobs 4 --memory 744 --max-pixels 1080000 --scale-size 5x50)" \
+  "$work/flow.log")
+[ "$traces" -eq "$batches" ] ||
+  { cat "$work/flow.log"; echo "$traces of $batches trace jobs had --memory 744"; exit 1; }
+grep -qx "tellix trace: ./wide.bmp: Cannot load wide.bmp: 1300 x 900 pixels, more than the \
+1080000 --max-pixels lets in; --max-pixels 1170000 traces it, if the memory holds it" \
+  "$work/unscaled/logs/trace/"*.log || { echo "no trace log named wide.bmp as too large"; exit 1; }
 
 # The 30 names cut into batches after leaves_04, leaves_05 and leaves_09;
 # leaves_12b.bmp ends a batch too.
