@@ -36,6 +36,14 @@ bool ClosedWalk(const std::vector<std::int16_t>& codes) {
 
 }  // namespace
 
+// Once, after a run of 150 s had ended clean, LeakSanitizer's check at exit
+// crashed in its own tracer (signal 11) with Qt's image plugins loaded. The
+// leaks of each input are checked by libFuzzer while it runs; the check at
+// exit, which would find only what Qt keeps for the process, is left out.
+extern "C" const char* __asan_default_options() {
+  return "leak_check_at_exit=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   // The command's application: Qt's image plugins and events.
