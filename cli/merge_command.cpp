@@ -30,24 +30,21 @@ std::optional<FileKind> KindOf(const fs::path& path) {
   return std::nullopt;
 }
 
-// Copies the records of one chain code file; false, with `error` set, when
-// the file ends inside a record.
-bool CopyChains(std::istream& in, std::ostream& out, long long& records, std::string& error) {
+// Copies the records of one chain code file; fails when the file cannot be
+// read or ends inside a record.
+Status CopyChains(std::istream& in, std::ostream& out, long long& records) {
   TextReader reader(in);
   ChainRecord record;
   for (long long number = 1;; ++number) {
     // The writer puts no bound on a chain, so neither does the merge.
     const ChainReadResult result = ReadChainRecord(reader, record, INT_MAX - 1);
-    if (result == ChainReadResult::EndOfData) return true;
-    if (result == ChainReadResult::ReadError) {
-      error = std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")";
-      return false;
-    }
-    if (result != ChainReadResult::RecordRead && result != ChainReadResult::EmptyChain) {
-      error = "record " + std::to_string(number) + " (" + record.name +
-              ") is cut short by the end of the file";
-      return false;
-    }
+    if (result == ChainReadResult::EndOfData) return Status();
+    if (result == ChainReadResult::ReadError)
+      return Status(StatusCode::CannotRead,
+                    std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")");
+    if (result != ChainReadResult::RecordRead && result != ChainReadResult::EmptyChain)
+      return Status(StatusCode::Damaged, "record " + std::to_string(number) + " (" + record.name +
+                                             ") is cut short by the end of the file");
     AppendChainRecord(out, record);
     ++records;
   }
@@ -80,19 +77,15 @@ std::string Describe(const NefHead& head) {
 }
 
 // Copies the records of one NEF file that holds `harmonics` per record.
-bool CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long long& records,
-                    std::string& error) {
+Status CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long long& records) {
   TextReader reader(in);
   ReadNefHeader(reader);
   NefRecord record;
   HarmonicTable table(harmonics);
   for (;;) {
     const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);
-    if (!read.ok()) {
-      error = read.status().message();
-      return false;
-    }
-    if (*read == NefRead::EndOfData) return true;
+    if (!read.ok()) return read.status();
+    if (*read == NefRead::EndOfData) return Status();
     for (int n = 1; n <= harmonics; ++n) {
       const double* v = &record.values[static_cast<std::size_t>(n - 1) * 4];
       table[n] = {v[0], v[1], v[2], v[3]};
@@ -123,7 +116,6 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
     return 1;
   }
   long long records = 0;
-  std::string error;
   std::optional<NefHead> first;
   for (const std::string& input : inputs) {
     std::ifstream in(input, std::ios::binary);
@@ -131,9 +123,9 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
       err << "tellix merge: " << input << ": cannot open the file\n";
       return 1;
     }
-    bool copied = true;
+    Status copied;
     if (kind == FileKind::ChainCodes) {
-      copied = CopyChains(in, merged.stream(), records, error);
+      copied = CopyChains(in, merged.stream(), records);
     } else {
       const NefHead head = ReadHead(in);
       if (!first) {
@@ -151,10 +143,10 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
         return 1;
       }
       copied = CopyNefRecords(in, first->header.harmonics.value_or(kDefaultNefHarmonics),
-                              merged.stream(), records, error);
+                              merged.stream(), records);
     }
-    if (!copied) {
-      err << "tellix merge: " << input << ": " << error << "\n";
+    if (!copied.ok()) {
+      err << "tellix merge: " << input << ": " << copied.message() << "\n";
       return 1;
     }
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pca/test_displays.h"
 #include "test_support/command_test.h"
 
@@ -67,6 +69,9 @@ TEST_F(ReportCommand, RefusesBadArgumentsAndDamagedFiles) {
       WriteFile("damaged.pcr",
                 test_results::Replaced(ReadWholeFile(result), "[EIGEN VALUE]", "[EIGEN VALUES]"));
   const std::string out = Path("out.txt").string(), r = result.string();
+  // The search for the header ends after the file's last line.
+  const std::string text = ReadWholeFile(result);
+  const std::string end = std::to_string(1 + std::count(text.begin(), text.end(), '\n'));
   const struct {
     const char* what;
     std::vector<std::string> args;
@@ -83,7 +88,8 @@ TEST_F(ReportCommand, RefusesBadArgumentsAndDamagedFiles) {
        {damaged.string(), "-o", out},
        1,
        "tellix report: The PCA result file " + damaged.string() +
-           " cannot be read whole: the line \"[EIGEN VALUE]\" is missing.\n"},
+           " cannot be read whole: line " + end +
+           ": expected a line \"[EIGEN VALUE]\", not the end of the file.\n"},
       {"std of a correlation result",
        {correlation.string(), "-o", out, "--blocks", "std"},
        1,

@@ -174,7 +174,7 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
     for (int component = 1; component <= 2; ++component) {
       PccComponentReader reader(Out(".pcc"), component);
       for (int block = 0; block < 3; ++block)
-        EXPECT_TRUE(reader.ReadBlock(table, 20)) << "PC" << component << " block " << block;
+        EXPECT_TRUE(reader.ReadBlock(table, 20).ok()) << "PC" << component << " block " << block;
       EXPECT_NE(table[1].a, 0.0);
     }
   }

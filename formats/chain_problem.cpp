@@ -12,13 +12,12 @@ Status ChainRecordProblem(ChainReadResult result, const ChainRecord& record, std
   switch (result) {
     case ChainReadResult::RecordRead:
       if (record.strayCodeLine == 0) return Status();
-      return Status::Expected(record.strayCodeLine, "a chain code 0 ... " +
-                                                        std::to_string(kLastDirection) +
-                                                        " or the terminator -1, not " +
-                                                        std::to_string(record.strayCode));
+      return Status::Expected(record.strayCodeLine,
+                              "a chain code 0 ... " + std::to_string(kLastDirection) +
+                                  " or the terminator -1, not " + std::to_string(record.strayCode));
     case ChainReadResult::MissingInfo:
-      return Status::Expected(line, std::string("SX, SY, Area/Pixels and Area after the name") +
-                                        kAtTheEnd);
+      return Status::Expected(
+          line, std::string("SX, SY, Area/Pixels and Area after the name") + kAtTheEnd);
     case ChainReadResult::MissingTerminator:
       return Status::Expected(line, std::string("the terminator -1 of the chain") + kAtTheEnd);
     case ChainReadResult::EmptyChain:

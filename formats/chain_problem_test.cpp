@@ -15,7 +15,8 @@ std::string Chains(int line = 0, const std::string& from = "", const std::string
   std::string text;
   for (int i = 1; i <= 3; ++i) {
     std::ostringstream out;
-    AppendChainRecord(out, {"leaf_" + std::to_string(i), {"10", "20", "0.000000E+00", "55"},
+    AppendChainRecord(out, {"leaf_" + std::to_string(i),
+                            {"10", "20", "0.000000E+00", "55"},
                             {0, 1, 2, 3, 4, 5, 6, 7}});
     std::string record = out.str();
     if (i == line) record.replace(record.find(from), from.size(), to);

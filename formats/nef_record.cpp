@@ -35,9 +35,9 @@ Result<NefRead> ReadNefRecord(TextReader& reader, int harmonics, NefNumberRule r
     if (!value) {
       if (reader.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
       const bool atEnd = reader.Peek() == std::char_traits<char>::eof();
-      return Status::Expected(reader.Line(), "a number for " + CoefficientName(static_cast<int>(i)) +
-                                                 " of " + NefRecordPlace(record) +
-                                                 (atEnd ? ", not the end of the file" : ""));
+      return Status::Expected(
+          reader.Line(), "a number for " + CoefficientName(static_cast<int>(i)) + " of " +
+                             NefRecordPlace(record) + (atEnd ? ", not the end of the file" : ""));
     }
     if (!std::isfinite(*value) && record.nonFiniteLine == 0) {
       record.nonFiniteLine = reader.Line();

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int k = 1; k <= std::min(file.pcCount(), kMaxComponents); ++k) {
     PccComponentReader reader(path, k);
     for (int block = 0; block < kBlocks; ++block)
-      if (!reader.ReadBlock(file.coefficients(), file.harmoCount())) break;
+      if (!reader.ReadBlock(file.coefficients(), file.harmoCount()).ok()) break;
   }
   return 0;
 }

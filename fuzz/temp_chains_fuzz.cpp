@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static PrivateFolder folder("tellix_fuzz_");
   const auto path = folder.path() / "~temp.chc";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << fuzz::Text(data + 1, size - 1);
-  std::vector<std::vector<std::int16_t>> chains;
-  if (ReadTempChains(path.string(), data[0], chains))
-    fuzz::Check(chains.size() == data[0], "every object the labeling found has its chain");
+  const Result<TempChains> chains = ReadTempChains(path.string(), data[0]);
+  if (chains.ok())
+    fuzz::Check(chains->size() == data[0], "every object the labeling found has its chain");
+  else
+    fuzz::Check(!chains.status().message().empty(), "a refused chain file says why");
   return 0;
 }

@@ -105,21 +105,17 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
       return Fail("the lines of " + Quoted(kInformationHeader) + ", not the end of the file");
   const std::int64_t objectsLine = reader_.Line();
   const auto objects = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
-  if (!objects || *objects < 1)
-    return Checked(Status::Expected(
-        objectsLine, "the number of objects analysed, a whole number of at least 1"));
+  if (!objects || *objects < 1) return Checked(Status::Expected(objectsLine, kObjectCountWhat));
 
   if (Status found = Find(kHarmonicsKey); !found.ok()) return found;
   const auto harmonics = ReadInteger(reader_);
-  if (!harmonics || *harmonics < 1)
-    return Fail("the number of harmonics, a whole number of at least 1");
+  if (!harmonics || *harmonics < 1) return Fail(kHarmonicsWhat);
   axes.harmonics = *harmonics;
   const std::int64_t coefficients = 4LL * axes.harmonics;
 
   if (Status found = Find(kAnalysedSizeKey); !found.ok()) return found;
   const auto size = ReadInteger(reader_);
-  if (!size || *size < 1 || *size > coefficients)
-    return Fail("the number of analysed coefficients, 1 ... 4 x " + std::to_string(axes.harmonics));
+  if (!size || *size < 1 || *size > coefficients) return Fail(AnalysedSizeWhat(axes.harmonics));
   axes.size = *size;
   reader_.ReadLine(line);  // the rest of P's line
   std::string key;
@@ -127,9 +123,7 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
   const std::int64_t componentsLine = reader_.Line();
   const auto components = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
   if (components != axes.size)
-    return Checked(
-        Status::Expected(componentsLine, "the number of principal components, equal to the " +
-                                             std::to_string(axes.size) + " analysed coefficients"));
+    return Checked(Status::Expected(componentsLine, ComponentCountWhat(axes.size)));
 
   if (Status found = Find(kFlagsHeader); !found.ok()) return found;
   const std::int64_t flagsLine = reader_.Line();
@@ -143,8 +137,7 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
       axes.flags);
   if (!flags.ok()) return flags;
   if (std::count(axes.flags.begin(), axes.flags.end(), kFlagAnalysed) != axes.size)
-    return Status::Expected(flagsLine, "coefficient flags that mark the " +
-                                           std::to_string(axes.size) + " analysed coefficients");
+    return Status::Expected(flagsLine, FlagsWhat(axes.size));
 
   if (Status found = Find(kMeansHeader); !found.ok()) return found;
   if (Status means =

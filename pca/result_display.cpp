@@ -9,6 +9,7 @@
 #include "formats/nef_file.h"
 #include "formats/textio/number_format.h"
 #include "formats/textio/number_parse.h"
+#include "formats/textio/read_failure.h"
 #include "formats/textio/text_reader.h"
 #include "pca/coefficient_flags.h"
 #include "pca/effective_components.h"
@@ -40,28 +41,31 @@ class DisplayReader {
   DisplayReader(std::istream& stream, ResultDisplay& display) : reader_(stream), d_(display) {}
 
   Status Read() {
-    if (ReadInformation() && ReadFlags() && ReadMeans() && ReadMatrix() && ReadEigenvalues() &&
-        ReadEigenvectors())
-      return Status();
-    return failure_;
+    ReadInformation() && ReadFlags() && ReadMeans() && ReadMatrix() && ReadEigenvalues() &&
+        ReadEigenvectors();
+    return problem_;
   }
 
  private:
-  // Each step is false once it has noted the file's fault with Fail.
-  bool Fail(std::string problem) {
-    failure_ = Status(StatusCode::Damaged, std::move(problem));
+  // Fails at `line` (the reader's own when 0), expecting `what`; the file's
+  // failure to read comes first.
+  bool Fail(std::string_view what, std::int64_t line = 0) {
+    problem_ = reader_.failed() ? Status(StatusCode::CannotRead, kUnreadableFileText)
+                                : Status::Expected(line ? line : reader_.Line(), what);
     return false;
   }
 
+  bool FailAtEnd(std::string_view what) { return Fail(std::string(what) + kNotTheEnd); }
+
   bool Find(std::string_view header) {
     section_ = header;
-    return FindResultLine(reader_, header) || Fail("the line " + Quoted(header) + " is missing");
+    return FindResultLine(reader_, header) || FailAtEnd("a line " + Quoted(header));
   }
 
   bool SkipLines(int count) {
     std::string line;
     for (int i = 0; i < count; ++i)
-      if (!reader_.ReadLine(line)) return Fail("the file ends inside " + Quoted(section_));
+      if (!reader_.ReadLine(line)) return FailAtEnd("the lines of " + Quoted(section_));
     return true;
   }
 
@@ -71,9 +75,8 @@ class DisplayReader {
   }
 
   bool NumberFailed() {
-    return Fail(reader_.Peek() == -1
-                    ? "the file ends inside " + Quoted(section_)
-                    : Quoted(section_) + " holds a text that is not a number where one must be");
+    const std::string what = "a number in " + Quoted(section_);
+    return reader_.Peek() == -1 ? FailAtEnd(what) : Fail(what);
   }
 
   // `count` numbers in vector layout, each handed to `take` with its index.
@@ -91,14 +94,14 @@ class DisplayReader {
   bool ReadInformation() {
     std::string lines[kInformationLines + 1];
     if (!reader_.ReadLine(lines[1]) || lines[1] != kInformationHeader)
-      return Fail("its first line is not " + Quoted(kInformationHeader));
+      return Fail("the line " + Quoted(kInformationHeader) + " first", 1);
     for (int n = 2; n <= kInformationLines; ++n)
       if (!reader_.ReadLine(lines[n]))
-        return Fail("the file ends before line " + std::to_string(kInformationLines) +
-                    ", the end of " + Quoted(kInformationHeader));
+        return FailAtEnd("the " + std::to_string(kInformationLines) + " lines of " +
+                         Quoted(kInformationHeader));
     auto integer = [&](int n, int& value) {
       const auto parsed = LineInteger(lines[n]);
-      if (!parsed) return Fail("line " + std::to_string(n) + " must hold an integer");
+      if (!parsed) return Fail("an integer", n);
       value = *parsed;
       return true;
     };
@@ -108,11 +111,11 @@ class DisplayReader {
     info.method = lines[9];
     d_.covariance = lines[9] == kCovarianceMethod;
     info.dataCount = lines[kObjectCountLine];
-    if (!integer(13, d_.harmonics)) return false;
-    info.harmonics = lines[13];
+    if (!integer(kHarmonicsLine, d_.harmonics)) return false;
+    info.harmonics = lines[kHarmonicsLine];
     if (!integer(15, d_.analysedHarmonics)) return false;
     info.analysedHarmonics = lines[15];
-    if (!integer(17, d_.size)) return false;
+    if (!integer(kAnalysedSizeLine, d_.size)) return false;
     if (!integer(kComponentCountLine, d_.components)) return false;
     info.components = lines[kComponentCountLine];
     for (int letter = 0; letter < 4; ++letter) {
@@ -123,34 +126,29 @@ class DisplayReader {
     }
     int objects = 0;
     if (!integer(kObjectCountLine, objects)) return false;
-    if (objects < 1) return Fail("the number of objects analysed is less than 1");
-    if (d_.harmonics < 1) return Fail("the number of harmonics is less than 1");
+    if (objects < 1) return Fail(kObjectCountWhat, kObjectCountLine);
+    if (d_.harmonics < 1) return Fail(kHarmonicsWhat, kHarmonicsLine);
     if (d_.size < 1 || d_.size > 4LL * d_.harmonics)
-      return Fail("the number of analysed coefficients is not within 1 and 4 x " +
-                  std::to_string(d_.harmonics));
-    if (d_.components != d_.size)
-      return Fail(
-          "the number of principal components is not the number of analysed "
-          "coefficients");
+      return Fail(AnalysedSizeWhat(d_.harmonics), kAnalysedSizeLine);
+    if (d_.components != d_.size) return Fail(ComponentCountWhat(d_.size), kComponentCountLine);
     return true;
   }
 
   bool ReadFlags() {
     if (!Find(kFlagsHeader)) return false;
+    const std::int64_t flagsLine = reader_.Line();
     const std::int64_t count = 4LL * d_.harmonics;
+    const std::string flagWhat = "a flag of -1, 0 or 1 in " + Quoted(section_);
     std::string token;
     for (std::int64_t i = 0; i < count; ++i) {
-      if (!reader_.ReadToken(token)) return Fail("the file ends inside " + Quoted(section_));
+      if (!reader_.ReadToken(token)) return FailAtEnd(flagWhat);
       const auto flag = LineInteger(token);
-      if (!flag || *flag < kFlagConstant || *flag > kFlagAnalysed)
-        return Fail(Quoted(section_) + " holds a flag other than -1, 0 or 1");
+      if (!flag || *flag < kFlagConstant || *flag > kFlagAnalysed) return Fail(flagWhat);
       flags_.push_back(*flag);
       if ((i + 1) % kValuesPerLine == 0) SkipRestOfLine();
     }
     analysed_ = AnalysedIndices(flags_);
-    if (static_cast<int>(analysed_.size()) != d_.size)
-      return Fail(Quoted(section_) + " does not mark " + std::to_string(d_.size) +
-                  " coefficients as analysed");
+    if (static_cast<int>(analysed_.size()) != d_.size) return Fail(FlagsWhat(d_.size), flagsLine);
     return true;
   }
 
@@ -246,9 +244,11 @@ class DisplayReader {
     return ReadSquareRows(d_.eigenvectors, false);
   }
 
+  static constexpr const char* kNotTheEnd = ", not the end of the file";
+
   TextReader reader_;
   ResultDisplay& d_;
-  Status failure_;
+  Status problem_;
   std::string_view section_;
   std::vector<int> flags_;
   std::vector<int> analysed_;

@@ -81,14 +81,14 @@ inline constexpr const char* kConstantCell = "Constant      ";
 
 // Reads the file from `stream` into `display`, with `resultsFile` as the
 // "Results File :" value. Success when the whole file was read; otherwise
-// the failure says what is missing or wrong ("the line \"[EIGEN VALUE]\" is
-// missing") and `display` holds what was read before it.
+// the failure names the line and what was expected there ("line 52:
+// expected a line \"[EIGEN VALUE]\", not the end of the file"), and
+// `display` holds what was read before it.
 Status ReadResultDisplay(std::istream& stream, const std::string& resultsFile,
                          ResultDisplay& display);
 
-// The same on a file; `resultsFile` is the text shown for it. A file that
-// cannot be opened at all fails with StatusCode::CannotOpen and
-// kResultUnopenable.
+// The same on a file; `resultsFile` is the text shown for it. CannotOpen,
+// with kResultUnopenable, when it cannot be opened.
 Status ReadResultDisplay(const std::filesystem::path& path, const std::string& resultsFile,
                          ResultDisplay& display);
 

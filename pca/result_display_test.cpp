@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "pca/effective_components.h"
@@ -154,46 +155,85 @@ TEST(ResultDisplay, ToleratesLineEndsAndExtraLines) {
   }
 }
 
-TEST(ResultDisplay, NamesWhatIsWrongWithADamagedFileAndKeepsWhatWasRead) {
+// The line of the first line of `text` that begins with `start`, counted
+// from 1, and the line of its end.
+std::string LineOf(const std::string& text, const std::string& start, int after = 0) {
+  const std::size_t at = text.find("\n" + start);
+  EXPECT_NE(at, std::string::npos) << start;
+  return std::to_string(
+      2 + after + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+std::string LastLine(const std::string& text) {
+  return std::to_string(1 + std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(ResultDisplay, NamesTheLineOfWhatIsWrongAndKeepsWhatWasRead) {
   const std::string text = Written(SizedResult(2));
+  const std::string noMeans = Replaced(text, "[COEFFICIENTS MEAN]", "[MEANS]");
+  const std::string word = Replaced(text, "-0.5\r\n", "x\r\n");
+  const std::string otherMatrix = Replaced(text, "[COVARIANCE MATRIX]", "[CORRELATION MATRIX]");
+  const std::string noValues = Replaced(text, "[EIGEN VALUE]", "[EIGENVALUES]");
+  const std::string cutVectors = text.substr(0, text.size() - 12);
+  const std::string unmarked = Replaced(text, "1 1 1 1\r\n", "1 1 1 0\r\n");
+  const std::string flagOf2 = Replaced(text, "1 1 1 1\r\n", "1 2 1 1\r\n");
   const struct {
     const char* what;
     std::string text;
     std::string problem;
     bool meansRead;
   } cases[] = {
-      {"empty", "", "its first line is not \"[DATA INFORMATION]\"", false},
-      {"lines before the header", "\r\n" + text, "its first line is not \"[DATA INFORMATION]\"",
-       false},
+      {"empty", "", "line 1: expected the line \"[DATA INFORMATION]\" first", false},
+      {"lines before the header", "\r\n" + text,
+       "line 1: expected the line \"[DATA INFORMATION]\" first", false},
       {"cut in the information", text.substr(0, 60),
-       "the file ends before line 27, the end of \"[DATA INFORMATION]\"", false},
+       "line " + LastLine(text.substr(0, 60)) +
+           ": expected the 27 lines of \"[DATA INFORMATION]\", not the end of the file",
+       false},
       {"N not an integer", Replaced(text, "NumHarm\r\n2", "NumHarm\r\n2x"),
-       "line 13 must hold an integer", false},
+       "line 13: expected an integer", false},
       {"a constant flag not an integer", Replaced(text, "ConstD1\r\n0", "ConstD1\r\n"),
-       "line 27 must hold an integer", false},
+       "line 27: expected an integer", false},
       {"P above 4N",
        Replaced(text, "AnalSize\r\n5\r\nNumPrinComp\r\n5", "AnalSize\r\n9\r\nNumPrinComp\r\n9"),
-       "the number of analysed coefficients is not within 1 and 4 x 2", false},
+       "line 17: expected the number of analysed coefficients, 1 ... 4 x 2", false},
       {"components other than P", Replaced(text, "NumPrinComp\r\n5", "NumPrinComp\r\n4"),
-       "the number of principal components is not the number of analysed coefficients", false},
+       "line 19: expected the number of principal components, equal to the 5 analysed "
+       "coefficients",
+       false},
       {"no object analysed", Replaced(text, "NumData\r\n24", "NumData\r\n0"),
-       "the number of objects analysed is less than 1", false},
+       "line 11: expected the number of objects analysed, a whole number of at least 1", false},
       {"an object count that is no integer", Replaced(text, "NumData\r\n", "NumData\r\nx"),
-       "line 11 must hold an integer", false},
-      {"flags not marking P", Replaced(text, "1 1 1 1\r\n", "1 1 1 0\r\n"),
-       "\"[ANALYZED COEFFICIENTS]\" does not mark 5 coefficients as analysed", false},
-      {"a flag of 2", Replaced(text, "1 1 1 1\r\n", "1 2 1 1\r\n"),
-       "\"[ANALYZED COEFFICIENTS]\" holds a flag other than -1, 0 or 1", false},
-      {"no means", Replaced(text, "[COEFFICIENTS MEAN]", "[MEANS]"),
-       "the line \"[COEFFICIENTS MEAN]\" is missing", false},
-      {"a word among the means", Replaced(text, "-0.5\r\n", "x\r\n"),
-       "\"[COEFFICIENTS MEAN]\" holds a text that is not a number where one must be", false},
-      {"no matrix of the method", Replaced(text, "[COVARIANCE MATRIX]", "[CORRELATION MATRIX]"),
-       "the line \"[COVARIANCE MATRIX]\" is missing", true},
-      {"no eigenvalues", Replaced(text, "[EIGEN VALUE]", "[EIGENVALUES]"),
-       "the line \"[EIGEN VALUE]\" is missing", true},
-      {"eigenvectors cut short", text.substr(0, text.size() - 12),
-       "the file ends inside \"[EIGEN VECTOR]\"", true},
+       "line 11: expected an integer", false},
+      {"flags not marking P", unmarked,
+       // named by the first line of the flags
+       "line " + LineOf(unmarked, "[ANALYZED", 1) +
+           ": expected coefficient flags that mark the 5 analysed coefficients",
+       false},
+      {"a flag of 2", flagOf2,
+       "line " + LineOf(flagOf2, "1 2 1 1") +
+           ": expected a flag of -1, 0 or 1 in \"[ANALYZED COEFFICIENTS]\"",
+       false},
+      {"no means", noMeans,
+       "line " + LastLine(noMeans) +
+           ": expected a line \"[COEFFICIENTS MEAN]\", not the end of the file",
+       false},
+      {"a word among the means", word,
+       "line " + LineOf(word, "[COEFFICIENTS MEAN]", 1) +
+           ": expected a number in \"[COEFFICIENTS MEAN]\"",
+       false},
+      {"no matrix of the method", otherMatrix,
+       "line " + LastLine(otherMatrix) +
+           ": expected a line \"[COVARIANCE MATRIX]\", not the end of the file",
+       true},
+      {"no eigenvalues", noValues,
+       "line " + LastLine(noValues) +
+           ": expected a line \"[EIGEN VALUE]\", not the end of the file",
+       true},
+      {"eigenvectors cut short", cutVectors,
+       "line " + LastLine(cutVectors) +
+           ": expected a number in \"[EIGEN VECTOR]\", not the end of the file",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,9 +245,8 @@ TEST(ResultDisplay, NamesWhatIsWrongWithADamagedFileAndKeepsWhatWasRead) {
     EXPECT_EQ(d.info.resultsFile, "r.pcr");
     EXPECT_EQ(d.mean.rows() == 3 && d.mean.at(2, 1) == "-3.750000E-001", c.meansRead);
   }
-  EXPECT_EQ(DamagedResultMessage("/data/x.pcr", "the line \"[EIGEN VALUE]\" is missing"),
-            "The PCA result file /data/x.pcr cannot be read whole: the line \"[EIGEN VALUE]\" "
-            "is missing.");
+  EXPECT_EQ(DamagedResultMessage("/data/x.pcr", "line 9: expected an integer"),
+            "The PCA result file /data/x.pcr cannot be read whole: line 9: expected an integer.");
 }
 
 TEST(ResultDisplay, AHugeClaimedSizeCostsOnlyWhatTheFileHolds) {
@@ -216,7 +255,9 @@ TEST(ResultDisplay, AHugeClaimedSizeCostsOnlyWhatTheFileHolds) {
   std::istringstream in(text);
   ResultDisplay d;
   EXPECT_EQ(ReadResultDisplay(in, "r.pcr", d).message(),
-            "\"[ANALYZED COEFFICIENTS]\" holds a flag other than -1, 0 or 1");
+            // The flags run on into the next header.
+            "line " + LineOf(text, "[COEFFICIENTS MEAN]") +
+                ": expected a flag of -1, 0 or 1 in \"[ANALYZED COEFFICIENTS]\"");
 }
 
 TEST(ResultDisplay, AMissingFileCannotBeOpened) {

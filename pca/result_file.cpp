@@ -117,4 +117,17 @@ std::optional<std::string> ReadInformationValue(TextReader& reader, std::string_
   return value;
 }
 
+std::string AnalysedSizeWhat(int harmonics) {
+  return "the number of analysed coefficients, 1 ... 4 x " + std::to_string(harmonics);
+}
+
+std::string ComponentCountWhat(int size) {
+  return "the number of principal components, equal to the " + std::to_string(size) +
+         " analysed coefficients";
+}
+
+std::string FlagsWhat(int size) {
+  return "coefficient flags that mark the " + std::to_string(size) + " analysed coefficients";
+}
+
 }  // namespace tellix

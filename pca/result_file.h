@@ -34,6 +34,18 @@ inline constexpr std::string_view kObjectCountKey = "NumData";
 // principal components (always P), counted from the information header's.
 inline constexpr int kObjectCountLine = 11;
 inline constexpr int kComponentCountLine = 19;
+// The value lines of N and P in a file as the writer writes it.
+inline constexpr int kHarmonicsLine = 13;
+inline constexpr int kAnalysedSizeLine = 17;
+
+// What the readers expected where a value is out of its range: the text of
+// Status::Expected.
+inline constexpr const char* kObjectCountWhat =
+    "the number of objects analysed, a whole number of at least 1";
+inline constexpr const char* kHarmonicsWhat = "the number of harmonics, a whole number of at least 1";
+std::string AnalysedSizeWhat(int harmonics);  // "... 1 ... 4 x N"
+std::string ComponentCountWhat(int size);     // "... equal to the P analysed coefficients"
+std::string FlagsWhat(int size);              // "... that mark the P analysed coefficients"
 
 // The method value of a covariance analysis; any other text means correlation.
 inline constexpr std::string_view kCovarianceMethod = "Covariance";

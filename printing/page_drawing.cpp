@@ -97,11 +97,12 @@ PageOutcome DrawPage(QPainter& painter, PccFile& file, int page, const DrawSetti
   for (int k = pcs.first; k <= pcs.last; ++k) {
     const int idx = k - pcs.first;
     PccComponentReader reader(file.path(), k);
-    if (!reader.opened()) return {false, k};
+    // The window says which PC could not be read, in its own words.
+    if (!reader.opened().ok()) return {false, k};
     drawer.DrawPrinLabel(k, idx);
     int cell = 0;
     for (const ContourKind kind : kContourKinds) {
-      if (!reader.ReadBlock(table, file.harmoCount())) return {false, k};
+      if (!reader.ReadBlock(table, file.harmoCount()).ok()) return {false, k};
       if (settings.overlapped) {
         drawer.DrawOverlapped(table, kind, idx);
         if (cell == 0) cell = 1;

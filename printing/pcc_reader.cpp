@@ -64,7 +64,10 @@ PccFile::PccFile(std::filesystem::path path, PccHeader header)
     : path_(std::move(path)), header_(header), coefficients_(header.harmoCount) {}
 
 PccComponentReader::PccComponentReader(const std::filesystem::path& path, int component)
-    : stream_(path, std::ios::binary), opened_(stream_.is_open()), reader_(stream_) {
+    : stream_(path, std::ios::binary),
+      opened_(stream_.is_open() ? Status()
+                                : Status(StatusCode::CannotOpen, "cannot open the file")),
+      reader_(stream_) {
   const std::string wanted = kComponentLine + std::to_string(component);
   std::string line;
   while (reader_.ReadLine(line, kLongestKeptLine))
@@ -82,19 +85,21 @@ std::optional<double> PccComponentReader::ReadNumber() {
   return value;
 }
 
-bool PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
+Status PccComponentReader::ReadBlock(HarmonicTable& table, int harmoCount) {
   std::string line;
   reader_.ReadLine(line, kLongestKeptLine);  // the heading; its text does not matter
   for (int n = 1; n <= harmoCount; ++n) {
     double* const row[] = {&table[n].a, &table[n].b, &table[n].c, &table[n].d};
     for (double* value : row) {
       const auto number = ReadNumber();
-      if (!number) return false;
+      if (!number && reader_.failed())
+        return Status(StatusCode::CannotRead, "the file cannot be read");
+      if (!number) return Status::Expected(reader_.Line(), "a finite number");
       *value = *number;
     }
     reader_.ReadLine(line, kLongestKeptLine);  // the rest of the harmonic line
   }
-  return true;
+  return Status();
 }
 
 }  // namespace tellix

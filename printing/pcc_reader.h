@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/harmonic_table.h"
+#include "formats/status.h"
 #include "formats/textio/text_reader.h"
 
 namespace tellix {
@@ -62,20 +63,20 @@ class PccComponentReader {
  public:
   PccComponentReader(const std::filesystem::path& path, int component);
 
-  // False when the file could not be opened again.
-  bool opened() const { return opened_; }
+  // Fails when the file could not be opened again.
+  const Status& opened() const { return opened_; }
 
   // Reads the next block's heading line and its `harmoCount` harmonic lines
-  // into rows 1 ... harmoCount of `table`. False, leaving the rows read so
-  // far, when a number is there but cannot be read as a finite number, or
-  // when the file fails to read.
-  bool ReadBlock(HarmonicTable& table, int harmoCount);
+  // into rows 1 ... harmoCount of `table`. Fails, leaving the rows read so
+  // far, when a number is there but cannot be read as a finite number
+  // ("line 12: expected a finite number"), or when the file fails to read.
+  Status ReadBlock(HarmonicTable& table, int harmoCount);
 
  private:
   std::optional<double> ReadNumber();
 
   std::ifstream stream_;
-  bool opened_;
+  Status opened_;
   TextReader reader_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "printing/testing/test_pcc.h"
 #include "test_support/temp_folder.h"
 #include "test_support/whole_file.h"
@@ -35,7 +37,7 @@ TEST_F(PccReader, ReadsTheHeaderAndEachBlockOfAComponent) {
   PccComponentReader reader(path, 2);
   for (int j = 0; j < 3; ++j) {
     SCOPED_TRACE(j);
-    ASSERT_TRUE(reader.ReadBlock(table, 4));
+    ASSERT_TRUE(reader.ReadBlock(table, 4).ok());
     EXPECT_EQ(table[1], test_pcc::FirstHarmonic(2, j));
     EXPECT_EQ(table[4], HarmonicRow{});
   }
@@ -47,7 +49,7 @@ TEST_F(PccReader, AMissingComponentReadsAsZeros) {
   HarmonicTable table(2);
   table[1] = {7, 7, 7, 7};
   PccComponentReader reader(path, 3);
-  for (int j = 0; j < 3; ++j) ASSERT_TRUE(reader.ReadBlock(table, 2));
+  for (int j = 0; j < 3; ++j) ASSERT_TRUE(reader.ReadBlock(table, 2).ok());
   EXPECT_EQ(table[1], HarmonicRow{});
   EXPECT_EQ(table[2], HarmonicRow{});
 }
@@ -59,7 +61,7 @@ TEST_F(PccReader, TheComponentLineMustMatchWhole) {
                   "\r\n 1 1 1 1\nPrin2\r\n-2StD\r\n 5 6 7 8\r\n");
   HarmonicTable table(1);
   PccComponentReader reader(path, 2);
-  ASSERT_TRUE(reader.ReadBlock(table, 1));
+  ASSERT_TRUE(reader.ReadBlock(table, 1).ok());
   EXPECT_EQ(table[1], (HarmonicRow{5, 6, 7, 8}));
 }
 
@@ -70,9 +72,9 @@ TEST_F(PccReader, AFileCutInsideABlockReadsTheRestAsZeros) {
   Write(path, text.substr(0, text.find("MEAN")));
   HarmonicTable table(1);
   PccComponentReader reader(path, 1);
-  ASSERT_TRUE(reader.ReadBlock(table, 1));
+  ASSERT_TRUE(reader.ReadBlock(table, 1).ok());
   EXPECT_EQ(table[1], test_pcc::FirstHarmonic(1, 0));
-  ASSERT_TRUE(reader.ReadBlock(table, 1));
+  ASSERT_TRUE(reader.ReadBlock(table, 1).ok());
   EXPECT_EQ(table[1], HarmonicRow{});
 }
 
@@ -87,8 +89,11 @@ TEST_F(PccReader, ANumberThatCannotBeReadStopsTheBlock) {
     Write(path, text);
     HarmonicTable table(2);
     PccComponentReader reader(path, 1);
-    EXPECT_TRUE(reader.ReadBlock(table, 2));
-    EXPECT_FALSE(reader.ReadBlock(table, 2));
+    EXPECT_TRUE(reader.ReadBlock(table, 2).ok());
+    const Status stopped = reader.ReadBlock(table, 2);
+    EXPECT_EQ(stopped.code(), StatusCode::Damaged);
+    const auto line = std::count(text.begin(), text.begin() + at, '\n') + 1;
+    EXPECT_EQ(stopped.message(), "line " + std::to_string(line) + ": expected a finite number");
   }
 }
 

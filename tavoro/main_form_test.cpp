@@ -4,6 +4,8 @@
 #include "tavoro/main_form.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stdlib.h>
 
 #include <QApplication>
@@ -437,12 +439,15 @@ TEST_F(Tavoro, ADamagedResultIsNamedAndNothingIsComputedFromIt) {
   const std::string text = test_displays::Written(test_displays::SizedResult(2));
   const fs::path damaged =
       WriteFile("damaged.pcr", test_results::Replaced(text, "[EIGEN VALUE]", "[EIGEN VALUES]"));
+  // The search for the header ends after the file's last line.
+  const std::string end = std::to_string(1 + std::count(text.begin(), text.end(), '\n'));
   Load(QString::fromStdString(damaged.string()));
   EXPECT_EQ(dialogs_.messages(),
             (std::vector<Message>{
                 {QString::fromStdString("The PCA result file " + damaged.string() +
-                                        " cannot be read whole: the line \"[EIGEN VALUE]\" is "
-                                        "missing."),
+                                        " cannot be read whole: line " + end +
+                                        ": expected a line \"[EIGEN VALUE]\", not the end of "
+                                        "the file."),
                  "Data Format Error", MessageIcon::Error}}));
   ASSERT_NE(form_->tavoroInfForm(), nullptr);
   EXPECT_EQ(form_->tavoroInfForm()->sgMean->item(1, 0)->text(), "-3.750000E-001");
@@ -872,7 +877,7 @@ TEST_F(Tavoro, AWholeUseOfTheProgram) {
   for (int component = 1; component <= count; ++component) {
     PccComponentReader reader(pcc.path(), component);
     for (int block = 0; block < 3; ++block)
-      EXPECT_TRUE(reader.ReadBlock(pcc.coefficients(), pcc.harmoCount()));
+      EXPECT_TRUE(reader.ReadBlock(pcc.coefficients(), pcc.harmoCount()).ok());
   }
   // The result file too reads whole by the score and contour libraries' reader.
   EXPECT_EQ(test_results::Axes(result.toStdString()).size, 77);

@@ -141,9 +141,12 @@ StepFailure ImageSteps::ChainCode(int channel, const std::vector<ObjectRecord>& 
   table.push_back({});
   const int count = static_cast<int>(objects.size());
   if (GetChainCode(files_.base().c_str(), channel, files_.tempChc().c_str(), count, table.data(),
-                   scanDirection) != 0 ||
-      !ReadTempChains(files_.tempChc(), count, chains))
+                   scanDirection) != 0)
     return StepFailure::ChainCoding;
+  // The window says only that the chain coding failed.
+  Result<TempChains> read = ReadTempChains(files_.tempChc(), count);
+  if (!read.ok()) return StepFailure::ChainCoding;
+  chains = std::move(*read);
   return StepFailure::None;
 }
 

@@ -36,34 +36,40 @@ class IntegerScanner {
 
 }  // namespace
 
-bool ReadTempChains(const std::string& path, int count,
-                    std::vector<std::vector<std::int16_t>>& chains) {
-  chains.clear();
+Result<TempChains> ReadTempChains(const std::string& path, int count) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(path);
+  const Status unreadable = Status(StatusCode::CannotRead, "the file cannot be read").InFile(path);
   std::string text;
   try {  // the file buffer throws when the file fails to read
     text.assign(std::istreambuf_iterator<char>(in), {});
   } catch (const std::exception&) {
-    return false;
+    return unreadable;
   }
-  if (in.bad()) return false;
+  if (in.bad()) return unreadable;
   IntegerScanner scanner(std::move(text));
-  for (int object = 0; object < count; ++object) {
+  TempChains chains;
+  for (int object = 1; object <= count; ++object) {
+    const auto damaged = [&](const std::string& what) {
+      return Status(StatusCode::Damaged, "expected " + what)
+          .In("object " + std::to_string(object))
+          .InFile(path);
+    };
     long values = 0;
-    if (!scanner.Next(values) || values < 1 || values > kMaxTracedCodes + 1) return false;
+    if (!scanner.Next(values) || values < 1 || values > kMaxTracedCodes + 1)
+      return damaged("a count of values from 1 to " + std::to_string(kMaxTracedCodes + 1));
     std::vector<std::int16_t> codes;
     codes.reserve(std::min<std::size_t>(values - 1, scanner.MostLeft()));
     for (long i = 0; i < values; ++i) {
       long code = 0;
-      if (!scanner.Next(code)) return false;
       const bool last = i == values - 1;
-      if (last ? code != -1 : (code < 0 || code > 7)) return false;
+      if (!scanner.Next(code) || (last ? code != -1 : (code < 0 || code > 7)))
+        return damaged(last ? "the terminator -1" : "a code from 0 to 7");
       if (!last) codes.push_back(static_cast<std::int16_t>(code));
     }
     chains.push_back(std::move(codes));
   }
-  return true;
+  return chains;
 }
 
 }  // namespace tellix

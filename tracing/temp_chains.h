@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 // The tracer holds at most this many codes of one outline.
 inline constexpr int kMaxTracedCodes = 999'999;
 
-// Fills `chains` with the codes of `count` objects (without terminators).
-// False when the file cannot be read or does not hold `count` well-formed
-// lines: a count out of range, a code outside 0 ... 7, a missing
-// terminator.
-bool ReadTempChains(const std::string& path, int count,
-                    std::vector<std::vector<std::int16_t>>& chains);
+using TempChains = std::vector<std::vector<std::int16_t>>;
+
+// The codes of `count` objects (without terminators). Fails when the file
+// cannot be read or does not hold `count` well-formed lines: a count out
+// of range, a code outside 0 ... 7, a missing terminator.
+Result<TempChains> ReadTempChains(const std::string& path, int count);
 
 }  // namespace tellix
