@@ -96,7 +96,8 @@ TEST_F(KilledRuns, PcaLeavesTheEarlierOutputAndNothingElse) {
 }
 
 // Killed between images, an appending trace leaves the records of the
-// images before whole; interrupted, it leaves no work folder either.
+// images before whole, and nothing in the temporary folder: it traces in
+// memory.
 TEST_F(KilledRuns, TraceLeavesWholeRecords) {
   fs::create_directory(Path("images"));
   for (int i = 0; i < 40; ++i)
@@ -106,8 +107,6 @@ TEST_F(KilledRuns, TraceLeavesWholeRecords) {
   const std::string before = "earlier 1 2 3 4 0 2 4 6 -1\r\n";
   for (const int signal : {SIGKILL, SIGTERM}) {
     SCOPED_TRACE(signal);
-    fs::remove_all(Path("temp"));  // SIGKILL leaves the work folder; no handler sees it
-    fs::create_directory(Path("temp"));
     WriteWholeFile(output, before);
     RunAndKill({"trace", Path("images").string(), "-o", output.string(), "--append", "--jobs", "1",
                 "--channel", "g", "--threshold", "128", "--scale", "none"},
@@ -124,9 +123,7 @@ TEST_F(KilledRuns, TraceLeavesWholeRecords) {
     EXPECT_EQ(result, ChainReadResult::EndOfData);
     EXPECT_GE(records, 3) << "the records of at least one image";
     EXPECT_LT(records, 1 + 2 * 40) << "killed before the last image";
-    if (signal != SIGKILL) {
-      EXPECT_TRUE(Names(Path("temp")).empty());
-    }
+    EXPECT_TRUE(Names(Path("temp")).empty());
   }
 }
 
