@@ -11,21 +11,33 @@ namespace tellix {
 namespace {
 
 constexpr double kTreeHeight = 300, kSmallestWidth = 400, kLeafSpacing = 11;
+// PDF readers take pages of at most 200 inches (14,400 points) a side: the
+// tree of a large sample keeps within that, its leaves and names closer.
+constexpr double kWidestTree = 14000;
 constexpr double kLongestName = 130;  // names longer than this are shortened
-constexpr double kNameFontSize = 8;
+constexpr double kNameFontSize = 8;   // at kLeafSpacing
 constexpr double kAverageCharacter = 0.56;  // of the font size, a sans-serif character's width
+
+QRectF TreeArea(const Dendrogram& plot) {
+  const double width =
+      std::clamp(kLeafSpacing * plot.tree->objects, kSmallestWidth, kWidestTree);
+  return {kFrameLeft, kFrameTop, width, kTreeHeight};
+}
+
+// The names' share of their full size: 1 unless the leaves are closer than
+// kLeafSpacing.
+double NameScale(const Dendrogram& plot) {
+  return std::min(1.0, TreeArea(plot).width() / (kLeafSpacing * plot.tree->objects));
+}
 
 // Room for the names below the tree, from their length alone: the canvas
 // is sized before any font is at hand.
 double NameSpace(const Dendrogram& plot) {
   std::size_t longest = 0;
   for (const std::string& name : plot.names) longest = std::max(longest, name.size());
-  return std::min(kAverageCharacter * kNameFontSize * double(longest), kLongestName) + 8;
-}
-
-QRectF TreeArea(const Dendrogram& plot) {
-  const double width = std::max(kSmallestWidth, kLeafSpacing * plot.tree->objects);
-  return {kFrameLeft, kFrameTop, width, kTreeHeight};
+  return NameScale(plot) *
+             std::min(kAverageCharacter * kNameFontSize * double(longest), kLongestName) +
+         8;
 }
 
 double Highest(const ClusterTree& tree) {
@@ -87,7 +99,7 @@ void DrawDendrogram(QPainter& painter, const Dendrogram& plot) {
   }
   DrawAxis(painter, plot, area, top);
 
-  painter.setFont(PlotFont(kNameFontSize));
+  painter.setFont(PlotFont(NameScale(plot) * kNameFontSize));
   const QFontMetricsF metrics(painter.font());
   for (int slot = 0; slot < n; ++slot) {
     const int object = tree.order[slot];
@@ -96,7 +108,8 @@ void DrawDendrogram(QPainter& painter, const Dendrogram& plot) {
     painter.translate(area.left() + (slot + 0.5) * step + metrics.xHeight() / 2, area.bottom() + 4);
     painter.rotate(90);
     painter.drawText(QPointF(0, 0), metrics.elidedText(QString::fromStdString(plot.names[object]),
-                                                       Qt::ElideMiddle, kLongestName));
+                                                       Qt::ElideMiddle,
+                                                       NameScale(plot) * kLongestName));
     painter.restore();
   }
   if (HasLegend(plot.groups)) DrawLegend(painter, *plot.groups, area);

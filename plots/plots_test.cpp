@@ -95,6 +95,35 @@ TEST_F(PlotFiles, LongGroupNamesKeepTheirPanelsCaptionsApart) {
         ASSERT_EQ(image.pixelColor(column, row), QColor(Qt::white)) << column << ", " << row;
 }
 
+TEST_F(PlotFiles, TheTreeOfALargeSampleFitsOnAPdfPage) {
+  // 3000 objects merged one after another, each named.
+  const int n = 3000;
+  ClusterTree tree;
+  tree.objects = n;
+  for (int m = 0; m < n - 1; ++m) tree.merges.push_back({m == 0 ? 0 : n + m - 1, m + 1, m + 1.0, m + 2});
+  Dendrogram plot;
+  plot.tree = &tree;
+  for (int i = 0; i < n; ++i) {
+    tree.order.push_back(i);
+    plot.names.push_back("Linde_Blättchen_" + std::to_string(i));
+  }
+  const QSizeF canvas = DendrogramCanvas(plot);
+  EXPECT_LE(canvas.width(), 14400);
+  EXPECT_LE(canvas.height(), 14400);
+  // Every leaf and its name is on the page: ink under the last leaf's branch.
+  const CommandApplication application(CommandApplication::Kind::Gui);
+  QImage image(canvas.toSize(), QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    DrawDendrogram(painter, plot);
+  }
+  int inked = 0;
+  for (int row = 0; row < image.height(); ++row)
+    for (int column = image.width() - 30; column < image.width(); ++column)
+      inked += image.pixelColor(column, row) != QColor(Qt::white);
+  EXPECT_GT(inked, 0);
+}
+
 TEST_F(PlotFiles, RefusesOtherExtensionsAndMissingFolders) {
   auto draw = [](QPainter&) {};
   EXPECT_EQ(WritePlot(folder_.path() / "plot.jpg", {10, 10}, draw).message(),
