@@ -14,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "formats/files/replacing_file.h"
 #include "tracing/decoder_messages.h"
@@ -129,21 +130,40 @@ bool FitsChannelFile(long long width, long long height) {
   return width <= kMaxImageSide && height <= kMaxImageSide;
 }
 
-// The work bitmap, whole or not at all: the bitmap library reads it next.
-Status WriteWorkBitmap(const std::string& path, const std::function<void(std::ostream&)>& write) {
+// The work bitmap, whole or not at all: the bitmap library reads it next. A
+// writer that fails says why, and nothing is put into place.
+Status WriteWorkBitmap(const std::string& path,
+                       const std::function<Status(std::ostream&)>& write) {
   ReplacingFile file(path);
   if (!file.opened().ok()) return file.opened();
-  write(file.stream());
+  if (Status written = write(file.stream()); !written.ok()) return written;
   return file.Commit();
+}
+
+// Copies the source's bytes; a read that fails part way refuses the copy
+// rather than leave the library a bitmap cut short. (Streaming the source's
+// buffer into the output would stop at a read error as at the file's end.)
+Status CopyBytes(std::istream& in, std::ostream& out) {
+  std::vector<char> block(1 << 16);
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+    out.write(block.data(), in.gcount());
+    if (!out) return {};  // the commit says why
+  }
+  if (in.bad())
+    return Status(StatusCode::CannotRead,
+                  std::string("the file cannot be read to its end: ") + std::strerror(errno));
+  return {};
 }
 
 LoadedImage CopyBitmap(const fs::path& source, const std::string& workBitmap,
                        const LoadedImage& loaded) {
   std::ifstream in(source, std::ios::binary);
   if (!in) return Refused(source, std::strerror(errno));
-  const auto copy = [&](std::ostream& out) { out << in.rdbuf(); };
-  if (const Status written = WriteWorkBitmap(workBitmap, copy); !written.ok() || in.bad())
-    return Refused(source, "cannot write the work bitmap: " + written.message());
+  const auto copy = [&](std::ostream& out) { return CopyBytes(in, out); };
+  if (const Status written = WriteWorkBitmap(workBitmap, copy); !written.ok())
+    return Refused(source, written.code() == StatusCode::CannotRead
+                               ? written.message()
+                               : "cannot write the work bitmap: " + written.message());
   return loaded;
 }
 
@@ -262,7 +282,10 @@ LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap
   const DecodedImage decoded = DecodeImage(source);
   if (!decoded.loaded.ok) return decoded.loaded;
   if (decoded.asBitmap) return CopyBitmap(source, workBitmap, decoded.loaded);
-  const auto convert = [&](std::ostream& out) { WriteBitmap(decoded.rgb, out); };
+  const auto convert = [&](std::ostream& out) {
+    WriteBitmap(decoded.rgb, out);
+    return Status();
+  };
   if (const Status written = WriteWorkBitmap(workBitmap, convert); !written.ok())
     return Refused(source, "cannot write the work bitmap: " + written.message());
   return decoded.loaded;
