@@ -9,7 +9,9 @@ Result<int> ForEachNefObject(const std::filesystem::path& path,
   std::ifstream in(path, std::ios::binary);
   if (!in) return Status(StatusCode::CannotOpen, "cannot open the NEF file");
   TextReader reader(in);
-  const int harmonics = ReadNefHeader(reader).harmonics.value_or(kDefaultNefHarmonics);
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  if (!header) return header.status();
+  const int harmonics = header->harmonics.value_or(kDefaultNefHarmonics);
   if (harmonics < 1)
     return Status(StatusCode::Damaged, "the NEF file's #HARMO line gives no harmonic");
   NefRecord record;

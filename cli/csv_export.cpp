@@ -34,8 +34,9 @@ Status WriteNefCsv(const fs::path& nef, const fs::path& csv) {
   std::ifstream input(nef, std::ios::binary);
   if (!input) return Status(StatusCode::CannotOpen, "cannot open the file").InFile(nef);
   TextReader reader(input);
-  const NefHeader header = ReadNefHeader(reader);
-  const int harmonics = header.harmonics.value_or(kDefaultNefHarmonics);
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  if (!header) return header.status().InFile(nef);
+  const int harmonics = header->harmonics.value_or(kDefaultNefHarmonics);
   return WriteTable(csv, [&](std::ostream& out) {
     CsvRow head;
     head.Label("name");

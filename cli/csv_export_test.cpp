@@ -56,7 +56,7 @@ TEST_F(CsvTables, HoldTheClassicFilesNumbers) {
   EXPECT_EQ(nefRows[0][80], "d20");
   std::ifstream nefIn(nef_, std::ios::binary);
   TextReader reader(nefIn);
-  ReadNefHeader(reader);
+  ASSERT_TRUE(ReadNefHeader(reader).ok());
   NefRecord record;
   for (std::size_t row = 1; row < nefRows.size(); ++row) {
     ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record)));
@@ -102,7 +102,9 @@ TEST_F(CsvTables, ATableThatCannotBeWrittenFailsTheCommand) {
       << err_.str();
   std::ifstream in(nef_, std::ios::binary);
   TextReader reader(in);
-  EXPECT_EQ(ReadNefHeader(reader).harmonics, 20);
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  ASSERT_TRUE(header.ok());
+  EXPECT_EQ(header->harmonics, 20);
 }
 
 TEST_F(CsvTables, AmbiguousObjectsAreListed) {

@@ -31,11 +31,13 @@ class EfaCommand : public CommandTest {
   static std::vector<NefRecord> Records(const fs::path& path, NefHeader* header = nullptr) {
     std::ifstream in(path, std::ios::binary);
     TextReader reader(in);
-    const NefHeader h = ReadNefHeader(reader);
-    if (header) *header = h;
+    const Result<NefHeader> h = ReadNefHeader(reader);
+    EXPECT_TRUE(h.ok());
     std::vector<NefRecord> records;
+    if (!h) return records;
+    if (header) *header = *h;
     NefRecord record;
-    while (IsRecord(ReadNefRecord(reader, h.harmonics.value_or(0), NefNumberRule::ScanLf, record)))
+    while (IsRecord(ReadNefRecord(reader, h->harmonics.value_or(0), NefNumberRule::ScanLf, record)))
       records.push_back(record);
     return records;
   }

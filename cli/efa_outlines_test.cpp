@@ -54,9 +54,10 @@ std::pair<std::vector<std::string>, std::vector<double>> NefRecords(const fs::pa
   std::istringstream in(ReadWholeFile(path));
   TextReader reader(in);
   std::pair<std::vector<std::string>, std::vector<double>> records;
-  const NefHeader header = ReadNefHeader(reader);
+  const Result<NefHeader> header = ReadNefHeader(reader);
   NefRecord record;
-  while (IsRecord(ReadNefRecord(reader, *header.harmonics, NefNumberRule::ScanLf, record))) {
+  if (!header || !header->harmonics) return records;
+  while (IsRecord(ReadNefRecord(reader, *header->harmonics, NefNumberRule::ScanLf, record))) {
     records.first.push_back(record.name);
     records.second.insert(records.second.end(), record.values.begin(), record.values.end());
   }

@@ -68,7 +68,9 @@ Result<NefHead> ReadHead(std::istream& in) {
   in.clear();
   in.seekg(0);
   TextReader header(in);
-  head.header = ReadNefHeader(header);
+  const Result<NefHeader> read = ReadNefHeader(header);
+  if (!read) return read.status();
+  head.header = *read;
   in.clear();
   in.seekg(0);
   return head;
@@ -83,7 +85,8 @@ std::string Describe(const NefHead& head) {
 // Copies the records of one NEF file that holds `harmonics` per record.
 Status CopyNefRecords(std::istream& in, int harmonics, std::ostream& out, long long& records) {
   TextReader reader(in);
-  ReadNefHeader(reader);
+  // ReadHead has read this header whole already.
+  if (const Result<NefHeader> header = ReadNefHeader(reader); !header) return header.status();
   NefRecord record;
   HarmonicTable table(harmonics);
   for (;;) {

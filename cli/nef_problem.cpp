@@ -9,7 +9,9 @@ namespace tellix {
 Status NefRecordsProblem(const std::filesystem::path& nefPath) {
   std::ifstream nef(nefPath, std::ios::binary);
   TextReader reader(nef, TextReader::StreamUse::Exclusive);
-  const int harmonics = ReadNefHeader(reader).harmonics.value_or(kDefaultNefHarmonics);
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  if (!header) return header.status().InFile(nefPath);
+  const int harmonics = header->harmonics.value_or(kDefaultNefHarmonics);
   NefRecord record;
   for (;;) {
     const Result<NefRead> read = ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record);

@@ -120,12 +120,16 @@ int RunPca(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return 1;
   }
   TextReader reader(nef);
-  const NefHeader header = ReadNefHeader(reader);
+  const Result<NefHeader> header = ReadNefHeader(reader);
   if (reader.failed()) {
     err << "tellix pca: " << inputName << ": cannot read the NEF file\n";
     return 1;
   }
-  const auto request = MakeRequest(*options, header);
+  if (!header) {
+    err << "tellix pca: " << header.status().InFile(inputName).message() << "\n";
+    return 1;
+  }
+  const auto request = MakeRequest(*options, *header);
   nef.close();
   if (!request) {
     err << "tellix pca: " << request.status().InFile(inputName).message() << "\n";

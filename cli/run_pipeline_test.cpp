@@ -128,7 +128,7 @@ TEST_F(RunPipelineTest, EveryFileReadsBackInTheNextProgram) {
   for (const bool byTokens : {false, true}) {
     std::ifstream in(Out(".nef"), std::ios::binary);
     TextReader reader(in);
-    const NefHeader header = byTokens ? ReadNefHeaderByTokens(reader) : ReadNefHeader(reader);
+    const NefHeader header = byTokens ? ReadNefHeaderByTokens(reader) : *ReadNefHeader(reader);
     EXPECT_EQ(header.constantFlags, (std::array<int, 4>{1, 1, 1, 0}));
     EXPECT_EQ(header.harmonics, 20);
     NefRecord record;

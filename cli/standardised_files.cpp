@@ -20,7 +20,7 @@ Status WriteStandardisedScores(const std::filesystem::path& nef, const ResultAxe
   std::ifstream in(nef, std::ios::binary);
   if (!in) return Status(StatusCode::CannotOpen, "cannot open the NEF file");
   TextReader reader(in);
-  ReadNefHeader(reader);
+  if (const Result<NefHeader> header = ReadNefHeader(reader); !header) return header.status();
   if (reader.Peek() == std::char_traits<char>::eof())
     return Status(StatusCode::Refused, "the NEF file holds no object");
   const PrincipalAxes axes = AxesForStandardisedScores(result.axes, result.deviations);

@@ -225,7 +225,9 @@ TEST_F(Harmonex, SavedDiscardedSavedGivesTwoRecords) {
 
   std::ifstream nef(Path("out.nef"), std::ios::binary);
   TextReader reader(nef);
-  ASSERT_EQ(ReadNefHeader(reader).harmonics, 20);
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  ASSERT_TRUE(header.ok());
+  ASSERT_EQ(header->harmonics, 20);
   NefRecord record;
   std::vector<std::string> names;
   while (IsRecord(ReadNefRecord(reader, 20, NefNumberRule::Strtod, record)))

@@ -1,6 +1,9 @@
 #include "formats/nef_file.h"
 
+#include <charconv>
+#include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "formats/textio/line_end.h"
 #include "formats/textio/number_parse.h"
@@ -31,6 +34,27 @@ std::array<int, 4> ReadFlags(TextReader& reader) {
   return flags;
 }
 
+constexpr std::string_view kConstValues = "four whole numbers after \"#CONST\"";
+constexpr std::string_view kHarmoValue = "a whole number of harmonics (0 or more) after \"#HARMO\"";
+
+// The next word of a header line as a decimal integer in int range: an
+// optional sign and digits, nothing else.
+bool ReadWholeInteger(std::istream& words, int& value) {
+  std::string word;
+  if (!(words >> word)) return false;
+  const bool plus = word.front() == '+';
+  const char* first = word.data() + (plus ? 1 : 0);
+  const char* last = word.data() + word.size();
+  if (plus && first != last && *first == '-') return false;
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last;
+}
+
+// Whether only white space is left of a header line.
+bool AtLineEnd(std::istream& words) {
+  std::string word;
+  return !(words >> word);
+}
 
 }  // namespace
 
@@ -66,16 +90,32 @@ bool WriteNefRecord(std::ostream& stream, const std::string& name, const Harmoni
   return renamed;
 }
 
-NefHeader ReadNefHeader(TextReader& reader) {
+Result<NefHeader> ReadNefHeader(TextReader& reader) {
   NefHeader header;
   std::string line;
-  while (reader.Peek() == '#' && reader.ReadLine(line)) {
+  while (reader.Peek() == '#') {
+    const std::int64_t at = reader.Line();
+    reader.ReadLine(line);
+    if (Status kept = reader.LineKept(); !kept.ok()) return kept;
     ++header.headerLines;
     const std::string_view tag = std::string_view(line).substr(0, kConstTag.size());
     std::istringstream rest(line.substr(tag.size()));
-    TextReader words(rest);
-    if (tag == kConstTag) header.constantFlags = ReadFlags(words);
-    if (tag == kHarmoTag) header.harmonics = ReadInteger(words);
+    rest.imbue(std::locale::classic());  // white space as the file means it
+    if (tag == kConstTag) {
+      std::array<int, 4> flags{};
+      for (int& flag : flags) {
+        if (!ReadWholeInteger(rest, flag)) return Status::Expected(at, kConstValues);
+      }
+      if (!AtLineEnd(rest)) return Status::Expected(at, kConstValues);
+      header.constantFlags = flags;
+    }
+    if (tag == kHarmoTag) {
+      int harmonics = 0;
+      if (!ReadWholeInteger(rest, harmonics) || harmonics < 0 || !AtLineEnd(rest)) {
+        return Status::Expected(at, kHarmoValue);
+      }
+      header.harmonics = harmonics;
+    }
   }
   return header;
 }

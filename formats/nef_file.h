@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/harmonic_table.h"
+#include "formats/status.h"
 #include "formats/textio/number_format.h"
 #include "formats/textio/text_reader.h"
 
@@ -46,8 +47,11 @@ bool AppendNefRecord(std::string& text, const std::string& name, const HarmonicT
 // Header by lines: every leading line that begins with "#" is a header line;
 // a "#CONST" line (its first six characters) gives the four integers after
 // it, a "#HARMO" line the integer after it. Leaves the reader at the first
-// line that does not begin with "#".
-NefHeader ReadNefHeader(TextReader& reader);
+// line that does not begin with "#". Fails on a header line the reader cut
+// (LineKept) and on a "#CONST" line without exactly four whole numbers or a
+// "#HARMO" line without exactly one whole number of 0 or more, naming the
+// line: "line N: expected ...".
+Result<NefHeader> ReadNefHeader(TextReader& reader);
 
 // Header by tokens: "#CONST" and four tokens, then "#HARMO" and a token, each
 // optional in that order; a token that is not the expected header is put

@@ -49,13 +49,53 @@ TEST(WriteNef, NeverWritesANameLineThatLooksLikeAHeader) {
 TEST(ReadNef, HeaderByLines) {
   std::istringstream in(SampleFile());
   TextReader reader(in);
-  const NefHeader header = ReadNefHeader(reader);
+  const Result<NefHeader> read = ReadNefHeader(reader);
+  ASSERT_TRUE(read.ok());
+  const NefHeader& header = *read;
   EXPECT_EQ(header.headerLines, 2);
   EXPECT_EQ(header.constantFlags, (std::array<int, 4>{1, 1, 1, 0}));
   EXPECT_EQ(header.harmonics, 2);
   std::string line;
   reader.ReadLine(line);
   EXPECT_EQ(line, "leaf_A_1");
+}
+
+// Other "#" lines are comments; a "#CONST" or "#HARMO" line must hold its
+// values whole, or the header is refused by its line.
+TEST(ReadNef, HeaderByLinesRefusesAMalformedValue) {
+  const std::string kConst = "expected four whole numbers after \"#CONST\"";
+  const std::string kHarmo = "expected a whole number of harmonics (0 or more) after \"#HARMO\"";
+  const struct {
+    std::string text;
+    std::string message;  // empty when the header is whole
+  } cases[] = {
+      {"#note x\r\n#CONST -0 +1 1 0\r\n#HARMO 0\r\nname", ""},
+      {"#CONST 1 1 1\r\n#HARMO 2\r\nname", "line 1: " + kConst},
+      {"#CONST 1 1 1 0 1\r\nname", "line 1: " + kConst},
+      {"#CONSTANT 1 1 1 0\r\nname", "line 1: " + kConst},
+      {"#CONST 1 1 1 0\r\n#HARMO\r\nname", "line 2: " + kHarmo},
+      {"#HARMO 2x\nname", "line 1: " + kHarmo},
+      {"#HARMO -1\nname", "line 1: " + kHarmo},
+      {"#HARMO +-3\nname", "line 1: " + kHarmo},
+      {"#HARMO 99999999999\nname", "line 1: " + kHarmo},
+      {"#HARMO 2 3\nname", "line 1: " + kHarmo},
+      {"#x\n#HARMO " + std::string(kMaxLineLength, '2') + "\nname",
+       "line 2: expected a line of at most 65535 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    std::istringstream in(c.text, std::ios::in | std::ios::binary);
+    TextReader reader(in);
+    const Result<NefHeader> header = ReadNefHeader(reader);
+    EXPECT_EQ(header.status().message(), c.message);
+    if (header) {
+      EXPECT_EQ(header->constantFlags, (std::array<int, 4>{0, 1, 1, 0}));
+      EXPECT_EQ(header->harmonics, 0);
+      EXPECT_EQ(header->headerLines, 3);
+    } else {
+      EXPECT_EQ(header.status().code(), StatusCode::Damaged);
+    }
+  }
 }
 
 TEST(ReadNef, HeaderByTokens) {
@@ -89,7 +129,9 @@ TEST(ReadNef, RecordsRoundTripWithBothNumberRules) {
   for (const NefNumberRule rule : {NefNumberRule::Strtod, NefNumberRule::ScanLf}) {
     std::istringstream in(SampleFile());
     TextReader reader(in);
-    ASSERT_EQ(ReadNefHeader(reader).harmonics, 2);
+    const Result<NefHeader> header = ReadNefHeader(reader);
+    ASSERT_TRUE(header.ok());
+    ASSERT_EQ(header->harmonics, 2);
     const HarmonicTable table = SampleTable();
     for (const char* name : {"leaf_A_1", "leaf_A_2"}) {
       NefRecord record;
@@ -152,7 +194,7 @@ TEST(ReadNef, DamagedRecordsNameTheirLine) {
       SCOPED_TRACE(c.damage);
       std::istringstream in(c.text);
       TextReader reader(in);
-      ReadNefHeader(reader);
+      ASSERT_TRUE(ReadNefHeader(reader).ok());
       NefRecord record;
       for (int n = 0; n < c.wholeRecords; ++n)
         ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 2, rule, record)));
@@ -169,7 +211,7 @@ TEST(ReadNef, AValueThatIsNotFiniteIsPlaced) {
     SCOPED_TRACE(value);
     std::istringstream in(WithToken(7, 2, value));
     TextReader reader(in);
-    ReadNefHeader(reader);
+    ASSERT_TRUE(ReadNefHeader(reader).ok());
     NefRecord record;
     ASSERT_TRUE(IsRecord(ReadNefRecord(reader, 2, NefNumberRule::ScanLf, record)));
     EXPECT_TRUE(CheckNefRecordFinite(record).ok());
@@ -184,7 +226,9 @@ TEST(ReadNef, HeaderOnlyFileHasNoRecord) {
   WriteNefHeader(out, false, 20);
   std::istringstream in(out.str());
   TextReader reader(in);
-  EXPECT_EQ(ReadNefHeader(reader).constantFlags, (std::array<int, 4>{0, 0, 0, 0}));
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  ASSERT_TRUE(header.ok());
+  EXPECT_EQ(header->constantFlags, (std::array<int, 4>{0, 0, 0, 0}));
   NefRecord record;
   const Result<NefRead> read = ReadNefRecord(reader, 20, NefNumberRule::ScanLf, record);
   ASSERT_TRUE(read.ok());
@@ -201,7 +245,11 @@ TEST(ReadNef, FileCutAnywhere) {
       SCOPED_TRACE(cut);
       std::istringstream in(file.substr(0, cut));
       TextReader reader(in);
-      ReadNefHeader(reader);
+      // A cut inside a header value leaves a damaged header.
+      if (!ReadNefHeader(reader).ok()) {
+        EXPECT_LT(cut, firstRecordEnd);
+        continue;
+      }
       NefRecord record;
       int records = 0;
       Result<NefRead> read = NefRead::EndOfData;

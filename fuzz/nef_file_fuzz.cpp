@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     std::istringstream stream(text);
     TextReader reader(stream);
-    const NefHeader header = ReadNefHeader(reader);
-    ReadRecords(reader, header.harmonics.value_or(kDefaultNefHarmonics), NefNumberRule::ScanLf);
+    const Result<NefHeader> header = ReadNefHeader(reader);
+    if (header)
+      ReadRecords(reader, header->harmonics.value_or(kDefaultNefHarmonics), NefNumberRule::ScanLf);
   }
   {
     std::istringstream stream(text);

@@ -67,7 +67,8 @@ Status ScoreObjects(int count, const std::filesystem::path& nefPath,
         .InFile(scorePath);
 
   TextReader reader(nef, TextReader::StreamUse::Exclusive);
-  ReadNefHeader(reader);
+  if (const Result<NefHeader> header = ReadNefHeader(reader); !header)
+    return header.status().InFile(nefPath);
   if (reader.Peek() == std::char_traits<char>::eof())
     return Damaged("the NEF file holds no object").InFile(nefPath);
   WriteScoreHeader(score.stream(), count);

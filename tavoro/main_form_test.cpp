@@ -308,6 +308,23 @@ TEST_F(Tavoro, TheNefWindowReadsTheHeaderAndTheFirstHundredLines) {
   }
 }
 
+// A damaged header is named by its line, and the window keeps its defaults.
+TEST_F(Tavoro, TheNefWindowRefusesADamagedHeader) {
+  const fs::path written = WriteNef("written.nef", 2, test_results::RandomObjects(3, 2, 1));
+  const fs::path nef = WriteFile(
+      "damaged.nef", test_results::Replaced(ReadWholeFile(written), "#HARMO 2", "#HARMO 2x"));
+  Open(QString::fromStdString(nef.string()));
+  ASSERT_NE(form_->nefInfForm(), nullptr);
+  EXPECT_EQ(form_->nefInfForm()->seNumHarm->value(), 20);
+  EXPECT_EQ(form_->nefInfForm()->seHeadLine->value(), 0);
+  EXPECT_EQ(dialogs_.messages(),
+            (std::vector<Message>{
+                {QString::fromStdString("The NEF file " + nef.string() +
+                                        " cannot be read: line 2: expected a whole number of "
+                                        "harmonics (0 or more) after \"#HARMO\"."),
+                 "Data Format Error", MessageIcon::Error}}));
+}
+
 // A file named on the command line: a result file is loaded, a NEF file
 // opened, as from their dialogs.
 TEST_F(Tavoro, AFileGivenToTheProgramOpensByWhatItHolds) {

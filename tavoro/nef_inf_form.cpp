@@ -62,12 +62,20 @@ TNefInfForm::TNefInfForm(const QString& nefPath, QWidget* parent)
 }
 
 void TNefInfForm::NefInfFormCreate(const QString& nefPath) {
-  const NefInspection nef = InspectNef(nefPath.toStdString());
-  if (!nef.opened) {
-    AppDialogs().ShowMessage(this, "The NEF file " + nefPath + " cannot be read.",
-                             kFileErrorCaption, MessageIcon::Error);
+  const Result<NefInspection> inspected = InspectNef(nefPath.toStdString());
+  if (!inspected) {
+    const Status& failure = inspected.status();
+    if (failure.code() == StatusCode::CannotOpen)
+      AppDialogs().ShowMessage(this, "The NEF file " + nefPath + " cannot be read.",
+                               kFileErrorCaption, MessageIcon::Error);
+    else
+      AppDialogs().ShowMessage(this,
+                               "The NEF file " + nefPath + " cannot be read: " +
+                                   QString::fromStdString(failure.message()) + ".",
+                               kDataFormatErrorCaption, MessageIcon::Error);
     return;
   }
+  const NefInspection& nef = *inspected;
   if (nef.header.constantFlags) {
     QCheckBox* boxes[] = {cbA1, cbB1, cbC1, cbD1};
     for (int i = 0; i < 4; ++i) boxes[i]->setChecked((*nef.header.constantFlags)[i] == 1);

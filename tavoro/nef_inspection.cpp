@@ -6,13 +6,14 @@
 
 namespace tellix {
 
-NefInspection InspectNef(const std::filesystem::path& path) {
+Result<NefInspection> InspectNef(const std::filesystem::path& path) {
   NefInspection inspection;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return inspection;
-  inspection.opened = true;
+  if (!in) return Status(StatusCode::CannotOpen, "cannot open the file");
   TextReader reader(in);
-  inspection.header = ReadNefHeader(reader);
+  const Result<NefHeader> header = ReadNefHeader(reader);
+  if (!header) return header.status();
+  inspection.header = *header;
   in.clear();
   in.seekg(0);
   TextReader lines(in);

@@ -15,11 +15,12 @@ namespace tellix {
 inline constexpr int kNefMemoLines = 100;
 
 struct NefInspection {
-  bool opened = false;  // false when the file cannot be opened
   NefHeader header;
   std::vector<std::string> firstLines;  // at most kNefMemoLines, without line ends
 };
 
-NefInspection InspectNef(const std::filesystem::path& path);
+// Fails when the file cannot be opened (CannotOpen) or its header is
+// damaged ("line N: expected ...").
+Result<NefInspection> InspectNef(const std::filesystem::path& path);
 
 }  // namespace tellix

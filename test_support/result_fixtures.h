@@ -64,10 +64,12 @@ inline PrincipalAxes Axes(const fs::path& result) {
 inline std::vector<Object> NefObjects(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   TextReader reader(in);
-  const NefHeader header = ReadNefHeader(reader);
+  const Result<NefHeader> header = ReadNefHeader(reader);
   std::vector<Object> objects;
   NefRecord record;
-  while (IsRecord(ReadNefRecord(reader, header.harmonics.value_or(0), NefNumberRule::ScanLf, record)))
+  if (!header) return objects;
+  const int harmonics = header->harmonics.value_or(0);
+  while (IsRecord(ReadNefRecord(reader, harmonics, NefNumberRule::ScanLf, record)))
     objects.push_back(record.values);
   return objects;
 }
