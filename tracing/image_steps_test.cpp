@@ -257,7 +257,8 @@ TEST_F(ImageStepsTest, AWorkBitmapThatCannotBeWrittenSaysWhy) {
     const LoadedImage loaded = LoadWorkBitmap(path, "/dev/full");
     EXPECT_FALSE(loaded.ok);
     EXPECT_EQ(loaded.message, std::string("Cannot load ") + name +
-                                  ": cannot write the work bitmap: cannot write /dev/full");
+                                  ": cannot write the work bitmap: cannot write the file: No space left "
+                                  "on device");
   }
 }
 
