@@ -130,7 +130,8 @@ Status ReplacingFile::Commit() {
     return CannotWrite(std::string(kCannotWriteText) + ": " + reason);
   };
   // A stream in error without a failed write was failed by its writer.
-  if (!closed || !stream_.good()) return failed(std::strerror(buffer_.error() ? buffer_.error() : EIO));
+  if (!closed || !stream_.good())
+    return failed(std::strerror(buffer_.error() ? buffer_.error() : EIO));
   if (kind_ == Kind::Stream) return Status();
   if (const Status synced = temporary_->Sync(); !synced.ok()) return failed(synced.message());
   if (const Status moded = temporary_->SetMode(replacedMode_.value_or(NewFileMode())); !moded.ok())
