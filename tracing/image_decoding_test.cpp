@@ -116,13 +116,17 @@ TEST_F(ImageDecodingTest, ADamagedFileSaysWhatIsWrongWithIt) {
       {"cut.png", png.substr(0, png.size() - 20),
        "Cannot load cut.png: the PNG file is cut short: it ends before its IEND chunk"},
       {"cut.tif", tiff.substr(0, tiff.size() - 40),
-       "Cannot load cut.tif: the TIFF file is damaged or cut short ("},
+       "Cannot load cut.tif: the TIFF file is damaged or cut short (Unable to read image data); "
+       "the decoder reported: TIFFReadDirectory: Bogus \"StripByteCounts\" field, ignoring and "
+       "calculating from imagelength; TIFFFillStrip: Read error at scanline 4294967295; got 88 "
+       "bytes, expected 128"},
   };
+  // libtiff names its own functions; the file is named by the message.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LoadedImage loaded = Decode(c.name, c.bytes).loaded;
     EXPECT_FALSE(loaded.ok);
-    EXPECT_EQ(loaded.message.substr(0, c.message.size()), c.message) << loaded.message;
+    EXPECT_EQ(loaded.message, c.message);
   }
   EXPECT_EQ(unnamedMessages, 0);
 }
