@@ -73,13 +73,13 @@ ClusterTree ClusterObjects(const Eigen::MatrixXd& data, Linkage linkage) {
       const double d2 = (data.row(i) - data.row(j)).squaredNorm();
       distance(i, j) = squared ? d2 : std::sqrt(d2);
     }
-  // Slot s holds cluster id[s] of size[s] objects while it is active; the
-  // active slots are linked in ascending order from `first`.
+  // Slot s holds cluster id[s] of size[s] objects while it is active, s
+  // the cluster's first object; the active slots are linked in ascending
+  // order from slot 0, which never leaves (a merge keeps the first slot).
   std::vector<int> id(n), size(n, 1), next(n), previous(n);
   std::iota(id.begin(), id.end(), 0);
   std::iota(next.begin(), next.end(), 1);
   std::iota(previous.begin(), previous.end(), -1);
-  int first = 0;
   // The pair to merge is the closest, and among equal distances the first
   // by slot, then by its partner's slot. Each active slot s keeps its
   // nearest later slot nearest[s] (the first of equals) at distance
@@ -97,11 +97,11 @@ ClusterTree ClusterObjects(const Eigen::MatrixXd& data, Linkage linkage) {
   for (int s = 0; s < n; ++s) scan(s);
   for (int step = 0; step < n - 1; ++step) {
     int a = -1;
-    for (int s = first; s < n; s = next[s])
+    for (int s = 0; s < n; s = next[s])
       if (nearest[s] >= 0 && (a < 0 || nearestDistance[s] < nearestDistance[a])) a = s;
     const int b = nearest[a];
     const double best = nearestDistance[a];
-    for (int k = first; k < n; k = next[k])
+    for (int k = 0; k < n; k = next[k])
       if (k != a && k != b) {
         double& joined = k < a ? distance(k, a) : distance(a, k);
         joined = Updated(linkage, joined, k < b ? distance(k, b) : distance(b, k), best, size[a],
@@ -116,7 +116,7 @@ ClusterTree ClusterObjects(const Eigen::MatrixXd& data, Linkage linkage) {
     next[previous[b]] = next[b];
     // Slots before a that pointed to a or b look again; the others meet a's
     // new distance only. Slots between a and b lose b.
-    for (int s = first; s < a; s = next[s]) {
+    for (int s = 0; s < a; s = next[s]) {
       if (nearest[s] == a || nearest[s] == b) {
         scan(s);
       } else if (const double d = distance(s, a);

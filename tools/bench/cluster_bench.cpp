@@ -1,16 +1,20 @@
 // Times ClusterObjects on random scores and prints a digest of the tree, so
 // two builds can be compared for speed and for identical merges:
-//   cluster_bench OBJECTS COMPONENTS [ward|average|complete] [integer]
-// "integer" rounds the scores to whole numbers, which makes many ties.
+//   cluster_bench OBJECTS COMPONENTS [ward|average|complete] [integer] [OUT.pcs]
+// "integer" rounds the scores to whole numbers, which makes many ties; a
+// last argument ending in .pcs gets the scores as a score file, for timing
+// the whole of tellix cluster.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
 #include "analysis/hierarchical_clustering.h"
+#include "scores/score_file.h"
 
 namespace {
 
@@ -31,11 +35,22 @@ std::uint64_t Digest(const tellix::ClusterTree& tree) {
   return hash;
 }
 
+void WriteScores(const std::string& path, const Eigen::MatrixXd& data) {
+  std::ofstream file(path, std::ios::binary);
+  const int components = static_cast<int>(data.cols());
+  tellix::WriteScoreHeader(file, components);
+  for (Eigen::Index i = 0; i < data.rows(); ++i) {
+    tellix::WriteScoreName(file, "object" + std::to_string(i + 1));
+    const std::vector<double> scores(data.row(i).begin(), data.row(i).end());
+    tellix::WriteScoreValues(file, scores, components);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: cluster_bench OBJECTS COMPONENTS [ward|average|complete] [integer]\n");
+    std::fprintf(stderr, "usage: cluster_bench OBJECTS COMPONENTS [ward|average|complete] [integer] [OUT.pcs]\n");
     return 2;
   }
   const int objects = std::stoi(argv[1]), components = std::stoi(argv[2]);
@@ -51,6 +66,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < objects; ++i)
     for (int c = 0; c < components; ++c)
       data(i, c) = integer ? std::round(normal(random)) : normal(random);
+  if (const std::string last = argv[argc - 1];
+      argc > 3 && last.size() > 4 && last.ends_with(".pcs"))
+    WriteScores(last, data);
   const auto start = std::chrono::steady_clock::now();
   const tellix::ClusterTree tree = tellix::ClusterObjects(data, *linkage);
   const double seconds =
