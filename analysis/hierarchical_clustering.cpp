@@ -36,7 +36,8 @@ double Updated(Linkage linkage, double ki, double kj, double ij, double ni, doub
 class PairDistances {
  public:
   explicit PairDistances(int n)
-      : n_(n), values_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n > 0 ? n - 1 : 0) / 2) {}
+      : n_(n),
+        values_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n > 0 ? n - 1 : 0) / 2) {}
   double& operator()(int i, int j) {
     const auto row = static_cast<std::size_t>(i);
     return values_[row * static_cast<std::size_t>(n_) - row * (row + 1) / 2 +

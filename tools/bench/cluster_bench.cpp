@@ -50,7 +50,9 @@ void WriteScores(const std::string& path, const Eigen::MatrixXd& data) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: cluster_bench OBJECTS COMPONENTS [ward|average|complete] [integer] [OUT.pcs]\n");
+    std::fprintf(
+        stderr,
+        "usage: cluster_bench OBJECTS COMPONENTS [ward|average|complete] [integer] [OUT.pcs]\n");
     return 2;
   }
   const int objects = std::stoi(argv[1]), components = std::stoi(argv[2]);
