@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <set>
+#include <sstream>
 
 #include "cli/command_list.h"
 #include "cli/testing/child_process.h"
@@ -45,6 +46,32 @@ TEST(CommandSpecs, EveryOptionIsNamedAndExplained) {
       for (const OptionSpec& option : forwarded.to->options) known |= option.name == forwarded.as;
       EXPECT_TRUE(known) << forwarded.name << ": " << forwarded.to->name << " has no "
                          << forwarded.as;
+    }
+  }
+}
+
+// Whitespace runs as one space: the text as a reader takes it in, however
+// it is broken into lines.
+std::string Words(const std::string& text) {
+  std::istringstream in(text);
+  std::string words, word;
+  while (in >> word) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
+TEST(CommandHelp, EveryLineFitsEightyColumnsAndKeepsEveryWord) {
+  for (const CommandSpec* cmd : CommandSpecs()) {
+    SCOPED_TRACE(cmd->name);
+    std::ostringstream help;
+    WriteHelp(*cmd, help);
+    std::istringstream lines(help.str());
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(line.size() <= 80 || line.find(' ', 30) == std::string::npos) << line;
+    const std::string words = Words(help.str());
+    for (const OptionSpec& option : AllOptions(*cmd)) {
+      std::string explained = option.help;
+      if (*option.fallback) explained += std::string(" (default: ") + option.fallback + ")";
+      EXPECT_NE(words.find(Words(explained)), std::string::npos) << option.name;
     }
   }
 }

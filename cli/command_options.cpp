@@ -1,15 +1,17 @@
 #include "cli/command_options.h"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace tellix {
 namespace {
 
 // The help's option column: names and values up to this width, the help
-// line after it.
+// lines after it.
 constexpr std::size_t kHelpColumn = 28;
-// Lines longer than this put an option's default on a line of its own.
+// The help's lines are wrapped to this width; an option's default goes on a
+// line of its own when it does not fit after the help.
 constexpr std::size_t kHelpWidth = 80;
 
 const OptionSpec kHelpOptions[] = {
@@ -21,23 +23,43 @@ std::string OptionWithValue(const OptionSpec& option) {
   return option.takesValue ? option.name + " " + option.value : option.name;
 }
 
-void WriteOptionLine(const std::string& left, const std::string& help, std::ostream& out) {
+// The words of `text` in lines that fit the help column, a word longer than
+// the column on a line of its own.
+std::vector<std::string> WrappedHelp(const std::string& text) {
+  constexpr std::size_t width = kHelpWidth - kHelpColumn;
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (!lines.empty() && lines.back().size() + 1 + word.size() <= width)
+      lines.back() += " " + word;
+    else
+      lines.push_back(word);
+  }
+  return lines;
+}
+
+void WriteOptionLine(const std::string& left, const std::vector<std::string>& help,
+                     std::ostream& out) {
   const std::string indented = "  " + left;
   out << indented;
   if (indented.size() + 2 > kHelpColumn)
     out << "\n" << std::string(kHelpColumn, ' ');
   else
     out << std::string(kHelpColumn - indented.size(), ' ');
-  out << help << "\n";
+  for (std::size_t i = 0; i < help.size(); ++i)
+    out << (i ? "\n" + std::string(kHelpColumn, ' ') : "") << help[i];
+  out << "\n";
 }
 
 void WriteOptions(std::span<const OptionSpec> options, std::ostream& out) {
   for (const OptionSpec& option : options) {
-    std::string help = option.help;
+    std::vector<std::string> help = WrappedHelp(option.help);
     if (*option.fallback) {
       const std::string fallback = std::string("(default: ") + option.fallback + ")";
-      const bool fits = kHelpColumn + help.size() + 1 + fallback.size() < kHelpWidth;
-      help += (fits ? " " : "\n" + std::string(kHelpColumn, ' ')) + fallback;
+      if (help.size() == 1 && kHelpColumn + help[0].size() + 1 + fallback.size() < kHelpWidth)
+        help[0] += " " + fallback;
+      else
+        for (std::string& line : WrappedHelp(fallback)) help.push_back(std::move(line));
     }
     WriteOptionLine(OptionWithValue(option), help, out);
   }
@@ -95,7 +117,7 @@ void WriteHelp(const CommandSpec& cmd, std::ostream& out) {
   if (*cmd.description) out << "\n" << cmd.description;
   out << "\noptions:\n";
   WriteOptions(cmd.options, out);
-  WriteOptionLine("-h, --help", kHelpOptions[0].help, out);
+  WriteOptionLine("-h, --help", WrappedHelp(kHelpOptions[0].help), out);
   for (const CommandSpec* target : ForwardTargets(cmd)) {
     out << "\nhanded to " << kProgramName << " " << target->name << ":\n";
     WriteOptions(OptionsHandedTo(cmd, target), out);

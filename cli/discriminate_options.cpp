@@ -37,9 +37,9 @@ const CommandSpec kDiscriminateSpec = {
     .operandFiles = "nef|pcr|pcs",
     .summary = "how well the scores tell the groups apart",
     .description =
-        "From a NEF file and its PCA result the classification is validated nested: the PCA\n"
-        "is refitted, with the result's coefficients and method, on each fold's training\n"
-        "objects. A score file allows only the leave-one-out that is not nested.\n",
+        "From a NEF file and its PCA result the classification is validated nested: the\n"
+        "PCA is refitted, with the result's coefficients and method, on each fold's\n"
+        "training objects. A score file allows only the leave-one-out that is not nested.\n",
     .options = kOptions,
     .run = RunDiscriminate,
 };

@@ -107,12 +107,12 @@ Result<EfaOptions> ParseOptions(std::span<const std::string> args) {
 }
 
 // What the writer needs of one record, read and converted; its text of the
-// .nef file is kept apart, in the batch's one string, so that a worker's
+// .nef file is kept apart, in its block's one string, so that a worker's
 // record and text buffers serve record after record.
 struct ConvertedRecord {
   ChainReadResult result = ChainReadResult::EndOfData;
   std::string name;
-  std::size_t nefEnd = 0;  // where its text ends in the batch's text, when converted
+  std::size_t nefEnd = 0;  // where its text ends in its block's text
   bool renamed = false;
   std::string problem;  // why it was not converted, else empty
 };
@@ -218,7 +218,8 @@ void ConvertBlock(ChainBlock block, const EfaOptions& options, HarmonicTable& ta
   for (;;) {
     const ChainReadResult result = ReadChainRecord(reader, record, options.maxCodes);
     if (result == ChainReadResult::EndOfData) break;
-    converted.records.push_back(ConvertRecord(result, record, reader, options, table, converted.nef));
+    converted.records.push_back(
+        ConvertRecord(result, record, reader, options, table, converted.nef));
     converted.endsAtRecord = result == ChainReadResult::RecordRead ||
                              result == ChainReadResult::EmptyChain ||
                              (result == ChainReadResult::TooLong && terminated);
@@ -233,7 +234,7 @@ void ConvertBlock(ChainBlock block, const EfaOptions& options, HarmonicTable& ta
 // next block of the file, reads and converts its records and leaves them to
 // this thread, which writes the blocks in order as each is done; no worker
 // waits for another. The buffers of a block written go back to the workers,
-// so that the memory is taken once and freed by the thread that took it.
+// so that the memory is taken once and kept for the run.
 // Where a block does not end at a record (a record that runs over lines in
 // a way the writer never writes it), or the file fails, this thread reads
 // on from that block record after record.
@@ -302,8 +303,8 @@ void ConvertObjects(std::istream& input, const EfaOptions& options, RecordWriter
       bool goOn = true;
       std::size_t begin = 0;
       for (const ConvertedRecord& record : block.records) {
-        goOn = writer.Write(record, std::string_view(block.nef).substr(
-                                        begin, record.nefEnd - begin));
+        goOn =
+            writer.Write(record, std::string_view(block.nef).substr(begin, record.nefEnd - begin));
         if (!goOn) break;
         begin = record.nefEnd;
       }

@@ -27,11 +27,11 @@ const CommandSpec kEfaSpec = {
     .operandFiles = "chc|csv|tps|txt",
     .summary = "normalised elliptic Fourier descriptors of chain codes or outline coordinates",
     .description =
-        "Outlines as coordinates: a CSV table name,x,y (one row per point in outline order),\n"
-        "tpsDig files (each specimen's OUTLINES=, else its LM= points; SCALE= applied; named\n"
-        "by ID=, else IMAGE=), or ImageJ XY files (one outline each, named by the file, y\n"
-        "turned up). A last point equal to the first closes the outline; outlines that touch\n"
-        "themselves or have fewer than three points are refused.\n",
+        "Outlines as coordinates: a CSV table name,x,y (one row per point in outline\n"
+        "order), tpsDig files (each specimen's OUTLINES=, else its LM= points; SCALE=\n"
+        "applied; named by ID=, else IMAGE=), or ImageJ XY files (one outline each, named\n"
+        "by the file, y turned up). A last point equal to the first closes the outline;\n"
+        "outlines that touch themselves or have fewer than three points are refused.\n",
     .options = kOptions,
     .run = RunEfa,
 };

@@ -60,10 +60,10 @@ const CommandSpec kRunSpec = {
     .summary = "the whole analysis of a folder of images",
     .description =
         "Traces every image of IMAGE_DIR (with --recursive, of its subfolders too) and\n"
-        "analyses the outlines: OUT_DIR/NAME.chc, .measures.csv, .nef, .pcr, .pcs, .pcc, the\n"
-        "report .txt, the pages .pdf and the quality table of the images .qc.csv; with\n"
-        "--recursive NAME.groups.csv, each record's folder, which gives the groups unless\n"
-        "--table does; --morphospace and --shapes add NAME.morphospace.pdf and\n"
+        "analyses the outlines: OUT_DIR/NAME.chc, .measures.csv, .nef, .pcr, .pcs, .pcc,\n"
+        "the report .txt, the pages .pdf and the quality table of the images .qc.csv;\n"
+        "with --recursive NAME.groups.csv, each record's folder, which gives the groups\n"
+        "unless --table does; --morphospace and --shapes add NAME.morphospace.pdf and\n"
         "NAME.shapes.pdf. Every option is checked before an image is read. A record that\n"
         "cannot be converted is skipped.\n"
         "Exit status: 0 done; 1 a stage failed or too little was traced to analyse\n"

@@ -20,10 +20,10 @@ kills=${1:-60}
 RANDOM=${2:-1}
 tellix=$PWD/build/bin/tellix
 images=$PWD/build/samples
-[ -x "$tellix" ] && [ -d "$images" ] || {
+if [ ! -x "$tellix" ] || [ ! -d "$images" ]; then
   echo "random_kills: build the programs and the samples first (cmake --build build)" >&2
   exit 2
-}
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
