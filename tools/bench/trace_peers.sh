@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tellix trace, tellix run and tellix efa side by side with their Python
-# peers, in paired runs (farm-bench: A and B in turn, pinned, median of 5):
+# peers, in paired runs (paired_runs.py: A and B in turn, pinned, median of 5):
 #
 #   trace, 100 images of 4000 x 3000, BMP then PNG, on two cores, against
 #     opencv_trace.py on the same two cores;
@@ -33,19 +33,19 @@ for i in 01 02 03 04 05 06 07 08 09 10; do ln -sf "$images/leaves_$i.bmp" "$work
 out=$work/out
 
 echo "== tellix trace, 100 BMP images, 2 cores"
-farm-bench --pin "$two" --timeout 600 \
+"$here/paired_runs.py" --pin "$two" \
   --vs "$here/opencv_trace.py $images $out/opencv.chc --jobs 2" -- \
   "$tellix" trace "$images" -o "$out/tellix.chc" --jobs 2
 echo "== tellix trace, 100 PNG images, 2 cores"
-farm-bench --pin "$two" --timeout 900 \
+"$here/paired_runs.py" --pin "$two" \
   --vs "$here/opencv_trace.py $images/png $out/opencv_png.chc --jobs 2" -- \
   "$tellix" trace "$images/png" -o "$out/tellix_png.chc" --jobs 2
 echo "== tellix run, 100 BMP images, 2 cores"
-farm-bench --pin "$two" --timeout 600 \
+"$here/paired_runs.py" --pin "$two" \
   --vs "$here/python_pipeline.sh $images $out/python_run 2" -- \
   "$tellix" run "$images" -o "$out/tellix_run" --jobs 2
 echo "== tellix trace, 10 BMP images, 1 core"
-farm-bench --pin "${two%%,*}" --timeout 300 \
+"$here/paired_runs.py" --pin "${two%%,*}" \
   --vs "$here/opencv_trace.py $work/ten $out/opencv_ten.chc --jobs 1" -- \
   "$tellix" trace "$work/ten" -o "$out/tellix_ten.chc" --jobs 1
 
@@ -66,10 +66,10 @@ wait
 SH
 chmod +x "$out/seven.sh"
 echo "== tellix efa --jobs 7 against seven one-job processes"
-farm-bench --pin "$seven" --timeout 300 --vs "$out/seven.sh" -- \
+"$here/paired_runs.py" --pin "$seven" --vs "$out/seven.sh" -- \
   "$tellix" efa "$outlines" -o "$out/jobs7.nef" --jobs 7
 echo "== tellix efa on one core against numpy_efa.py"
-OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 farm-bench --pin "${two%%,*}" --timeout 600 \
+OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 "$here/paired_runs.py" --pin "${two%%,*}" \
   --vs "$here/numpy_efa.py $outlines $out/numpy.nef" -- \
   "$tellix" efa "$outlines" -o "$out/jobs1.nef" --jobs 1
 cmp "$out/jobs1.nef" "$out/jobs7.nef" && echo "efa: the same file on 1 and 7 jobs"
