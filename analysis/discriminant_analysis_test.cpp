@@ -143,7 +143,7 @@ TEST(ScoreTable, RefusesDamagedFiles) {
       // Read cut at the longest line kept, the last score was 0.
       {"a line longer than the reader keeps",
        header + "a_1\t1\t" + std::string(kMaxLineLength, '0') + "2\r\n",
-       "line 2 is longer than 65535 characters"},
+       "line 2: expected a line of at most 65535 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);

@@ -17,7 +17,10 @@ Result<ResultSource> ReadInformation(std::istream& in) {
   TextReader reader(in);
   std::vector<std::string> lines;
   std::string line;
-  while (lines.size() < kCountLine && reader.ReadLine(line)) lines.push_back(line);
+  while (lines.size() < kCountLine && reader.ReadLine(line)) {
+    if (Status kept = reader.LineKept(); !kept.ok()) return kept;
+    lines.push_back(line);
+  }
   if (reader.failed()) return Status(StatusCode::CannotRead, kUnreadableFileText);
   const std::string header = "\"" + std::string(kInformationHeader) + "\"";
   if (lines.empty() || lines[0] != kInformationHeader) return Status::Expected(1, header);

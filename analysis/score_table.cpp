@@ -50,13 +50,9 @@ Result<ScoreTable> ReadScoreTable(std::istream& stream) {
   std::string line;
   ScoreTable table;
   long long number = 1;
-  // One character more than a line may hold is kept, so that a longer line
-  // is refused rather than read cut (its last score short of its digits).
-  const auto readLine = [&] { return reader.ReadLine(line, kMaxLineLength + 1); };
-  const auto tooLong = [&] {
-    return Damaged("line " + std::to_string(number) + " is longer than " +
-                   std::to_string(kMaxLineLength) + " characters");
-  };
+  // A line the reader cut is refused rather than read (its last score short
+  // of its digits).
+  const auto readLine = [&] { return reader.ReadLine(line); };
   std::int64_t start = reader.Offset();
   bool read = readLine();
   if (read && line == kStandardisedScoresLine) {
@@ -65,7 +61,7 @@ Result<ScoreTable> ReadScoreTable(std::istream& stream) {
     read = readLine();
     ++number;
   }
-  if (read && line.size() > kMaxLineLength) return tooLong();
+  if (Status kept = reader.LineKept(); !kept.ok()) return kept;
   if (!read || !IsScoreHeader(Fields(line)) ||
       reader.Offset() - start == static_cast<std::int64_t>(line.size()))
     return Damaged("line " + std::to_string(number) +
@@ -74,7 +70,7 @@ Result<ScoreTable> ReadScoreTable(std::istream& stream) {
   for (++number;; ++number) {
     start = reader.Offset();
     if (!readLine()) break;
-    if (line.size() > kMaxLineLength) return tooLong();
+    if (Status kept = reader.LineKept(); !kept.ok()) return kept;
     const auto where = "line " + std::to_string(number);
     // The writer ends every line; one without its line end was cut short.
     if (reader.Offset() - start == static_cast<std::int64_t>(line.size()))

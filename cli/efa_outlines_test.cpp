@@ -233,9 +233,9 @@ TEST_F(EfaOutlines, NamesEveryOutlineItCannotTakeAndTheLineOfADamage) {
       {"xy.txt", "X Y\n1 2\n3 y\n", "line 3: expected a point, x and y, found \"3 y\""},
       // Read cut at the longest line kept, the last coordinate was 0.
       {"xy.txt", "1 2\n3 4\n5 " + std::string(kMaxLineLength, '0') + "6\n",
-       "line 3: the line is longer than 65535 characters"},
+       "line 3: expected a line of at most 65535 characters"},
       {"t.tps", "LM=2\n1 " + std::string(kMaxLineLength, '0') + "2\n3 4\n",
-       "line 2: the line is longer than 65535 characters"},
+       "line 2: expected a line of at most 65535 characters"},
   };
   for (const auto& c : damaged) {
     SCOPED_TRACE(c.message);

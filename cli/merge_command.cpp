@@ -59,11 +59,15 @@ struct NefHead {
   NefHeader header;
 };
 
-NefHead ReadHead(std::istream& in) {
+// The lines are copied to the merged file, so a cut one is refused.
+Result<NefHead> ReadHead(std::istream& in) {
   NefHead head;
   TextReader lines(in);
   std::string line;
-  while (lines.Peek() == '#' && lines.ReadLine(line)) head.lines.push_back(line);
+  while (lines.Peek() == '#' && lines.ReadLine(line)) {
+    if (Status kept = lines.LineKept(); !kept.ok()) return kept;
+    head.lines.push_back(line);
+  }
   in.clear();
   in.seekg(0);
   TextReader header(in);
@@ -130,7 +134,12 @@ int RunMerge(std::span<const std::string> args, std::ostream& out, std::ostream&
     if (kind == FileKind::ChainCodes) {
       copied = CopyChains(in, merged.stream(), records);
     } else {
-      const NefHead head = ReadHead(in);
+      const Result<NefHead> read = ReadHead(in);
+      if (!read) {
+        err << "tellix merge: " << input << ": " << read.status().message() << "\n";
+        return 1;
+      }
+      const NefHead& head = *read;
       if (!first) {
         first = head;
         const int harmonics = head.header.harmonics.value_or(kDefaultNefHarmonics);

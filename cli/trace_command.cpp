@@ -26,6 +26,7 @@
 #include "formats/textio/char_class.h"
 #include "tracing/contact_sheet.h"
 #include "tracing/data_names.h"
+#include "tracing/decoder_messages.h"
 #include "tracing/file_route.h"
 #include "tracing/image_objects.h"
 #include "tracing/image_trace.h"
@@ -288,6 +289,7 @@ int Trace(std::span<const std::string> args, bool throughFiles, std::ostream& ou
   // Contact sheets draw text, which needs a GUI application.
   const CommandApplication reading(options->contactSheets ? CommandApplication::Kind::Gui
                                                           : CommandApplication::Kind::Core);
+  CollectDecoderMessages();
   ScaledImages scaled(
       options->settings.scale, options->scaleDefault,
       [&](const std::vector<ChainRecord>& records) { return output.Write(records); });

@@ -18,7 +18,7 @@ std::string NoObjectMessage(const ImageTrace& trace) {
 
 // What the user must hear of one traced image besides its records.
 std::vector<std::string> ImageWarnings(const ImageTrace& trace) {
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings = trace.loadNotes;
   if (trace.fallbackThreshold)
     warnings.push_back("no discriminant threshold (an image of one grey level); binarised at " +
                        std::to_string(kFallbackThreshold));

@@ -58,32 +58,27 @@ Status Unreadable() {
 }
 
 // The lines of a stream, numbered from 1, each without its line end. A line
-// longer than the reader keeps ends them as the data's end does, and is
-// refused rather than read cut (a coordinate short of its digits).
+// the reader cut ends them as the data's end does, and is refused rather
+// than read cut (a coordinate short of its digits).
 class Lines {
  public:
   explicit Lines(std::istream& stream) : reader_(stream) {}
   bool Next(std::string& line) {
-    if (overlong_ || !reader_.ReadLine(line, kMaxLineLength + 1)) return false;
+    if (!reader_.LineKept().ok() || !reader_.ReadLine(line)) return false;
     ++number_;
-    overlong_ = line.size() > kMaxLineLength;
-    return !overlong_;
+    return reader_.LineKept().ok();
   }
   std::int64_t number() const { return number_; }
   // Why the lines ended before the data did: the stream failed or a line
-  // was too long. Ok at the data's end.
+  // was cut. Ok at the data's end.
   Status Stopped() const {
     if (reader_.failed()) return Unreadable();
-    if (overlong_)
-      return Damage(number_, "the line is longer than " + std::to_string(kMaxLineLength) +
-                                 " characters");
-    return Status();
+    return reader_.LineKept();
   }
 
  private:
   TextReader reader_;
   std::int64_t number_ = 0;
-  bool overlong_ = false;
 };
 
 // One tpsDig specimen as its lines give it.

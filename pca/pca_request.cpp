@@ -75,9 +75,12 @@ std::optional<PcaRequest> ReadPcaRequest(std::istream& stream) {
   TextReader reader(stream);
   std::string headerLines, harmonics, analysed, method;
   PcaRequest request;
-  if (!reader.ReadLine(request.nefPath) || !reader.ReadLine(request.resultPath) ||
-      !reader.ReadLine(headerLines) || !reader.ReadLine(harmonics) || !reader.ReadLine(analysed) ||
-      !reader.ReadLine(method))
+  // A cut line (a path short of its end) is no request.
+  const auto readLine = [&](std::string& line) {
+    return reader.ReadLine(line) && reader.LineKept().ok();
+  };
+  if (!readLine(request.nefPath) || !readLine(request.resultPath) || !readLine(headerLines) ||
+      !readLine(harmonics) || !readLine(analysed) || !readLine(method))
     return std::nullopt;
   const auto h = WholeInteger(headerLines, 0, std::numeric_limits<int>::max());
   const auto n = WholeInteger(harmonics, kLowestMaxHarmonic, kHighestMaxHarmonic);
@@ -90,7 +93,7 @@ std::optional<PcaRequest> ReadPcaRequest(std::istream& stream) {
   request.correlation = method == kCorrelationCode;
   std::string line;
   for (int k = 1; k <= request.harmonics; ++k)
-    if (!reader.ReadLine(line) || !ReadFlagLine(line, k == 1, request.flags)) return std::nullopt;
+    if (!readLine(line) || !ReadFlagLine(line, k == 1, request.flags)) return std::nullopt;
   return request;
 }
 

@@ -29,7 +29,7 @@ PcaStatus ReadObjects(std::istream& nef, const PcaRequest& request,
                       CoefficientStatistics& statistics) {
   TextReader reader(nef, TextReader::StreamUse::Exclusive);
   std::string line;
-  for (int i = 0; i < request.headerLines; ++i)
+  for (int i = 0; i < request.headerLines; ++i)  // skipped, so a cut one does no harm
     if (!reader.ReadLine(line)) break;
   NefRecord record;
   for (;;) {

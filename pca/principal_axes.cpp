@@ -100,11 +100,12 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
   if (Status found = Find(kInformationHeader); !found.ok()) return found;
   // The pairs of the information block stand at fixed lines: the object
   // count (pair 5) comes before N, the component count (pair 9) after P.
-  for (int n = 2; n < kObjectCountLine; ++n)
+  for (int n = 2; n < kObjectCountLine; ++n)  // skipped, so a cut one does no harm
     if (!reader_.ReadLine(line))
       return Fail("the lines of " + Quoted(kInformationHeader) + ", not the end of the file");
   const std::int64_t objectsLine = reader_.Line();
   const auto objects = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
+  if (Status kept = reader_.LineKept(); !kept.ok()) return Checked(kept);
   if (!objects || *objects < 1) return Checked(Status::Expected(objectsLine, kObjectCountWhat));
 
   if (Status found = Find(kHarmonicsKey); !found.ok()) return found;
@@ -117,11 +118,13 @@ Result<PrincipalAxes> AxesReader::Read(AxesEigenvalues eigenvalues) {
   const auto size = ReadInteger(reader_);
   if (!size || *size < 1 || *size > coefficients) return Fail(AnalysedSizeWhat(axes.harmonics));
   axes.size = *size;
-  reader_.ReadLine(line);  // the rest of P's line
+  // The rest of P's line and the key line are skipped, so a cut one does no harm.
+  reader_.ReadLine(line);
   std::string key;
   reader_.ReadLine(key);
   const std::int64_t componentsLine = reader_.Line();
   const auto components = reader_.ReadLine(line) ? LineInteger(line) : std::nullopt;
+  if (Status kept = reader_.LineKept(); !kept.ok()) return Checked(kept);
   if (components != axes.size)
     return Checked(Status::Expected(componentsLine, ComponentCountWhat(axes.size)));
 

@@ -64,14 +64,14 @@ class DisplayReader {
 
   bool SkipLines(int count) {
     std::string line;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i)  // skipped, so a cut one does no harm
       if (!reader_.ReadLine(line)) return FailAtEnd("the lines of " + Quoted(section_));
     return true;
   }
 
   void SkipRestOfLine() {
     std::string rest;
-    reader_.ReadLine(rest);
+    reader_.ReadLine(rest);  // skipped, so a cut one does no harm
   }
 
   bool NumberFailed() {
@@ -95,10 +95,15 @@ class DisplayReader {
     std::string lines[kInformationLines + 1];
     if (!reader_.ReadLine(lines[1]) || lines[1] != kInformationHeader)
       return Fail("the line " + Quoted(kInformationHeader) + " first", 1);
-    for (int n = 2; n <= kInformationLines; ++n)
+    for (int n = 2; n <= kInformationLines; ++n) {
       if (!reader_.ReadLine(lines[n]))
         return FailAtEnd("the " + std::to_string(kInformationLines) + " lines of " +
                          Quoted(kInformationHeader));
+      if (Status kept = reader_.LineKept(); !kept.ok()) {
+        problem_ = kept;
+        return false;
+      }
+    }
     auto integer = [&](int n, int& value) {
       const auto parsed = LineInteger(lines[n]);
       if (!parsed) return Fail("an integer", n);

@@ -104,6 +104,7 @@ std::optional<int> LineInteger(const std::string& line) {
 
 bool FindResultLine(TextReader& reader, std::string_view text) {
   std::string line;
+  // A cut line is longer than any line sought, so it matches none all the same.
   while (reader.ReadLine(line))
     if (line == text) return true;
   return false;
@@ -112,7 +113,7 @@ bool FindResultLine(TextReader& reader, std::string_view text) {
 std::optional<std::string> ReadInformationValue(TextReader& reader, std::string_view key) {
   std::string value;
   if (!FindResultLine(reader, kInformationHeader) || !FindResultLine(reader, key) ||
-      !reader.ReadLine(value))
+      !reader.ReadLine(value) || !reader.LineKept().ok())
     return std::nullopt;
   return value;
 }

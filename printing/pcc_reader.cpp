@@ -29,7 +29,9 @@ std::optional<int> ReadInteger(TextReader& reader) {
 }
 
 // A line longer than this cannot be a component line, so no more of it is
-// kept: a damaged file of one endless line must not fill the memory.
+// kept: a damaged file of one endless line must not fill the memory. The
+// reader reads lines only to find the component line or to skip them, so a
+// cut line does no harm.
 constexpr std::size_t kLongestKeptLine = 64;
 
 PccOpenResult Refused(PccOpenError error, PccHeader claimed = {}) {

@@ -17,6 +17,7 @@ NefInspection InspectNef(const std::filesystem::path& path) {
   in.seekg(0);
   TextReader lines(in);
   std::string line;
+  // The lines are shown for the eye only, so a cut one shows what it kept.
   while (static_cast<int>(inspection.firstLines.size()) < kNefMemoLines && lines.ReadLine(line))
     inspection.firstLines.push_back(line);
   return inspection;

@@ -94,7 +94,7 @@ inline std::vector<double> SectionNumbers(const fs::path& path, std::string_view
   std::ifstream in(path, std::ios::binary);
   TextReader reader(in);
   std::string line;
-  while (reader.ReadLine(line) && line != header) continue;
+  while (reader.ReadLine(line) && line != header) continue;  // a cut line is no header
   std::vector<double> numbers;
   std::optional<double> value;
   while (numbers.size() < count && (value = reader.ScanDouble())) numbers.push_back(*value);

@@ -5,7 +5,7 @@
 namespace tellix {
 
 LoadedImage FileRoute::Load(const std::filesystem::path& image) {
-  if (!files_.ok()) return {false, "cannot create a private temporary folder", 0, 0};
+  if (!files_.ok()) return {false, "cannot create a private temporary folder", 0, 0, {}};
   return steps_.Load(image);
 }
 

@@ -53,6 +53,7 @@ ImageTrace TraceImage(TraceRoute& route, const std::filesystem::path& image,
   if (const StepFailure failure = route.GrayScale(settings.channel); failure != StepFailure::None)
     return Failed(failure);
   ImageTrace trace;
+  trace.loadNotes = loaded.notes;
   Histogram histogram;
   const int found = route.MakeHistogram(histogram);
   if (found < 0) return Failed(StepFailure::FindThreshold);

@@ -46,6 +46,7 @@ inline constexpr int kFallbackThreshold = 128;
 
 struct ImageTrace {
   std::string failure;  // empty when the image was traced
+  std::vector<std::string> loadNotes;  // what the loading of the image told, such as pages left out
   std::vector<ChainRecord> records;
   int threshold = 0;               // Binarize Image's: the levels below it are dark objects
   bool fallbackThreshold = false;  // kFallbackThreshold was used

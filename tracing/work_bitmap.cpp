@@ -13,10 +13,13 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "formats/files/replacing_file.h"
+#include "tracing/decoder_messages.h"
 #include "tracing/jpeg_ending.h"
+#include "tracing/png_ending.h"
 
 namespace tellix {
 namespace {
@@ -74,13 +77,39 @@ BitmapHeader ReadHeader(const fs::path& path) {
 }
 
 constexpr const char* kDamagedBitmapText = "the BMP file is damaged or cut short (";
+constexpr const char* kDamagedTiffText = "the TIFF file is damaged or cut short (";
 constexpr const char* kCutJpegText =
     "the JPEG file is cut short: it ends before its end-of-image marker";
+constexpr const char* kCutPngText = "the PNG file is cut short: it ends before its IEND chunk";
+constexpr const char* kEmptyFileText = "the file is empty";
+
+bool StartsWith(const fs::path& path, std::string_view magic) {
+  std::string start(magic.size(), '\0');
+  std::ifstream in(path, std::ios::binary);
+  return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == magic;
+}
 
 bool IsBitmapFile(const fs::path& path) {
-  char magic[2] = {};
-  std::ifstream in(path, std::ios::binary);
-  return in.read(magic, 2) && magic[0] == 'B' && magic[1] == 'M';
+  return StartsWith(path, "BM");
+}
+
+bool IsTiffFile(const fs::path& path) {
+  using namespace std::string_view_literals;
+  return StartsWith(path, "II*\0"sv) || StartsWith(path, "MM\0*"sv);
+}
+
+// What the decoders reported while a file was refused, after why.
+std::string WithReported(std::string why, const DecoderMessages& reported) {
+  for (std::size_t i = 0; i < reported.messages().size(); ++i)
+    why += (i == 0 ? "; the decoder reported: " : "; ") + reported.messages()[i];
+  return why;
+}
+
+// A TIFF's later pages are not traced; the user hears how many are left.
+std::string PagesNote(int pages) {
+  return "the TIFF file holds " + std::to_string(pages) + " pages; the first is traced and " +
+         (pages == 2 ? std::string("the second is left out")
+                     : "the other " + std::to_string(pages - 1) + " are left out");
 }
 
 std::string Name(const fs::path& path) {
@@ -88,7 +117,7 @@ std::string Name(const fs::path& path) {
 }
 
 LoadedImage Refused(const fs::path& source, const std::string& why) {
-  return {false, "Cannot load " + Name(source) + ": " + why, 0, 0};
+  return {false, "Cannot load " + Name(source) + ": " + why, 0, 0, {}};
 }
 
 LoadedImage TooLarge(const fs::path& source, long long width, long long height) {
@@ -189,19 +218,29 @@ DecodedImage Decoded(LoadedImage loaded) {
 DecodedImage DecodeWithQt(const fs::path& source) {
   // Qt would make up the missing part of a cut JPEG and only warn.
   if (ReadJpegEnding(source) == JpegEnding::CutShort) return Decoded(Refused(source, kCutJpegText));
+  // Qt would only find its image data unreadable.
+  if (ReadPngEnding(source) == PngEnding::CutShort) return Decoded(Refused(source, kCutPngText));
   static std::once_flag limitSet;
   std::call_once(limitSet, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
+  const DecoderMessages reported;
   QImageReader reader(QString::fromStdString(source.string()));
   reader.setAutoTransform(true);
   const QSize size = reader.size();
   // A turn of the picture only swaps its sides, so the size read here tells.
   if (size.isValid() && !FitsChannelFile(size.width(), size.height()))
     return Decoded(TooLarge(source, size.width(), size.height()));
+  // Qt's TIFF reader counts the pages from where the reading stands, so a
+  // reader of its own counts them from the start.
+  const int pages =
+      IsTiffFile(source) ? QImageReader(QString::fromStdString(source.string())).imageCount() : 1;
   const QImage image = reader.read();
   if (image.isNull()) {
     const std::string why = reader.errorString().toStdString();
     // Qt calls a bitmap it cannot read an unsupported format.
-    return Decoded(Refused(source, IsBitmapFile(source) ? kDamagedBitmapText + why + ")" : why));
+    const std::string cause = IsBitmapFile(source) ? kDamagedBitmapText + why + ")"
+                              : IsTiffFile(source) ? kDamagedTiffText + why + ")"
+                                                   : why;
+    return Decoded(Refused(source, WithReported(cause, reported)));
   }
   if (!FitsChannelFile(image.width(), image.height()))
     return Decoded(TooLarge(source, image.width(), image.height()));
@@ -211,13 +250,18 @@ DecodedImage DecodeWithQt(const fs::path& source) {
   decoded.rgb = image.hasAlphaChannel()                 ? OverWhite(image)
                 : image.format() == QImage::Format_RGB32 ? image
                                                          : image.convertToFormat(QImage::Format_RGB888);
-  decoded.loaded = {true, {}, decoded.rgb.width(), decoded.rgb.height()};
+  decoded.loaded = {true, {}, decoded.rgb.width(), decoded.rgb.height(), {}};
+  for (const std::string& message : reported.messages())
+    decoded.loaded.notes.push_back("the image decoder warned: " + message);
+  if (pages > 1) decoded.loaded.notes.push_back(PagesNote(pages));
   return decoded;
 }
 
 }  // namespace
 
 DecodedImage DecodeImage(const fs::path& source) {
+  std::error_code error;
+  if (fs::file_size(source, error) == 0 && !error) return Decoded(Refused(source, kEmptyFileText));
   const BitmapHeader header = ReadHeader(source);
   if (!header.cutShort.empty()) return Decoded(Refused(source, header.cutShort));
   if (!header.takenAsItIs) return DecodeWithQt(source);
@@ -226,13 +270,12 @@ DecodedImage DecodeImage(const fs::path& source) {
   // A cut file is damaged: its missing rows are not made up.
   const std::int64_t stride = (3 * std::int64_t{header.width} + 3) / 4 * 4;
   const std::int64_t needed = header.pixelOffset + stride * header.height;
-  std::error_code error;
   const auto held = static_cast<std::int64_t>(fs::file_size(source, error));
   if (error || held < needed)
     return Decoded(Refused(
         source, "the BMP file is cut short: its " + std::to_string(header.height) + " rows need " +
                     std::to_string(needed) + " bytes, it holds " + std::to_string(held)));
-  return {{true, {}, header.width, header.height}, true, {}};
+  return {{true, {}, header.width, header.height, {}}, true, {}};
 }
 
 LoadedImage LoadWorkBitmap(const fs::path& source, const std::string& workBitmap) {
@@ -254,6 +297,8 @@ BitmapSize ImageFileSize(const fs::path& path) {
   if (header.read)
     return {header.width, static_cast<int>(std::min<std::int64_t>(
                               std::abs(std::int64_t{header.height}), INT32_MAX))};
+  // What the decoders report of the header they report again on decoding.
+  const DecoderMessages reportedAgain;
   const QSize size = QImageReader(QString::fromStdString(path.string())).size();
   return size.isValid() ? BitmapSize{size.width(), size.height()} : BitmapSize{};
 }

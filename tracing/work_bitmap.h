@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -18,6 +19,7 @@ struct LoadedImage {
   std::string message;  // why not, naming the file
   int width = 0;
   int height = 0;
+  std::vector<std::string> notes;  // what the user must hear of an image loaded
 };
 
 // An image file as a step reads it: a 24-bit bitmap the bitmap library

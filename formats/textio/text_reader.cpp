@@ -191,12 +191,33 @@ void TextReader::ReadDigitTokens(std::vector<std::int16_t>& values, std::size_t 
 
 bool TextReader::ReadLine(std::string& line, std::size_t keep) {
   line.clear();
+  cutLine_.reset();
   int c = Take();
   if (c == kEnd) return false;
-  for (; c != kEnd && c != '\n'; c = Take())
-    if (line.size() < keep) line.push_back(static_cast<char>(c));
+  // The CR of a CR LF end is no part of the line, so a line of `keep`
+  // characters ended by CR LF is whole.
+  std::size_t skipped = 0;
+  int lastSkipped = kEnd;
+  for (; c != kEnd && c != '\n'; c = Take()) {
+    if (line.size() < keep) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      ++skipped;
+      lastSkipped = c;
+    }
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (skipped > 1 || (skipped == 1 && lastSkipped != '\r')) {
+    cutLine_ = Line() - (c == '\n' ? 1 : 0);
+    keptOfCutLine_ = keep;
+  }
   return true;
+}
+
+Status TextReader::LineKept() const {
+  if (!cutLine_) return Status();
+  return Status::Expected(*cutLine_,
+                          "a line of at most " + std::to_string(keptOfCutLine_) + " characters");
 }
 
 bool TextReader::ScanDecimalInBlock(double& value) {

@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "formats/status.h"
+
 namespace tellix {
 
 // The longest token a reader keeps; the rest of a longer token is skipped.
 inline constexpr std::size_t kMaxTokenLength = 255;
 
 // The longest line a reader keeps (longer than any path); the rest of a
-// longer line is skipped, so one enormous line costs no more than this.
+// longer line is skipped, so one enormous line costs no more than this, and
+// the reader says the line was cut (LineKept).
 inline constexpr std::size_t kMaxLineLength = 65535;
 
 class TextReader {
@@ -59,8 +62,15 @@ class TextReader {
   // Reads the rest of the current line without its CR LF or LF, keeping at
   // most `keep` characters of it and skipping the rest, so that a damaged
   // file of one endless line costs no memory. False when nothing at all is
-  // left.
+  // left. Whether the line was cut, LineKept says.
   bool ReadLine(std::string& line, std::size_t keep = kMaxLineLength);
+
+  // Success when the line the last ReadLine gave is the whole line, else the
+  // failure that names it: "line N: expected a line of at most KEEP
+  // characters". A caller refuses a cut line with it, unless the line's text
+  // does not matter to it (a line it skips, a line it only compares with a
+  // shorter one).
+  Status LineKept() const;
 
   // Reads a number as scanf "%lf" does: skips white space, takes the longest
   // run of characters that can begin a number and converts it. Empty when no
@@ -126,6 +136,9 @@ class TextReader {
   std::int64_t firstLine_;
   std::int64_t seekedTo_ = 0;
   bool linesKnown_ = true;
+  // The line the last ReadLine cut, and what it kept of it.
+  std::optional<std::int64_t> cutLine_;
+  std::size_t keptOfCutLine_ = 0;
 };
 
 }  // namespace tellix

@@ -286,5 +286,26 @@ TEST(ParseStrtod, TakesTheLongestNumberPrefix) {
   }
 }
 
+
+// A line of the length kept, ended by LF or CR LF or by the end of the data,
+// is whole; one character more is cut, and the reader names its line.
+TEST(TextReader, SaysWhichLineItCut) {
+  const std::string kept(kMaxLineLength, 'x');
+  const auto cut = [](int line) {
+    return "line " + std::to_string(line) + ": expected a line of at most 65535 characters";
+  };
+  for (const auto use : {TextReader::StreamUse::Shared, TextReader::StreamUse::Exclusive}) {
+    for (const std::string end : {"\n", "\r\n"}) {
+      std::istringstream stream("a" + end + kept + end + kept + "y" + end + kept + "y",
+                                std::ios::binary | std::ios::in);
+      TextReader reader(stream, use);
+      std::string line;
+      std::vector<std::string> messages;
+      while (reader.ReadLine(line)) messages.push_back(reader.LineKept().message());
+      EXPECT_EQ(messages, (std::vector<std::string>{"", "", cut(3), cut(4)})) << end.size();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tellix
