@@ -31,6 +31,24 @@ double Updated(Linkage linkage, double ki, double kj, double ij, double ni, doub
   return ki;
 }
 
+// The distances of n objects, i < j, held once: row i of the upper
+// triangle from i + 1 on.
+class PairDistances {
+ public:
+  explicit PairDistances(int n)
+      : n_(n),
+        values_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n > 0 ? n - 1 : 0) / 2) {}
+  double& operator()(int i, int j) {
+    const auto row = static_cast<std::size_t>(i);
+    return values_[row * static_cast<std::size_t>(n_) - row * (row + 1) / 2 +
+                   static_cast<std::size_t>(j - i - 1)];
+  }
+
+ private:
+  int n_;
+  std::vector<double> values_;
+};
+
 }  // namespace
 
 std::optional<Linkage> LinkageOfWord(const std::string& word) {
@@ -50,32 +68,66 @@ ClusterTree ClusterObjects(const Eigen::MatrixXd& data, Linkage linkage) {
   ClusterTree tree;
   tree.objects = n;
   const bool squared = linkage == Linkage::Ward;
-  Eigen::MatrixXd distance(n, n);
+  PairDistances distance(n);
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
+    for (int j = i + 1; j < n; ++j) {
       const double d2 = (data.row(i) - data.row(j)).squaredNorm();
       distance(i, j) = squared ? d2 : std::sqrt(d2);
     }
-  // Slot s holds cluster id[s] of size[s] objects while active[s].
-  std::vector<int> id(n), size(n, 1);
+  // Slot s holds cluster id[s] of size[s] objects while it is active, s
+  // the cluster's first object; the active slots are linked in ascending
+  // order from slot 0, which never leaves (a merge keeps the first slot).
+  std::vector<int> id(n), size(n, 1), next(n), previous(n);
   std::iota(id.begin(), id.end(), 0);
-  std::vector<bool> active(n, true);
+  std::iota(next.begin(), next.end(), 1);
+  std::iota(previous.begin(), previous.end(), -1);
+  // The pair to merge is the closest, and among equal distances the first
+  // by slot, then by its partner's slot. Each active slot s keeps its
+  // nearest later slot nearest[s] (the first of equals) at distance
+  // nearestDistance[s], or -1 if none is later; the first of the closest of
+  // these is the pair. A merge changes the row of few slots, and only those
+  // are scanned again.
+  std::vector<int> nearest(n, -1);
+  std::vector<double> nearestDistance(n, 0);
+  auto scan = [&](int s) {
+    nearest[s] = -1;
+    for (int j = next[s]; j < n; j = next[j])
+      if (nearest[s] < 0 || distance(s, j) < nearestDistance[s])
+        nearest[s] = j, nearestDistance[s] = distance(s, j);
+  };
+  for (int s = 0; s < n; ++s) scan(s);
   for (int step = 0; step < n - 1; ++step) {
-    int a = -1, b = -1;
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < n; ++i)
-      for (int j = i + 1; active[i] && j < n; ++j)
-        if (active[j] && (distance(i, j) < best || a < 0)) best = distance(i, j), a = i, b = j;
-    for (int k = 0; k < n; ++k)
-      if (active[k] && k != a && k != b) {
-        distance(a, k) = distance(k, a) =
-            Updated(linkage, distance(k, a), distance(k, b), best, size[a], size[b], size[k]);
+    int a = -1;
+    for (int s = 0; s < n; s = next[s])
+      if (nearest[s] >= 0 && (a < 0 || nearestDistance[s] < nearestDistance[a])) a = s;
+    const int b = nearest[a];
+    const double best = nearestDistance[a];
+    for (int k = 0; k < n; k = next[k])
+      if (k != a && k != b) {
+        double& joined = k < a ? distance(k, a) : distance(a, k);
+        joined = Updated(linkage, joined, k < b ? distance(k, b) : distance(b, k), best, size[a],
+                         size[b], size[k]);
       }
     tree.merges.push_back(
         {id[a], id[b], squared ? std::sqrt(std::max(0.0, best)) : best, size[a] + size[b]});
     size[a] += size[b];
     id[a] = n + step;
-    active[b] = false;
+    // Slot b leaves the list.
+    if (next[b] < n) previous[next[b]] = previous[b];
+    next[previous[b]] = next[b];
+    // Slots before a that pointed to a or b look again; the others meet a's
+    // new distance only. Slots between a and b lose b.
+    for (int s = 0; s < a; s = next[s]) {
+      if (nearest[s] == a || nearest[s] == b) {
+        scan(s);
+      } else if (const double d = distance(s, a);
+                 d < nearestDistance[s] || (d == nearestDistance[s] && a < nearest[s])) {
+        nearest[s] = a, nearestDistance[s] = d;
+      }
+    }
+    scan(a);
+    for (int s = next[a]; s < b; s = next[s])
+      if (nearest[s] == b) scan(s);
   }
   // Each merge's first cluster to the left of its second.
   std::function<void(int)> walk = [&](int cluster) {

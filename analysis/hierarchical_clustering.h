@@ -33,7 +33,10 @@ struct ClusterTree {
 };
 
 // `data` holds one object per row, at least one object. Among equal
-// distances the pair met first (by cluster number) merges first.
+// distances the pair met first merges first: a cluster is met at its first
+// object, and the pairs in order of the first cluster, then of the second.
+// A merge looks again only at the clusters whose nearest it joined, so the
+// time grows as the square of the objects; the distances are held once.
 ClusterTree ClusterObjects(const Eigen::MatrixXd& data, Linkage linkage);
 
 // The cluster, 1 ... k, of every object when the tree is cut into `k`

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace tellix {
@@ -109,6 +110,71 @@ TEST(HierarchicalClustering, EqualsRsHclust) {
     for (int m = 0; m < 7; ++m) EXPECT_NEAR(tree.merges[m].height, c.heights[m], 1e-13) << m;
     EXPECT_EQ(CutTree(tree, 3), std::vector<int>(c.clusters, c.clusters + 8));
   }
+}
+
+// The definition, step by step: every pair of the clusters left is looked
+// at, the closest joins (the first pair by slot among equals, the joined
+// cluster taking the first slot), and its distances follow Lance and
+// Williams.
+std::vector<ClusterMerge> MergesByDefinition(const Eigen::MatrixXd& data, Linkage linkage) {
+  const int n = static_cast<int>(data.rows());
+  const bool squared = linkage == Linkage::Ward;
+  Eigen::MatrixXd d(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const double d2 = (data.row(i) - data.row(j)).squaredNorm();
+      d(i, j) = squared ? d2 : std::sqrt(d2);
+    }
+  std::vector<int> id(n), size(n, 1);
+  for (int i = 0; i < n; ++i) id[i] = i;
+  std::vector<bool> left(n, true);
+  std::vector<ClusterMerge> merges;
+  for (int step = 0; step < n - 1; ++step) {
+    int a = -1, b = -1;
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (left[i] && left[j] && (a < 0 || d(i, j) < d(a, b))) a = i, b = j;
+    const double ni = size[a], nj = size[b], ij = d(a, b);
+    for (int k = 0; k < n; ++k) {
+      if (!left[k] || k == a || k == b) continue;
+      const double ki = d(k, a), kj = d(k, b), nk = size[k];
+      d(a, k) = d(k, a) = linkage == Linkage::Ward
+                              ? ((ni + nk) * ki + (nj + nk) * kj - nk * ij) / (ni + nj + nk)
+                          : linkage == Linkage::Average ? (ni * ki + nj * kj) / (ni + nj)
+                                                        : std::max(ki, kj);
+    }
+    merges.push_back({id[a], id[b], squared ? std::sqrt(ij) : ij, size[a] + size[b]});
+    size[a] += size[b];
+    id[a] = n + step;
+    left[b] = false;
+  }
+  return merges;
+}
+
+TEST(HierarchicalClustering, MergesAsTheDefinitionIncludingTies) {
+  // Whole-number scores on a small grid tie over and over (equal distances
+  // between objects and between clusters); normal scores hardly ever.
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> grid(0, 3);
+  std::normal_distribution<double> normal;
+  for (const Linkage linkage : {Linkage::Ward, Linkage::Average, Linkage::Complete})
+    for (const bool ties : {true, false})
+      for (const int n : {1, 2, 3, 7, 20, 45, 90}) {
+        SCOPED_TRACE(std::string(LinkageWord(linkage)) + (ties ? " ties " : " ") +
+                     std::to_string(n));
+        Eigen::MatrixXd data(n, ties ? 2 : 3);
+        for (Eigen::Index i = 0; i < data.size(); ++i)
+          data(i) = ties ? grid(random) : normal(random);
+        const ClusterTree tree = ClusterObjects(data, linkage);
+        const std::vector<ClusterMerge> expected = MergesByDefinition(data, linkage);
+        ASSERT_EQ(tree.merges.size(), expected.size());
+        for (std::size_t m = 0; m < expected.size(); ++m) {
+          EXPECT_EQ(tree.merges[m].first, expected[m].first) << m;
+          EXPECT_EQ(tree.merges[m].second, expected[m].second) << m;
+          EXPECT_EQ(tree.merges[m].height, expected[m].height) << m;
+          EXPECT_EQ(tree.merges[m].size, expected[m].size) << m;
+        }
+      }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ ConvertedRecord ConvertRecord(ChainReadResult result, const ChainRecord& record,
   ConvertedRecord converted;
   converted.result = result;
   converted.name = record.name;
-  if (const Status problem = ChainRecordProblem(result, record, reader.Line()); !problem.ok()) {
+  if (const Status problem = ChainRecordProblem(result, record, reader); !problem.ok()) {
     converted.problem = problem.message();
   } else if (const NormalizeStatus status =
                  ConvertObject(record.codes, options.method, options.halfTurn, table);

@@ -172,6 +172,16 @@ TEST(CheckPolygon, RefusesWhatIsNoOutlineAndNamesThePoints) {
       {{{0, 0}, {4, 0}, {4, 4}, {2, 0}, {0, 4}},
        "touches itself: the segment from point 1 meets the one from point 3 (are the points in "
        "outline order?)"},
+      {{{0, 0}, {1e308, 0}, {1e308, 1e308}},
+       "has coordinates too large to analyse: the sums over its segments overflow"},
+      // Each segment's square is finite, the perimeter's is not.
+      {{{0, 0}, {1e154, 0}, {1e154, 1e154}, {0, 1e154}},
+       "has coordinates too large to analyse: the sums over its segments overflow"},
+      {{{0, 0}, {1e-320, 0}, {1e-320, 1e-320}},
+       "has points too close together to analyse: the sums over its segments underflow"},
+      // One step far shorter than the rest still underflows.
+      {{{0, 0}, {1, 0}, {1, 1e-170}},
+       "has points too close together to analyse: the sums over its segments underflow"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -193,7 +203,8 @@ TEST_F(EfaOutlines, NamesEveryOutlineItCannotTakeAndTheLineOfADamage) {
                  "a leaf,0,0\na leaf,3,0\na leaf,3,2\na leaf,0,2\n"
                  "line,0,0\nline,1,1\n"
                  "cross,0,0\ncross,2,0\ncross,0,2\ncross,2,2\n"
-                 "#4,0,0\n#4,5,0\n#4,0,5\n");
+                 "#4,0,0\n#4,5,0\n#4,0,5\n"
+                 "huge,0,0\nhuge,1e308,0\nhuge,0,1e308\n");
   ASSERT_EQ(Run({csv.string(), "-o", nef.string(), "--keep-going"}), 1);
   EXPECT_EQ(err_.str(),
             "tellix efa: " + csv.string() +
@@ -211,9 +222,13 @@ TEST_F(EfaOutlines, NamesEveryOutlineItCannotTakeAndTheLineOfADamage) {
                 csv.string() +
                 ": line 7: the outline cross touches itself: the "
                 "segment from point 2 meets the one from point 4 (are the points in outline "
-                "order?)\n");
+                "order?)\n"
+                "tellix efa: " +
+                csv.string() +
+                ": line 14: the outline huge has coordinates too large to analyse: the sums "
+                "over its segments overflow\n");
   EXPECT_EQ(out_.str(), "tellix efa: 2 objects of " + csv.string() + " -> " + nef.string() +
-                            " (20 harmonics, first harmonic), 2 skipped\n");
+                            " (20 harmonics, first harmonic), 3 skipped\n");
   const std::string written = ReadWholeFile(nef);
   EXPECT_NE(written.find("\r\na_leaf\r\n"), std::string::npos);
   EXPECT_NE(written.find("\r\n_4\r\n"), std::string::npos);

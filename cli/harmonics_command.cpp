@@ -88,7 +88,7 @@ Sample FitSample(std::istream& input, const HarmonicsOptions& options, std::ostr
       ++sample.skipped;
       break;
     }
-    const Status problem = ChainRecordProblem(result, record, reader.Line());
+    const Status problem = ChainRecordProblem(result, record, reader);
     std::optional<HarmonicFit> fit;
     if (problem.ok()) fit = FitHarmonics(record.codes, options.maxHarmonics);
     if (fit) {

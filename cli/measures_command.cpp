@@ -8,7 +8,7 @@
 #include "cli/counted.h"
 #include "cli/group_option.h"
 #include "cli/input_kind.h"
-#include "formats/chain_messages.h"
+#include "formats/chain_problem.h"
 #include "formats/files/replacing_file.h"
 #include "formats/files/same_file.h"
 #include "formats/textio/csv.h"
@@ -82,10 +82,10 @@ Result<std::vector<MeasuredObject>> MeasureFile(const std::string& path, long lo
     const std::string place = path + ": record " + std::to_string(number);
     if (read == ChainReadResult::ReadError)
       return Status(StatusCode::CannotRead, place + ": " + kUnreadableFileText);
-    if (!ReaderStandsAtNextRecord(read))
-      return Status(StatusCode::Damaged, place + ": the file ends inside the record");
-    if (read != ChainReadResult::RecordRead) {
-      err << kName << place << " (" << record.name << "): " << EmptyChainText(record.name) << "\n";
+    const Status problem = ChainRecordProblem(read, record, reader);
+    if (!ReaderStandsAtNextRecord(read)) return problem.In(place + " (" + record.name + ")");
+    if (!problem.ok()) {
+      err << kName << place << " (" << record.name << "): " << problem.message() << "\n";
       ++skipped;
       continue;
     }

@@ -221,9 +221,11 @@ TEST_F(MeasuresCommand, GroupsFromATableAndRecordsThatCannotBeMeasured) {
   // A file cut inside a record replaces nothing.
   WriteWholeFile(chains, "a_1 1 2 0 30 0 0 2");
   EXPECT_EQ(Run(RunMeasures, {chains.string(), "-o", csv.string()}), 1);
-  EXPECT_EQ(err_.str(), "tellix measures: " + chains.string() +
-                            ": record 1: the file ends inside the record; " + csv.string() +
-                            " is left as it is\n");
+  EXPECT_EQ(err_.str(),
+            "tellix measures: " + chains.string() +
+                ": record 1 (a_1): line 1: expected the terminator -1 of the chain, not the "
+                "end of the file; " +
+                csv.string() + " is left as it is\n");
   EXPECT_EQ(ReadCsvTable(csv).size(), 3u);
 }
 

@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 #include "cli/command_list.h"
 #include "cli/input_kind.h"
+#include "formats/chain_problem.h"
 #include "formats/chain_record.h"
 #include "formats/files/replacing_file.h"
 #include "formats/harmonic_limits.h"
@@ -31,7 +32,7 @@ std::optional<FileKind> KindOf(const fs::path& path) {
 }
 
 // Copies the records of one chain code file; fails when the file cannot be
-// read or ends inside a record.
+// read, ends inside a record or holds a code that is no direction.
 Status CopyChains(std::istream& in, std::ostream& out, long long& records) {
   TextReader reader(in);
   ChainRecord record;
@@ -42,9 +43,11 @@ Status CopyChains(std::istream& in, std::ostream& out, long long& records) {
     if (result == ChainReadResult::ReadError)
       return Status(StatusCode::CannotRead,
                     std::string(kUnreadableFileText) + " (record " + std::to_string(number) + ")");
-    if (result != ChainReadResult::RecordRead && result != ChainReadResult::EmptyChain)
-      return Status(StatusCode::Damaged, "record " + std::to_string(number) + " (" + record.name +
-                                             ") is cut short by the end of the file");
+    // An empty chain is copied as it stands; anything else the reader finds
+    // amiss stops the merge, which would otherwise write what it misread.
+    if (result != ChainReadResult::EmptyChain)
+      if (const Status problem = ChainRecordProblem(result, record, reader); !problem.ok())
+        return problem.In("record " + std::to_string(number) + " (" + record.name + ")");
     AppendChainRecord(out, record);
     ++records;
   }

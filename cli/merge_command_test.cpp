@@ -83,7 +83,8 @@ TEST_F(MergeCommand, LeavesNoOutputWhenAnInputIsCutShort) {
   std::ofstream(Path("old.chc"), std::ios::binary) << "old";
   EXPECT_EQ(Run(RunMerge, {a, Path("cut.chc"), "-o", Path("old.chc")}), 1);
   EXPECT_EQ(err_.str(), "tellix merge: " + Path("cut.chc") +
-                            ": record 2 (b_2) is cut short by the end of the file\n");
+                            ": record 2 (b_2): line 2: expected the terminator -1 of the chain, "
+                            "not the end of the file\n");
   EXPECT_EQ(ReadWholeFile(Path("old.chc")), "old");
   EXPECT_EQ(Run(RunMerge, {Path("b.nef"), Path("cut.nef"), "-o", Path("out.nef")}), 1);
   EXPECT_EQ(err_.str(),

@@ -277,7 +277,8 @@ TEST_F(PcaCommands, AScoreFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     std::vector<std::string> args = {nef.string(), c.result.string(), "-o", c.output};
     args.insert(args.end(), c.options.begin(), c.options.end());
     EXPECT_EQ(Run(RunScores, args), 1);
-    EXPECT_EQ(err_.str(), "tellix scores: " + c.output + ": cannot write /dev/full\n");
+    EXPECT_EQ(err_.str(),
+              "tellix scores: " + c.output + ": cannot write the file: No space left on device\n");
     EXPECT_EQ(out_.str(), "");
   }
   EXPECT_EQ(fs::read_symlink(link), "/dev/full");
@@ -299,8 +300,8 @@ TEST_F(PcaCommands, AScoreFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     const int status = Run(RunScores, args);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err_.str().rfind("tellix scores: " + old.string() + ": cannot write ", 0), 0u)
-        << err_.str();
+    EXPECT_EQ(err_.str(),
+              "tellix scores: " + old.string() + ": cannot write the file: File too large\n");
   }
   std::signal(SIGXFSZ, saved);
   EXPECT_EQ(ReadWholeFile(old), "old scores\r\n");

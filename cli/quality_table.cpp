@@ -32,8 +32,7 @@ Status WriteQualityTable(const std::filesystem::path& path,
     }
     row.Text(warnings).WriteTo(file.stream());
   }
-  // The commit's failure names the file itself.
-  return file.Commit();
+  return file.Commit().InFile(path);
 }
 
 }  // namespace tellix

@@ -596,7 +596,9 @@ TEST_F(TraceCommand, ContactSheetsGoIntoTheirFolderOnePerImage) {
   const std::string plain = ReadWholeFile(Output());
   for (const char* name : {"a leaf.png", "b seed.png"}) {
     const QImage sheet(QString::fromStdString((sheets / name).string()));
-    EXPECT_EQ(sheet.size(), QSize(90, 80)) << name;
+    // The image below the band of its note.
+    EXPECT_EQ(sheet.width(), 90) << name;
+    EXPECT_GT(sheet.height(), 80) << name;
   }
   EXPECT_NE(out_.str().find(", contact sheets in " + sheets.string()), std::string::npos);
   // The chain code file is the one written without sheets.

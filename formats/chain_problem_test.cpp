@@ -33,8 +33,7 @@ Status FirstProblem(const std::string& text) {
   for (;;) {
     const ChainReadResult result = ReadChainRecord(reader, record);
     if (result == ChainReadResult::EndOfData) return Status();
-    if (Status problem = ChainRecordProblem(result, record, reader.Line()); !problem.ok())
-      return problem;
+    if (Status problem = ChainRecordProblem(result, record, reader); !problem.ok()) return problem;
   }
 }
 
@@ -49,6 +48,7 @@ TEST(ChainRecordProblem, NamesTheLineOfTheDamage) {
       {"an 8 among the codes", Chains(2, " 5 ", " 8 "), "line 2" + stray + "8"},
       {"a 9 among the codes", Chains(3, " 5 ", " 9 "), "line 3" + stray + "9"},
       {"a code of two digits", Chains(1, " 0 ", " 12 "), "line 1" + stray + "12"},
+      {"a word among the codes", Chains(2, " 5 ", " x "), "line 2" + stray + "x"},
       {"a negative code", Chains(2, " 7 ", " -5 "), "line 2" + stray + "-5"},
       {"a record over lines", Chains(2, " 3 ", "\r\n3\n\n 9 "), "line 5" + stray + "9"},
       {"cut among the information", whole.substr(0, whole.find("leaf_3") + 12),

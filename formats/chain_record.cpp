@@ -1,9 +1,11 @@
 #include "formats/chain_record.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "formats/textio/char_class.h"
 #include "formats/textio/line_end.h"
+#include "formats/textio/number_parse.h"
 
 namespace tellix {
 namespace {
@@ -18,6 +20,14 @@ std::int16_t CodeOf(std::int32_t value) {
 void SkipToTerminator(TextReader& reader) {
   while (const std::optional<std::int32_t> next = reader.ReadAtolToken())
     if (CodeOf(*next) == kTerminator) return;
+}
+
+// Whether `token` is wholly a decimal integer: an optional sign, then digits.
+bool IsWholeInteger(const std::string& token) {
+  const std::size_t digits = !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+  return token.size() > digits &&
+         std::all_of(token.begin() + static_cast<std::ptrdiff_t>(digits), token.end(),
+                     [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
 }
 
 std::string WritableName(const std::string& name) {
@@ -37,18 +47,20 @@ ChainReadResult ReadChainTokens(TextReader& reader, ChainRecord& record, int max
     if (!reader.ReadToken(info)) return ChainReadResult::MissingInfo;
 
   const std::size_t room = maxCodes < 0 ? 0 : static_cast<std::size_t>(maxCodes);
+  std::string token;
   for (;;) {
     reader.ReadDigitTokens(record.codes, room + 1);
     if (record.codes.size() <= room) {
-      const std::optional<std::int32_t> next = reader.ReadAtolToken();
-      if (!next) return ChainReadResult::MissingTerminator;
-      const std::int16_t code = CodeOf(*next);
+      // Direction digits take the fast path above; anything else comes here.
+      if (!reader.ReadToken(token)) return ChainReadResult::MissingTerminator;
+      const std::int32_t value = ParseAtol(token);
+      const std::int16_t code = CodeOf(value);
       if (code == kTerminator)
         return record.codes.empty() ? ChainReadResult::EmptyChain : ChainReadResult::RecordRead;
-      // Direction digits take the fast path above; anything else comes here.
-      if ((code < 0 || code > kLastDirection) && record.strayCodeLine == 0) {
+      const bool direction = value >= 0 && value <= kLastDirection && IsWholeInteger(token);
+      if (!direction && record.strayCodeLine == 0) {
         record.strayCodeLine = reader.Line();
-        record.strayCode = code;
+        record.strayToken = token;
       }
       record.codes.push_back(code);
     }

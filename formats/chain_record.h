@@ -26,10 +26,12 @@ struct ChainRecord {
   std::string name;
   std::array<std::string, 4> info;  // SX, SY, Area/Pixels, Area as read
   std::vector<std::int16_t> codes;  // without the terminator
-  // The line of its first code outside 0 ... 7 (which the readers keep, as
-  // they keep every code), 0 when every code is a direction; and that code.
+  // The line of its first code token that is not a direction 0 ... 7 (a
+  // number outside them, or a token that is no whole number, which reads as
+  // atol reads it; the readers keep every code), 0 when every token is a
+  // direction; and that token as read.
   std::int64_t strayCodeLine = 0;
-  std::int16_t strayCode = 0;
+  std::string strayToken = {};
 };
 
 enum class ChainReadResult {

@@ -86,6 +86,20 @@ TEST(ReadChainRecord, ReportsEachKindOfDamage) {
   }
 }
 
+// The windows take every code token as atol does; the batch commands refuse
+// the first that is no direction, which the record marks.
+TEST(ReadChainRecord, KeepsCodesAsAtolReadsThemAndMarksTheFirstStray) {
+  std::istringstream in("a 1 2 3 4 +2 02\n0 x 3x 70000 -1\r\nb 1 2 3 4 0 4 -1\r\n");
+  TextReader reader(in);
+  ChainRecord record;
+  ASSERT_EQ(ReadChainRecord(reader, record), ChainReadResult::RecordRead);
+  EXPECT_EQ(record.codes, (std::vector<std::int16_t>{2, 2, 0, 0, 3, 4464}));
+  EXPECT_EQ(record.strayCodeLine, 2);
+  EXPECT_EQ(record.strayToken, "x");
+  ASSERT_EQ(ReadChainRecord(reader, record), ChainReadResult::RecordRead);
+  EXPECT_EQ(record.strayCodeLine, 0);
+}
+
 TEST(ReadChainRecord, AfterARefusedRecordTheNextOneReads) {
   std::istringstream in(RecordText("long", 10000) + "empty 1 2 3 4 -1\r\n" + RecordText("next", 3));
   TextReader reader(in);

@@ -1,6 +1,8 @@
 #include "formats/polygon_check.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -38,6 +40,33 @@ std::string Point(std::size_t index) {
 
 Status Refused(const PolygonOutline& outline, const std::string& why) {
   return Status(StatusCode::Refused, "the outline " + outline.name + " " + why).In(outline.place);
+}
+
+// Why the sums of the outline's analysis (its segments' squared lengths,
+// its perimeter and its square, the centre's sums) leave the range of a
+// double, else nothing: coordinates near the largest double overflow them,
+// distinct points closer than about 1e-154 underflow a segment's length to
+// nothing.
+std::optional<std::string> OutOfRange(const std::vector<PolygonPoint>& p) {
+  constexpr const char* kOverflow =
+      "has coordinates too large to analyse: the sums over its segments overflow";
+  constexpr const char* kUnderflow =
+      "has points too close together to analyse: the sums over its segments underflow";
+  double perimeter = 0, sx = 0, sy = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const PolygonPoint& from = p[i];
+    const PolygonPoint& to = p[(i + 1) % p.size()];
+    const double dx = to.x - from.x, dy = to.y - from.y, squared = dx * dx + dy * dy;
+    if (!std::isfinite(squared)) return kOverflow;
+    if (squared < DBL_MIN) return kUnderflow;
+    const double length = std::sqrt(squared);
+    perimeter += length;
+    sx += length * (from.x + to.x);
+    sy += length * (from.y + to.y);
+  }
+  if (!std::isfinite(perimeter * perimeter) || !std::isfinite(sx) || !std::isfinite(sy))
+    return kOverflow;
+  return std::nullopt;
 }
 
 // The first two segments that meet, other than neighbours at their shared
@@ -85,6 +114,7 @@ Status CheckPolygon(PolygonOutline& outline) {
       return Refused(
           outline, "passes twice through one point: " + Point(i) + " repeats " + Point(at->second));
   }
+  if (const auto range = OutOfRange(p)) return Refused(outline, *range);
   if (const auto touching = Touching(p))
     return Refused(outline, "touches itself: the segment from " + Point(touching->first) +
                                 " meets the one from " + Point(touching->second) +

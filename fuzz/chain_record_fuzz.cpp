@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result != ChainReadResult::RecordRead) continue;
     const bool directions = std::all_of(record.codes.begin(), record.codes.end(),
                                         [](std::int16_t c) { return c >= 0 && c <= kLastDirection; });
-    fuzz::Check(ChainRecordProblem(result, record, reader.Line()).ok() == directions,
-                "a code outside the directions is named, and only such a code");
+    const bool named = !ChainRecordProblem(result, record, reader).ok();
+    fuzz::Check(named == (record.strayCodeLine != 0) && (directions || named),
+                "a code outside the directions is named, and only a token that is no direction");
     std::ostringstream written;
     AppendChainRecord(written, record);
     std::istringstream again(written.str());

@@ -86,7 +86,7 @@ Status WritePlot(const std::filesystem::path& path, QSizeF size,
       break;
     }
   }
-  if (!painted) return Status(StatusCode::CannotWrite, "cannot write " + path.string());
+  if (!painted) return Status(StatusCode::CannotWrite, "cannot write the file");
   return file.Commit();
 }
 

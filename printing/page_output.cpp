@@ -74,7 +74,7 @@ Result<PrintOutcome> WritePdfPages(const std::filesystem::path& path, const Page
       PrintPdf(file.writePath(), path.filename().string(), job, from, to);
   if (!printed.ok()) return CannotWrite(path);
   if (printed->page.complete) {
-    if (Status committed = file.Commit(); !committed.ok()) return committed;
+    if (Status committed = file.Commit(); !committed.ok()) return committed.InFile(path);
   }
   return printed;
 }

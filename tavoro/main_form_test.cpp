@@ -529,8 +529,8 @@ TEST_F(Tavoro, AReportThatCannotBeWrittenIsReportedWithItsReason) {
       WriteFile("r.pcr", test_displays::Written(test_displays::SizedResult(2))).string()));
   const struct {
     QString path, reason;
-  } cases[] = {{Name("report.txt"), "Is a directory"},
-               {Name("full.txt"), "cannot write /dev/full"}};
+  } cases[] = {{Name("report.txt"), "cannot write the file: Is a directory"},
+               {Name("full.txt"), "cannot write the file: No space left on device"}};
   std::vector<Message> expected;
   for (const auto& c : cases) {
     Queue(PressOk<TReportDlg>());

@@ -46,26 +46,48 @@ QPolygonF OutlinePolygon(const ChainRecord& record, double scale) {
   return polygon;
 }
 
-// A name on a light box so that it reads over any image.
-void DrawLabel(QPainter& painter, QPointF at, const QString& text, const QColor& colour) {
-  const QFontMetrics metrics(painter.font());
-  QRectF box(at.x(), at.y() - metrics.height(), metrics.horizontalAdvance(text) + 4,
-             metrics.height());
-  painter.fillRect(box, QColor(255, 255, 255, 200));
-  painter.setPen(colour);
-  painter.drawText(box, Qt::AlignCenter, text);
+// A text on a light box so that it reads over any image.
+void DrawLabel(QPainter& painter, const SheetLabel& label) {
+  painter.fillRect(label.box, QColor(255, 255, 255, 200));
+  painter.setPen(label.colour);
+  painter.drawText(label.box, Qt::AlignCenter, label.text);
 }
 
-void DrawOutline(QPainter& painter, const ChainRecord& record, const QString& name,
-                 const QColor& colour, double scale) {
-  const QPolygonF polygon = OutlinePolygon(record, scale);
+void DrawOutline(QPainter& painter, const ChainRecord& record, const QColor& colour, double scale) {
   QPen pen(colour, kOutlineWidth);
   pen.setCosmetic(true);
   painter.setPen(pen);
-  painter.drawPolyline(polygon);
-  // The name stands above the start pixel, which is on the object's top row
-  // (or its left column).
-  DrawLabel(painter, polygon.first() - QPointF(0, 2), name, colour);
+  painter.drawPolyline(OutlinePolygon(record, scale));
+}
+
+// The box of `text` in the sheet's font, `lines` lines high.
+QSizeF LabelSize(const QString& text, int lines) {
+  const QFontMetrics metrics(SheetFont());
+  int width = 0;
+  for (const QString& line : text.split('\n'))
+    width = std::max(width, metrics.horizontalAdvance(line));
+  return QSizeF(width + 4, metrics.height() * lines);
+}
+
+// The colour of the `i`th record's outline and name: red when it misses
+// part of its object.
+QColor RecordColour(const ImageTrace& trace, std::size_t i) {
+  const bool partly = std::find(trace.partlyTraced.begin(), trace.partlyTraced.end(),
+                                trace.records[i].name) != trace.partlyTraced.end();
+  return partly ? kPartlyTracedColour : OutlineColour(static_cast<int>(i));
+}
+
+// The words of the note in lines that fit `width` pixels.
+QString NoteLines(const QString& note, int width) {
+  const QFontMetrics metrics(SheetFont());
+  QStringList lines;
+  for (const QString& word : note.split(' ')) {
+    if (!lines.empty() && metrics.horizontalAdvance(lines.back() + " " + word) + 4 <= width)
+      lines.back() += " " + word;
+    else
+      lines << word;
+  }
+  return lines.join('\n');
 }
 
 bool InMask(const QImage& image, int x, int y) {
@@ -73,6 +95,54 @@ bool InMask(const QImage& image, int x, int y) {
 }
 
 }  // namespace
+
+QFont SheetFont() {
+  QFont font;
+  font.setPixelSize(kNamePixels);
+  return font;
+}
+
+SheetLabel SheetNote(const ImageTrace& trace, int dropped, int minSize, int atBorder) {
+  const QString count = QString("%1 %2 dropped for their size (%3 pixels or fewer)")
+                            .arg(dropped)
+                            .arg(dropped == 1 ? "object" : "objects")
+                            .arg(minSize);
+  // What the quality table says of the image, after the count.
+  QStringList marks = {count, QString("threshold %1").arg(trace.threshold)};
+  if (trace.records.empty() && trace.scale.codes.empty())
+    marks << "no objects";
+  else if (trace.scaleFound)
+    marks << "scale found";
+  else if (!trace.scaleFault.empty())
+    marks << "no scale object: " + QString::fromStdString(trace.scaleFault);
+  if (atBorder) marks << QString("%1 at the border, traced cut").arg(atBorder);
+  const bool warned = dropped > 0 || !trace.scaleFault.empty();
+  return {marks.join("; "), warned ? kDroppedColour.darker(150) : QColor(Qt::black), QRectF()};
+}
+
+std::vector<SheetLabel> LayOutLabels(const ImageTrace& trace, const SheetLabel& note, QSize picture,
+                                     double scale) {
+  std::vector<SheetLabel> labels;
+  const QString lines = NoteLines(note.text, picture.width());
+  labels.push_back(
+      {lines, note.colour, QRectF(QPointF(0, 0), LabelSize(lines, lines.count('\n') + 1))});
+  const double band = labels.front().box.height();
+  const auto name = [&](const ChainRecord& record, const QString& text, const QColor& colour) {
+    // The name stands above the start pixel, which is on the object's top
+    // row (or its left column), moved into the picture where it would
+    // run past its edge.
+    const QSizeF size = LabelSize(text, 1);
+    const QPointF start = OutlinePolygon(record, scale).first() + QPointF(0, band);
+    QRectF box(QPointF(start.x(), start.y() - 2 - size.height()), size);
+    box.moveLeft(std::max(0.0, std::min(box.left(), picture.width() - size.width())));
+    box.moveTop(std::max(band, std::min(box.top(), band + picture.height() - size.height())));
+    labels.push_back({text, colour, box});
+  };
+  if (!trace.scale.codes.empty()) name(trace.scale, kScaleRowName, kScaleMarkColour);
+  for (std::size_t i = 0; i < trace.records.size(); ++i)
+    name(trace.records[i], QString::fromStdString(trace.records[i].name), RecordColour(trace, i));
+  return labels;
+}
 
 QColor OutlineColour(int index) {
   return kOutlineColours[index % std::size(kOutlineColours)];
@@ -162,15 +232,23 @@ QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, 
   const double scale = SheetScale(loaded.width(), loaded.height());
   const QSize size(std::max(1, static_cast<int>(std::lround(loaded.width() * scale))),
                    std::max(1, static_cast<int>(std::lround(loaded.height() * scale))));
-  QImage sheet = loaded.convertToFormat(QImage::Format_RGB32)
-                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  QPainter painter(&sheet);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QFont font = painter.font();
-  font.setPixelSize(kNamePixels);
-  painter.setFont(font);
-
+  const QImage picture = loaded.convertToFormat(QImage::Format_RGB32)
+                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const auto dropped = DroppedObjectEdges(pictures.filtered, minSize);
+  const SheetLabel note = SheetNote(trace, static_cast<int>(dropped.size()), minSize,
+                                    ObjectsAtBorder(pictures.filtered));
+  const std::vector<SheetLabel> labels = LayOutLabels(trace, note, size, scale);
+  // The note in a band of its own above the picture, so that it covers
+  // neither the objects nor their names.
+  const int band = static_cast<int>(std::ceil(labels.front().box.height()));
+  QImage sheet(size.width(), size.height() + band, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  painter.drawImage(0, band, picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(SheetFont());
+
+  painter.translate(0, band);
   QPen grey(kDroppedColour, kOutlineWidth);
   grey.setCosmetic(true);
   painter.setPen(grey);
@@ -184,31 +262,12 @@ QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, 
     painter.drawEllipse(bounds.center(), radius, radius);
   }
 
-  if (!trace.scale.codes.empty())
-    DrawOutline(painter, trace.scale, kScaleRowName, kScaleMarkColour, scale);
+  if (!trace.scale.codes.empty()) DrawOutline(painter, trace.scale, kScaleMarkColour, scale);
   for (std::size_t i = 0; i < trace.records.size(); ++i) {
-    const ChainRecord& record = trace.records[i];
-    const bool partly = std::find(trace.partlyTraced.begin(), trace.partlyTraced.end(),
-                                  record.name) != trace.partlyTraced.end();
-    DrawOutline(painter, record, QString::fromStdString(record.name),
-                partly ? kPartlyTracedColour : OutlineColour(static_cast<int>(i)), scale);
+    DrawOutline(painter, trace.records[i], RecordColour(trace, i), scale);
   }
-
-  const QString count = QString("%1 %2 dropped for their size (%3 pixels or fewer)")
-                            .arg(dropped.size())
-                            .arg(dropped.size() == 1 ? "object" : "objects")
-                            .arg(minSize);
-  // What the quality table says of the image, after the count.
-  QStringList marks = {count, QString("threshold %1").arg(trace.threshold)};
-  if (trace.scaleFound)
-    marks << "scale found";
-  else if (!trace.scaleFault.empty())
-    marks << "no scale object: " + QString::fromStdString(trace.scaleFault);
-  if (const int atBorder = ObjectsAtBorder(pictures.filtered))
-    marks << QString("%1 at the border, traced cut").arg(atBorder);
-  const bool warned = !dropped.empty() || !trace.scaleFault.empty();
-  DrawLabel(painter, QPointF(2, 2 + QFontMetrics(font).height()), marks.join("; "),
-            warned ? kDroppedColour.darker(150) : Qt::black);
+  painter.resetTransform();
+  for (const SheetLabel& label : labels) DrawLabel(painter, label);
   return sheet;
 }
 

@@ -1,15 +1,19 @@
 // The contact sheet of one traced image, for checking a batch at a glance:
 // the image with every traced outline drawn over it in colour and its
 // record name beside it, the scale object marked, the objects the labeling
-// dropped for their size outlined in grey and counted in a corner, and the
-// outlines that miss part of their object in red.
+// dropped for their size outlined in grey and counted in a note above the
+// picture, and the outlines that miss part of their object in red.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRectF>
+#include <QString>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "formats/status.h"
 #include "tracing/image_trace.h"
@@ -39,6 +43,30 @@ std::vector<std::vector<QPoint>> DroppedObjectEdges(const QImage& filtered, int 
 // reach its outermost rows or columns: the labeling clears those, so such
 // an object is traced without its outermost pixels, or lost.
 int ObjectsAtBorder(const QImage& filtered);
+
+// The font of the sheet's names and note.
+QFont SheetFont();
+
+// A text on the sheet in its light box.
+struct SheetLabel {
+  QString text;
+  QColor colour;
+  QRectF box;
+};
+
+// The note in the sheet's corner, not yet placed: the objects dropped for
+// their size, the threshold, the scale object (or that the image has no
+// objects) and the objects at the border, joined by "; "; grey when it
+// warns.
+SheetLabel SheetNote(const ImageTrace& trace, int dropped, int minSize, int atBorder);
+
+// The note, first, in lines that fit the picture's width at the top left
+// of the sheet, where it has a band of its own above the picture; then the
+// name of the scale object and of every record above its start pixel,
+// moved to lie inside the picture. The sheet is the band and the picture
+// (`picture` pixels, the image drawn at `scale`) below it.
+std::vector<SheetLabel> LayOutLabels(const ImageTrace& trace, const SheetLabel& note, QSize picture,
+                                     double scale);
 
 QImage DrawContactSheet(const TracePictures& pictures, const ImageTrace& trace, int minSize);
 

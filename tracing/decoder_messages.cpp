@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace tellix {
@@ -23,11 +24,17 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
   previousHandler(type, context, message);
 }
 
-// libtiff's report, "module: text" as its own handler prints it.
+// Qt's TIFF reader opens every file under this name, which tells nothing.
+constexpr const char* kQtTiffClientName = "foo";
+
+// libtiff's report, "module: text" as its own handler prints it, without
+// the module when it is the name Qt opened the file under.
 void CollectTiff(const char* module, const char* format, va_list arguments) {
   char text[512];
   std::vsnprintf(text, sizeof text, format, arguments);
-  const QString message = module ? QString("%1: %2").arg(module, text) : QString(text);
+  const QString message = module && std::strcmp(module, kQtTiffClientName) != 0
+                              ? QString("%1: %2").arg(module, text)
+                              : QString(text);
   if (collecting) {
     collecting->Add(message.trimmed().toStdString());
     return;

@@ -16,12 +16,14 @@
 #include "tracing/decoder_messages.h"
 #include "tracing/png_ending.h"
 #include "tracing/testing/test_pictures.h"
+#include "tracing/testing/test_tiff.h"
 #include "tracing/work_bitmap.h"
 
 namespace tellix {
 namespace {
 
 using namespace test_pictures;
+using test_tiff::Tiff;
 
 std::string Png() {
   QByteArray bytes;
@@ -29,42 +31,6 @@ std::string Png() {
   buffer.open(QIODevice::WriteOnly);
   EXPECT_TRUE(QImageWriter(&buffer, "png").write(Picture(30, 20, {{15, 10, 6}})));
   return bytes.toStdString();
-}
-
-void PutLittle(std::string& out, std::uint32_t value, int count) {
-  for (int i = 0; i < count; ++i) out += static_cast<char>(value >> (8 * i));
-}
-
-// An uncompressed grey little-endian TIFF of `pages` pages of 16 x 8
-// pixels: the header, every page's directory, then the pixels of each.
-std::string Tiff(int pages) {
-  constexpr int kWidth = 16, kHeight = 8, kEntries = 9;
-  constexpr int kDirectorySize = 2 + 12 * kEntries + 4;
-  std::string out = "II*";
-  out += '\0';
-  PutLittle(out, 8, 4);
-  const std::uint32_t pixelsAt = 8 + pages * kDirectorySize;
-  for (int page = 0; page < pages; ++page) {
-    PutLittle(out, kEntries, 2);
-    const auto entry = [&](int tag, int type, std::uint32_t value) {
-      PutLittle(out, tag, 2);
-      PutLittle(out, type, 2);
-      PutLittle(out, 1, 4);
-      PutLittle(out, value, 4);
-    };
-    entry(256, 3, kWidth);
-    entry(257, 3, kHeight);
-    entry(258, 3, 8);  // bits per sample
-    entry(259, 3, 1);  // no compression
-    entry(262, 3, 1);  // black is zero
-    entry(273, 4, pixelsAt + page * kWidth * kHeight);
-    entry(277, 3, 1);  // samples per pixel
-    entry(278, 3, kHeight);
-    entry(279, 4, kWidth * kHeight);
-    PutLittle(out, page + 1 < pages ? 8 + (page + 1) * kDirectorySize : 0, 4);
-  }
-  for (int page = 0; page < pages; ++page) out += std::string(kWidth * kHeight, '\x80');
-  return out;
 }
 
 PngEnding EndingOf(const std::string& bytes) {
@@ -116,13 +82,17 @@ TEST_F(ImageDecodingTest, ADamagedFileSaysWhatIsWrongWithIt) {
       {"cut.png", png.substr(0, png.size() - 20),
        "Cannot load cut.png: the PNG file is cut short: it ends before its IEND chunk"},
       {"cut.tif", tiff.substr(0, tiff.size() - 40),
-       "Cannot load cut.tif: the TIFF file is damaged or cut short ("},
+       "Cannot load cut.tif: the TIFF file is damaged or cut short (Unable to read image data); "
+       "the decoder reported: TIFFReadDirectory: Bogus \"StripByteCounts\" field, ignoring and "
+       "calculating from imagelength; TIFFFillStrip: Read error at scanline 4294967295; got 88 "
+       "bytes, expected 128"},
   };
+  // libtiff names its own functions; the file is named by the message.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LoadedImage loaded = Decode(c.name, c.bytes).loaded;
     EXPECT_FALSE(loaded.ok);
-    EXPECT_EQ(loaded.message.substr(0, c.message.size()), c.message) << loaded.message;
+    EXPECT_EQ(loaded.message, c.message);
   }
   EXPECT_EQ(unnamedMessages, 0);
 }

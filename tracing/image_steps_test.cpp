@@ -256,8 +256,10 @@ TEST_F(ImageStepsTest, AWorkBitmapThatCannotBeWrittenSaysWhy) {
     const std::string path = Save(Picture(8, 4, {}), InputPath(name), nullptr);
     const LoadedImage loaded = LoadWorkBitmap(path, "/dev/full");
     EXPECT_FALSE(loaded.ok);
-    EXPECT_EQ(loaded.message, std::string("Cannot load ") + name +
-                                  ": cannot write the work bitmap: cannot write /dev/full");
+    EXPECT_EQ(loaded.message,
+              std::string("Cannot load ") + name +
+                  ": cannot write the work bitmap: cannot write the file: No space left "
+                  "on device");
   }
 }
 

@@ -3,6 +3,7 @@
 // step flags and focuses the next step.
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "tracing/busy_step.h"
 #include "tracing/chain_code_form.h"
@@ -49,7 +50,9 @@ void TMainForm::btLoadImageClick() {
   fmChainCode_->edDataName->setText(QFileInfo(name).completeBaseName());
   fileText_ = QString("%1 %2x%3").arg(name).arg(loaded.height).arg(loaded.width);
   statusPanels[0]->setText("Loading Image");
-  ShowStatusNotice({});
+  QStringList notes;  // such as the pages of a TIFF left out
+  for (const std::string& note : loaded.notes) notes << QString::fromStdString(note);
+  ShowStatusNotice(notes.join("; "));
   statusPanels[2]->setText(ZoomText(zoom_));
   ClearHistogram();
   flags_.AfterLoad();

@@ -30,6 +30,7 @@
 #include "tracing/select_files_dlg.h"
 #include "tracing/selection_box.h"
 #include "tracing/testing/test_pictures.h"
+#include "tracing/testing/test_tiff.h"
 #include "ui/testing/dropped_files.h"
 #include "ui/testing/scoped_app_dialogs.h"
 #include "ui/testing/scoped_modal_runner.h"
@@ -801,6 +802,15 @@ TEST_F(Rimtrace, TheStatusBarSaysWhenObjectsBeyondTheTableAreLeftOut) {
   EXPECT_EQ(Status(1), "seeds.png 650x690  256 or more objects: the first 256 are kept");
   const QLabel* panel = form.statusPanels[1];
   EXPECT_LE(panel->fontMetrics().horizontalAdvance(Status(1)), panel->contentsRect().width());
+}
+
+TEST_F(Rimtrace, TheStatusBarNamesThePagesOfATiffLeftOut) {
+  WriteWholeFile(images_ / "pages.tif", test_tiff::Tiff(3));
+  ChooseFiles({"pages.tif"});
+  Form().btLoadImage->click();
+  EXPECT_EQ(Status(1),
+            "pages.tif 8x16  the TIFF file holds 3 pages; the first is traced and the other 2 are "
+            "left out");
 }
 
 TEST_F(Rimtrace, TheStatusBarNamesOutlinesLongerThanTheReadersTake) {

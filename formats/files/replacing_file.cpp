@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 // Links may lead to links; past this many the name is taken as it is.
 constexpr int kMaxLinks = 40;
 
+constexpr const char* kCannotWriteText = "cannot write the file";
+// As std::ofstream opens for writing: created or emptied.
+constexpr int kWriting = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
 constexpr const char* kInputText = "an input file of the command; it is left as it is";
 constexpr const char* kBlockDeviceText =
     "a block device; an output goes to a file, a FIFO or a character device";
@@ -100,14 +103,13 @@ ReplacingFile::ReplacingFile(const fs::path& path) : target_(LinkTarget(path)) {
   switch (kind_) {
     case Kind::File:
       temporary_.emplace(target_.parent_path(), "." + target_.filename().string() + ".");
-      if (temporary_->ok())
-        stream_.open(temporary_->path(), std::ios::binary | std::ios::out | std::ios::trunc);
-      if (!stream_.is_open())
+      if (temporary_->ok()) buffer_.Open(open(temporary_->path().c_str(), kWriting, 0600), errno);
+      if (!buffer_.isOpen())
         opened_ = CannotWrite("cannot create a file in " + target_.parent_path().string());
       break;
     case Kind::Stream:
-      stream_.open(target_, std::ios::binary | std::ios::out);
-      if (!stream_.is_open())
+      buffer_.Open(open(target_.c_str(), kWriting, 0666), errno);
+      if (!buffer_.isOpen())
         opened_ = CannotWrite(std::string("cannot open the file: ") + std::strerror(errno));
       break;
     case Kind::Refused:
@@ -123,20 +125,20 @@ const fs::path& ReplacingFile::writePath() const {
 
 Status ReplacingFile::Commit() {
   if (!opened_.ok()) return opened_;
-  stream_.flush();
-  const bool written = stream_.good();
-  stream_.close();
-  if (!written || stream_.fail()) return CannotWrite("cannot write " + target_.string());
-  if (kind_ == Kind::Stream) return Status();
-  const auto failed = [this](const Status& step) {
-    return CannotWrite("cannot write " + target_.string() + ": " + step.message());
+  const bool closed = buffer_.Close();
+  const auto failed = [](const std::string& reason) {
+    return CannotWrite(std::string(kCannotWriteText) + ": " + reason);
   };
-  if (const Status synced = temporary_->Sync(); !synced.ok()) return failed(synced);
+  // A stream in error without a failed write was failed by its writer.
+  if (!closed || !stream_.good())
+    return failed(std::strerror(buffer_.error() ? buffer_.error() : EIO));
+  if (kind_ == Kind::Stream) return Status();
+  if (const Status synced = temporary_->Sync(); !synced.ok()) return failed(synced.message());
   if (const Status moded = temporary_->SetMode(replacedMode_.value_or(NewFileMode())); !moded.ok())
-    return failed(moded);
+    return failed(moded.message());
   // Nothing may fail for want of memory once the file is in place.
   const fs::path folder = target_.parent_path();
-  if (const Status moved = temporary_->MoveTo(target_); !moved.ok()) return moved;
+  if (const Status moved = temporary_->MoveTo(target_); !moved.ok()) return failed(moved.message());
   return SyncFolder(folder);
 }
 

@@ -22,10 +22,11 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <optional>
 #include <string>
 
+#include "formats/files/descriptor_buffer.h"
 #include "formats/files/temporary_file.h"
 #include "formats/status.h"
 
@@ -60,8 +61,9 @@ class ReplacingFile {
 
   // Flushes what was written and puts a file into place, with the
   // permissions of the file it replaces, else those a newly created file
-  // would get. On failure it says why, naming the output, or repeats why
-  // the file could not be opened.
+  // would get. On failure it says why in the system's words (the output's
+  // name not included, as for opened()), or repeats why the file could not
+  // be opened.
   Status Commit();
 
  private:
@@ -72,7 +74,8 @@ class ReplacingFile {
   Status opened_;
   std::optional<mode_t> replacedMode_;
   std::optional<TemporaryFile> temporary_;
-  std::ofstream stream_;
+  DescriptorBuffer buffer_;
+  std::ostream stream_{&buffer_};
 };
 
 }  // namespace tellix

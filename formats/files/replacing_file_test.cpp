@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -109,11 +111,45 @@ TEST_F(ReplacingFileTest, AFailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) 
   {
     ReplacingFile file(path_);
     file.stream() << "half";
-    file.stream().setstate(std::ios::badbit);  // as a full disk would
-    EXPECT_EQ(file.Commit().message(), "cannot write " + path_.string());
+    file.stream().setstate(std::ios::badbit);  // as a writer that gave up would
+    EXPECT_EQ(file.Commit().message(), "cannot write the file: Input/output error");
   }
   EXPECT_EQ(ReadWholeFile(path_), "old");
   EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"out.txt"});
+}
+
+// A file-size limit stops the write part way; the commit gives the system's
+// reason, and the old file stays.
+TEST_F(ReplacingFileTest, AWriteStoppedPartWaySaysWhy) {
+  WriteWholeFile(path_, "old");
+  const auto saved = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit held = limit;
+  held.rlim_cur = 1000;
+  Status committed;
+  {
+    ReplacingFile file(path_);
+    ASSERT_TRUE(file.opened().ok());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &held), 0);
+    file.stream() << std::string(200'000, 'x');
+    committed = file.Commit();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  std::signal(SIGXFSZ, saved);
+  EXPECT_EQ(committed.message(), "cannot write the file: File too large");
+  EXPECT_EQ(ReadWholeFile(path_), "old");
+  EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"out.txt"});
+}
+
+// A link to the full device is written through to it, and fails there.
+TEST_F(ReplacingFileTest, ALinkToTheFullDeviceSaysWhy) {
+  ASSERT_EQ(symlink("/dev/full", path_.c_str()), 0);
+  ReplacingFile file(path_);
+  ASSERT_TRUE(file.opened().ok()) << file.opened().message();
+  file.stream() << "text";
+  EXPECT_EQ(file.Commit().message(), "cannot write the file: No space left on device");
+  EXPECT_TRUE(fs::is_symlink(path_));
 }
 
 TEST_F(ReplacingFileTest, AFailedCommitKeepsTheOldFileAndRemovesTheTemporaryOne) {
@@ -125,7 +161,7 @@ TEST_F(ReplacingFileTest, AFailedCommitKeepsTheOldFileAndRemovesTheTemporaryOne)
     ReplacingFile file(taken);
     ASSERT_TRUE(file.opened().ok());
     file.stream() << "new";
-    EXPECT_EQ(file.Commit().message(), "Is a directory");
+    EXPECT_EQ(file.Commit().message(), "cannot write the file: Is a directory");
   }
   EXPECT_EQ(ReadWholeFile(taken / "inside.txt"), "kept");
   EXPECT_EQ(Names(folder_.path()), std::vector<std::string>{"taken"});
@@ -163,7 +199,7 @@ TEST_F(OutputNodeTest, AFullDeviceFailsTheCommit) {
   ReplacingFile file(path_);  // the full device
   ASSERT_TRUE(file.opened().ok());
   file.stream() << std::string(1 << 16, 'x');
-  EXPECT_EQ(file.Commit().message(), "cannot write " + path_.string());
+  EXPECT_EQ(file.Commit().message(), "cannot write the file: No space left on device");
   EXPECT_EQ(Kind(), S_IFCHR);
 }
 
