@@ -58,7 +58,7 @@ void DrawAxis(QPainter& painter, const Dendrogram& plot, const QRectF& area, dou
 
 QSizeF DendrogramCanvas(const Dendrogram& plot) {
   const QRectF area = TreeArea(plot);
-  return {area.right() + kFrameRight + (HasLegend(plot.groups) ? kLegendWidth : 0),
+  return {area.right() + kFrameRight + LegendWidth(plot.groups),
           area.bottom() + NameSpace(plot)};
 }
 

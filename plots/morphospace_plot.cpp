@@ -146,7 +146,7 @@ void DrawAxes(QPainter& painter, const Morphospace& plot, const Window& window) 
 }  // namespace
 
 QSizeF MorphospaceCanvas(const Morphospace& plot) {
-  return {kFrameLeft + kPlotSide + kFrameRight + (HasLegend(plot.groups) ? kLegendWidth : 0),
+  return {kFrameLeft + kPlotSide + kFrameRight + LegendWidth(plot.groups),
           kFrameTop + kPlotSide + kBottom};
 }
 

@@ -18,12 +18,6 @@ constexpr double kPngScale = 2;
 // The PDF writer's resolution; the canvas is scaled onto it.
 constexpr int kPdfResolution = 1200;
 
-// Fonts need a GUI application. A command-line caller has none: it gets
-// one for the rest of the process.
-void EnsureGuiApplication() {
-  static const CommandApplication application(CommandApplication::Kind::Gui);
-}
-
 bool Paint(QPaintDevice& device, double scale, const std::function<void(QPainter&)>& draw) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -37,6 +31,10 @@ bool Paint(QPaintDevice& device, double scale, const std::function<void(QPainter
 }  // namespace
 
 const char* const kPlotFormatsText = "PDF, SVG or PNG (.pdf, .svg, .png)";
+
+void EnsureGuiApplication() {
+  static const CommandApplication application(CommandApplication::Kind::Gui);
+}
 
 std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();

@@ -24,6 +24,10 @@ std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& path);
 // The text that names the formats in messages: "PDF, SVG or PNG (.pdf, .svg, .png)".
 extern const char* const kPlotFormatsText;
 
+// Fonts need a GUI application. A command-line caller has none: it gets
+// one for the rest of the process (for measuring text before it draws, too).
+void EnsureGuiApplication();
+
 Status WritePlot(const std::filesystem::path& path, QSizeF size,
                  const std::function<void(QPainter&)>& draw);
 

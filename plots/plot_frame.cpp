@@ -2,6 +2,10 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <cmath>
+
+#include "plots/plot_file.h"
 #include "plots/plot_style.h"
 
 namespace tellix {
@@ -9,11 +13,29 @@ namespace {
 
 // The title's baseline, left of the plot area.
 constexpr double kTitleOffset = 44;
+// The legend's room beside its labels: the gap from the area, the marker,
+// and a little for a device whose glyphs come out a shade wider.
+constexpr double kLegendLabelRoom = 32, kLegendSlack = 4;
+
+QString LegendLabel(const ObjectGroups& groups, int g) {
+  return QString::fromStdString(groups.labels[g] + " (" + std::to_string(groups.sizes[g]) + ")");
+}
 
 }  // namespace
 
 bool HasLegend(const ObjectGroups* groups) {
   return groups && groups->count() > 1;
+}
+
+double LegendWidth(const ObjectGroups* groups) {
+  if (!HasLegend(groups)) return 0;
+  EnsureGuiApplication();
+  const QFontMetricsF metrics(PlotFont(kFrameFontSize));
+  double widest = 0;
+  for (int g = 0; g < groups->count(); ++g)
+    widest = std::max(widest, metrics.horizontalAdvance(LegendLabel(*groups, g)));
+  const double needed = std::ceil(widest + kLegendLabelRoom + kLegendSlack);
+  return std::clamp(needed, kLegendWidth, kLegendMaxWidth);
 }
 
 void DrawLeftTicks(QPainter& painter, const QRectF& area, const AxisTicks& ticks,
@@ -44,14 +66,13 @@ void DrawLegend(QPainter& painter, const ObjectGroups& groups, const QRectF& are
   painter.setFont(PlotFont(kFrameFontSize));
   const QFontMetricsF metrics(painter.font());
   const double x = area.right() + 18, line = metrics.height() + 5;
+  const double room = LegendWidth(&groups) - kLegendLabelRoom;
   double y = area.top() + line / 2;
   for (int g = 0; g < groups.count(); ++g, y += line) {
     DrawMarker(painter, QPointF(x + 4, y), g, kLegendMarkerSize);
     painter.setPen(kInkColour);
-    const std::string text = groups.labels[g] + " (" + std::to_string(groups.sizes[g]) + ")";
-    painter.drawText(
-        QPointF(x + 14, y + metrics.ascent() / 2 - 1),
-        metrics.elidedText(QString::fromStdString(text), Qt::ElideMiddle, kLegendWidth - 32));
+    painter.drawText(QPointF(x + 14, y + metrics.ascent() / 2 - 1),
+                     metrics.elidedText(LegendLabel(groups, g), Qt::ElideMiddle, room));
   }
 }
 

@@ -14,9 +14,10 @@
 namespace tellix {
 
 // The room left of, above and right of the plot area, and the legend's
-// width beside it, in points.
+// width beside it, in points: at least the first, wider for long group
+// names (a species' whole name) up to the second.
 inline constexpr double kFrameLeft = 62, kFrameTop = 18, kFrameRight = 18;
-inline constexpr double kLegendWidth = 150;
+inline constexpr double kLegendWidth = 150, kLegendMaxWidth = 360;
 // The titles' and the legend's font, the tick labels', and the markers'
 // size in the legend.
 inline constexpr double kFrameFontSize = 11, kTickFontSize = 9.5;
@@ -24,6 +25,9 @@ inline constexpr double kLegendMarkerSize = 6.5;
 
 // Whether the plot shows its groups: a legend for more than one.
 bool HasLegend(const ObjectGroups* groups);
+// The legend's width: 0 without a legend, else what its longest label
+// needs within the bounds above.
+double LegendWidth(const ObjectGroups* groups);
 
 // The ticks along the left edge of `area`, each at the height `yOf` gives
 // its value, with their labels: in the painter's pen and font.

@@ -2,6 +2,7 @@
 // small samples.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 #include <fstream>
@@ -183,6 +184,24 @@ TEST_F(PlotFiles, MorphospaceColoursEachGroup) {
   EXPECT_TRUE(blue && vermilion);
 }
 
+TEST(MorphospacePlot, TheLegendWidensForASpeciesWholeNameUpToABound) {
+  const auto canvasWidth = [](std::vector<std::string> labels) {
+    ObjectGroups groups = GroupsOfLabels(labels);
+    Morphospace plot;
+    plot.points = {{-1, 1}, {1, -1}};
+    plot.groups = &groups;
+    return MorphospaceCanvas(plot).width();
+  };
+  const double plain = canvasWidth({"a", "b"});
+  const std::string species = "Sorbus aria \u2013 Mehlbeere";
+  const double label = QFontMetricsF(PlotFont(11)).horizontalAdvance(
+      QString::fromStdString(species + " (1)"));
+  // The marker and the gap take 32 points beside the label.
+  EXPECT_GE(canvasWidth({species, "b"}) - plain, label + 32 - 150);
+  EXPECT_LE(canvasWidth({species, "b"}) - plain, label + 32 - 150 + 6);
+  EXPECT_EQ(canvasWidth({std::string(300, 'x'), "b"}) - plain, 360 - 150);
+}
+
 TEST(MorphospacePlot, AHigherScoreIsDrawnHigherAndALargerOneFurtherRight) {
   ObjectGroups groups;
   groups.labels = {"high", "low"};
@@ -241,7 +260,9 @@ TEST(MorphospacePlot, AHigherScoreIsDrawnHigherAndALargerOneFurtherRight) {
 // testdata, in both vector formats.
 TEST_F(PlotFiles, DendrogramAndMorphospaceDrawAsRecorded) {
   ObjectGroups groups;
-  groups.labels = {"ovate", "a group with a name too long for the legend's room"};
+  groups.labels = {"ovate",
+                   "a group with a name too long for the legend's room, even where the legend "
+                   "widens for a species' whole name"};
   groups.group = {0, 0, 0, 1, 1, 1};
   groups.sizes = {3, 3};
   Eigen::MatrixXd data(6, 2);
